@@ -1,0 +1,1 @@
+// Functions that are called already and not written yet.
