@@ -1,1 +1,3 @@
 // Functions that are called already and not written yet.
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
