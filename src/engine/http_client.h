@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Post, Put };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    std::vector<std::string> headers;  // whole lines: "Content-Type: application/json"
+    std::string body;
+};
+
+struct HttpResponse {
+    int status = 0;  // 0 when no whole answer came; the body is then empty
+    std::string body;
+
+    bool ok() const { return status >= 200 && status < 300; }
+};
+
+// Whether `url` is an http or https address. The client fetches no others.
+bool isWebUrl(std::string_view url);
+
+// Transfers side by side on a worker thread. Everything here is called on the main thread, and so are the completions.
+class HttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient();  // abandons what is in flight
+
+    void send(HttpRequest request, Completion completion);
+
+    // Calls the completions of the finished transfers, in the order of their sending. Once a frame.
+    void deliverCompletions();
+
+    // Blocks until every transfer has finished, so that a test's replies arrive in the same frame on every run.
+    // A transfer that outlasts `patienceMillis` of real time counts as stalled: it goes on, but is not waited for
+    // again.
+    void waitForTransfers(int patienceMillis);
+
+    // Whether every transfer, stalled or not, has been delivered.
+    bool idle() const;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+enum class Leaderboard { Fame = 0, Visitors = 1, Recommendations = 2 };
+
+// Achievements and leaderboards. All but signing in and out does nothing while the player is signed out.
+class GameSharing {
+public:
+    static void googlePlayLogin();
+    static void googlePlayLogout();
+    static bool IsGPGAvailable();
+
+    static void SubmitScore(int score, Leaderboard board);
+    static void ShowLeaderboards(Leaderboard board);
+    static void UnlockAchivement(int id);
+    static void ShowAchievementsUI();
+
+    // The player's best score on the board that was last shown.
+    static inline int localPlayerScore = 0;
+    static inline bool requestIsBeingProcessed = false;
+};
+
+void callCppCallback();
