@@ -2,6 +2,24 @@
 
 #include "club/screen.h"
 #include "runtime/sprite.h"
+#include "server/messages/account.h"
+#include "server/messages/bonuses.h"
+#include "server/messages/characters.h"
+#include "server/messages/deals.h"
+#include "server/messages/friends.h"
+#include "server/messages/guest_book.h"
+#include "server/messages/guests.h"
+#include "server/messages/layout.h"
+#include "server/messages/minigames.h"
+#include "server/messages/party_chat.h"
+#include "server/messages/party_results.h"
+#include "server/messages/party_rooms.h"
+#include "server/messages/production.h"
+#include "server/messages/quests.h"
+#include "server/messages/stage_music.h"
+#include "server/messages/storage.h"
+#include "server/queue.h"
+#include "server/users.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -11,6 +29,290 @@ XSPRIT& spriteOf(Motion motion, View view) {
     return none;
 }
 bool prcSprit(const XSPRIT& sprite, int& frame) { return {}; }
+
+// server/messages/account.h
+void buildIdMake(Request& request) {}
+void recvIdMake(const Reply& reply) {}
+void buildLogin(Request& request) {}
+void recvLogin(const Reply& reply) {}
+void buildGameData(Request& request) {}
+void recvGameData(const Reply& reply) {}
+void buildGameMake(Request& request) {}
+void recvGameMake(const Reply& reply) {}
+void buildVantoGetCharacter(Request& request) {}
+void recvVantoGetCharacter(const Reply& reply) {}
+void recvRefreshBalances(const Reply& reply) {}
+void recvWithdraw(const Reply& reply) {}
+void buildPrice(Request& request) {}
+void recvPrice(const Reply& reply) {}
+
+// server/messages/bonuses.h
+void recvTodayBonus(const Reply& reply) {}
+void buildLvUp(Request& request) {}
+void recvLvUp(const Reply& reply) {}
+void buildGetGiftList(Request& request) {}
+void recvGetGiftList(const Reply& reply) {}
+void buildAcceptGift(Request& request) {}
+void recvAcceptGift(const Reply& reply) {}
+void buildFameUp(Request& request) {}
+void buildEventTodayBonus(Request& request) {}
+void buildEventLvUp(Request& request) {}
+void recvEventLvUp(const Reply& reply) {}
+
+// server/messages/characters.h
+void buildBuyCharacter(Request& request) {}
+void recvBuyCharacter(const Reply& reply) {}
+void buildGetCharacter(Request& request) {}
+void recvGetCharacter(const Reply& reply) {}
+void buildSetMainCharacter(Request& request) {}
+void recvSetMainCharacter(const Reply& reply) {}
+void recvDanceList(const Reply& reply) {}
+void buildBuyDance(Request& request) {}
+void recvBuyDance(const Reply& reply) {}
+void buildSellCharacter(Request& request) {}
+void recvSellCharacter(const Reply& reply) {}
+void buildComposeCharacter(Request& request) {}
+void recvComposeCharacter(const Reply& reply) {}
+void buildSellDance(Request& request) {}
+void recvSellDance(const Reply& reply) {}
+void buildComposeDance(Request& request) {}
+void recvComposeDance(const Reply& reply) {}
+void recvCharacterCollection(const Reply& reply) {}
+void recvDanceCollection(const Reply& reply) {}
+void recvSpecialCharacter(const Reply& reply) {}
+void buildBuyCharacter10(Request& request) {}
+void recvBuyCharacter10(const Reply& reply) {}
+void buildBuyDance10(Request& request) {}
+void recvBuyDance10(const Reply& reply) {}
+void buildFreeGacha(Request& request) {}
+void recvFreeGacha(const Reply& reply) {}
+
+// server/messages/deals.h
+void buildCoupon(Request& request) {}
+void recvCoupon(const Reply& reply) {}
+void recvSystemNotice(const Reply& reply) {}
+void recvHotDeal(const Reply& reply) {}
+void buildHotDealBuy(Request& request) {}
+void recvHotDealBuy(const Reply& reply) {}
+void buildPackageBuy(Request& request) {}
+void recvPackageBuy(const Reply& reply) {}
+void buildPrepay(Request& request) {}
+void recvPrepay(const Reply& reply) {}
+void buildLightPush(Request& request) {}
+
+// server/messages/friends.h
+void buildGetJiInList(Request& request) {}
+void recvGetJiInList(const Reply& reply) {}
+void buildEditJiIn(Request& request) {}
+void recvEditJiIn(const Reply& reply) {}
+void buildAddFriend(Request& request) {}
+void recvAddFriend(const Reply& reply) {}
+void buildHelpSend(Request& request) {}
+void buildHelpList(Request& request) {}
+void recvHelpList(const Reply& reply) {}
+void buildHelpRecv(Request& request) {}
+void recvHelpRecv(const Reply& reply) {}
+void buildFriendSearch(Request& request) {}
+void recvFriendSearch(const Reply& reply) {}
+void buildMiniProfile(Request& request) {}
+void recvMiniProfile(const Reply& reply) {}
+void buildFriendInit(Request& request) {}
+void recvThemeList(const Reply& reply) {}
+void buildFriendAccuse(Request& request) {}
+void recvFriendAccuse(const Reply& reply) {}
+
+// server/messages/guest_book.h
+void buildActionList(Request& request) {}
+void recvActionList(const Reply& reply) {}
+void buildDelActionList(Request& request) {}
+void recvDelActionList(const Reply& reply) {}
+void buildGetMessageList(Request& request) {}
+void recvGetMessageList(const Reply& reply) {}
+void buildSendMessage(Request& request) {}
+void recvGuestBookChange(const Reply& reply) {}
+void buildDeleteMessage(Request& request) {}
+void buildMailLately(Request& request) {}
+void recvMailLately(const Reply& reply) {}
+void buildMailView(Request& request) {}
+void recvMailView(const Reply& reply) {}
+void buildMailJiIn(Request& request) {}
+void recvMailJiIn(const Reply& reply) {}
+void buildGiftPop(Request& request) {}
+void recvGiftPop(const Reply& reply) {}
+void buildMessageList(Request& request) {}
+void recvMessageList(const Reply& reply) {}
+void buildMessageSend(Request& request) {}
+void recvMessageSend(const Reply& reply) {}
+void buildMessageDel(Request& request) {}
+void recvMessageDel(const Reply& reply) {}
+void buildProfileUpLoad(Request& request) {}
+void recvRoseCount(const Reply& reply) {}
+void buildBuyRose(Request& request) {}
+void recvBuyRose(const Reply& reply) {}
+void buildSendRose(Request& request) {}
+void recvSendRose(const Reply& reply) {}
+void buildDeleteAllPosts(Request& request) {}
+void recvDeleteAllPosts(const Reply& reply) {}
+
+// server/messages/guests.h
+void buildShopIn(Request& request) {}
+void recvShopIn(const Reply& reply) {}
+void buildShopOut(Request& request) {}
+void buildGetShopNpc(Request& request) {}
+void recvGetShopNpc(const Reply& reply) {}
+void buildMakeWorldMapNpc(Request& request) {}
+void recvMakeWorldMapNpc(const Reply& reply) {}
+void buildResetShopOut(Request& request) {}
+void recvResetShopOut(const Reply& reply) {}
+void buildSetMood(Request& request) {}
+void recvSetMood(const Reply& reply) {}
+void buildTimeEvent(Request& request) {}
+void recvTimeEvent(const Reply& reply) {}
+
+// server/messages/layout.h
+void buildGetInterior(Request& request) {}
+void recvGetInterior(const Reply& reply) {}
+void buildSetInterior(Request& request) {}
+void recvSetInterior(const Reply& reply) {}
+
+// server/messages/minigames.h
+void buildResultAction(Request& request) {}
+void recvResultAction(const Reply& reply) {}
+void buildStartAction(Request& request) {}
+void recvStartAction(const Reply& reply) {}
+void buildSetDancePang(Request& request) {}
+void buildSetDanceBattle(Request& request) {}
+void recvSetDanceBattle(const Reply& reply) {}
+void recvGetDanceBattle(const Reply& reply) {}
+void recvGetDanceBattleRank(const Reply& reply) {}
+void buildDanceBattleGift(Request& request) {}
+void recvDanceBattleGift(const Reply& reply) {}
+void buildSetDeck(Request& request) {}
+void recvGetDecks(const Reply& reply) {}
+
+// server/messages/party_chat.h
+void buildUserEdit(Request& request) {}
+void buildToday(Request& request) {}
+void recvToday(const Reply& reply) {}
+void buildPartyTimeFail(Request& request) {}
+void recvPartyTimeFail(const Reply& reply) {}
+void buildSetChatting(Request& request) {}
+void recvSetChatting(const Reply& reply) {}
+void buildChattingList(Request& request) {}
+void recvChattingList(const Reply& reply) {}
+
+// server/messages/party_results.h
+void buildPartyResult(Request& request) {}
+void recvPartyResult(const Reply& reply) {}
+void buildVoteList(Request& request) {}
+void recvVoteList(const Reply& reply) {}
+void buildVote(Request& request) {}
+void buildPartyClear(Request& request) {}
+void buildPartyClearGift(Request& request) {}
+void recvPartyClearGift(const Reply& reply) {}
+void recvInviteList(const Reply& reply) {}
+void buildInvite(Request& request) {}
+void recvInvite(const Reply& reply) {}
+void buildInviteRecv(Request& request) {}
+void recvPartyRank(const Reply& reply) {}
+void recvPartyRankReward(const Reply& reply) {}
+
+// server/messages/party_rooms.h
+void buildPartyMake(Request& request) {}
+void recvPartyMake(const Reply& reply) {}
+void buildEnterParty(Request& request) {}
+void recvEnterParty(const Reply& reply) {}
+void buildGetPartyList(Request& request) {}
+void recvGetPartyList(const Reply& reply) {}
+void buildOutParty(Request& request) {}
+void recvOutParty(const Reply& reply) {}
+void buildPartyRename(Request& request) {}
+void recvPartyRename(const Reply& reply) {}
+void buildMyPartyTime(Request& request) {}
+void recvMyPartyTime(const Reply& reply) {}
+void buildPartySearch(Request& request) {}
+void recvPartySearch(const Reply& reply) {}
+
+// server/messages/production.h
+void buildStartSales(Request& request) {}
+void recvStartSales(const Reply& reply) {}
+void buildFastPopSales(Request& request) {}
+void recvFastPopSales(const Reply& reply) {}
+void buildCompleteSales(Request& request) {}
+void recvCompleteSales(const Reply& reply) {}
+void buildCompleteTicketBooth(Request& request) {}
+void recvCompleteTicketBooth(const Reply& reply) {}
+void buildBeatStoreLimit(Request& request) {}
+void recvBeatStoreLimit(const Reply& reply) {}
+void buildStartDjBooth(Request& request) {}
+void recvStartDjBooth(const Reply& reply) {}
+void buildFastPopDjBooth(Request& request) {}
+void recvFastPopDjBooth(const Reply& reply) {}
+void buildCompleteDjBooth(Request& request) {}
+void recvCompleteDjBooth(const Reply& reply) {}
+void buildCancelSales(Request& request) {}
+void buildCompleteStage(Request& request) {}
+void recvCompleteStage(const Reply& reply) {}
+
+// server/messages/quests.h
+void buildQuestComplete(Request& request) {}
+void recvQuestComplete(const Reply& reply) {}
+void buildQuestFastCash(Request& request) {}
+void recvQuestFastCash(const Reply& reply) {}
+void recvQuestList(const Reply& reply) {}
+void buildQuestUpdate(Request& request) {}
+void recvEventQuestList(const Reply& reply) {}
+void recvMissionQuestList(const Reply& reply) {}
+void recvDateQuestList(const Reply& reply) {}
+
+// server/messages/stage_music.h
+void buildSetStaff(Request& request) {}
+void recvSetStaff(const Reply& reply) {}
+void buildGetStageList(Request& request) {}
+void recvGetStageList(const Reply& reply) {}
+void buildSetStage(Request& request) {}
+void recvSetStage(const Reply& reply) {}
+void buildDelStage(Request& request) {}
+void buildSetDance(Request& request) {}
+void buildBuyMusic(Request& request) {}
+void recvBuyMusic(const Reply& reply) {}
+void buildGetMusicList(Request& request) {}
+void recvGetMusicList(const Reply& reply) {}
+void buildAddMusic(Request& request) {}
+void buildDelMusic(Request& request) {}
+void buildMusicSend(Request& request) {}
+void buildMusicRecv(Request& request) {}
+void buildMusicSuccess(Request& request) {}
+void recvMusicSuccess(const Reply& reply) {}
+void buildDjChange(Request& request) {}
+
+// server/messages/storage.h
+void buildBuyBuyBuy(Request& request) {}
+void recvBuyBuyBuy(const Reply& reply) {}
+void recvInteriorInvenList(const Reply& reply) {}
+void buildInteriorInvenInput(Request& request) {}
+void recvInteriorInvenInput(const Reply& reply) {}
+void buildInteriorInvenOutPut(Request& request) {}
+void recvInteriorInvenOutPut(const Reply& reply) {}
+void buildShopSizeUp(Request& request) {}
+void recvShopSizeUp(const Reply& reply) {}
+void buildAllTile(Request& request) {}
+void recvAllTile(const Reply& reply) {}
+void buildBuyPop(Request& request) {}
+void recvBuyPop(const Reply& reply) {}
+void buildWorldMapSkin(Request& request) {}
+void recvWorldMapSkin(const Reply& reply) {}
+
+// server/queue.h
+void addNetEvent(NetEvent type, const ExpectedBalances& expected) {}
+void addNetEvent(NetEvent type, void* record, std::span<const std::byte> parameters, const ExpectedBalances& expected) {
+}
+
+// server/users.h
+XUSERDATA& addUser(int userKey) {
+    static XUSERDATA none{};
+    return none;
+}
 
 // club/screen.h
 void setWorldMapState(Screen screen) {}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Owned characters and dances: lists, draws, sales, composition and the collection books.
+
+#include "server/message.h"
+
+void buildBuyCharacter(Request& request);
+void recvBuyCharacter(const Reply& reply);
+
+void buildGetCharacter(Request& request);
+void recvGetCharacter(const Reply& reply);
+
+void buildSetMainCharacter(Request& request);
+void recvSetMainCharacter(const Reply& reply);
+
+void recvDanceList(const Reply& reply);
+
+void buildBuyDance(Request& request);
+void recvBuyDance(const Reply& reply);
+
+void buildSellCharacter(Request& request);
+void recvSellCharacter(const Reply& reply);
+
+void buildComposeCharacter(Request& request);
+void recvComposeCharacter(const Reply& reply);
+
+void buildSellDance(Request& request);
+void recvSellDance(const Reply& reply);
+
+void buildComposeDance(Request& request);
+void recvComposeDance(const Reply& reply);
+
+void recvCharacterCollection(const Reply& reply);
+
+void recvDanceCollection(const Reply& reply);
+
+void recvSpecialCharacter(const Reply& reply);
+
+void buildBuyCharacter10(Request& request);
+void recvBuyCharacter10(const Reply& reply);
+
+void buildBuyDance10(Request& request);
+void recvBuyDance10(const Reply& reply);
+
+void buildFreeGacha(Request& request);
+void recvFreeGacha(const Reply& reply);

@@ -1,0 +1,35 @@
+#pragma once
+
+// Friends, acquaintances, social help, profiles and reports.
+
+#include "server/message.h"
+
+void buildGetJiInList(Request& request);
+void recvGetJiInList(const Reply& reply);
+
+void buildEditJiIn(Request& request);
+void recvEditJiIn(const Reply& reply);
+
+void buildAddFriend(Request& request);
+void recvAddFriend(const Reply& reply);
+
+void buildHelpSend(Request& request);
+
+void buildHelpList(Request& request);
+void recvHelpList(const Reply& reply);
+
+void buildHelpRecv(Request& request);
+void recvHelpRecv(const Reply& reply);
+
+void buildFriendSearch(Request& request);
+void recvFriendSearch(const Reply& reply);
+
+void buildMiniProfile(Request& request);
+void recvMiniProfile(const Reply& reply);
+
+void buildFriendInit(Request& request);
+
+void recvThemeList(const Reply& reply);
+
+void buildFriendAccuse(Request& request);
+void recvFriendAccuse(const Reply& reply);

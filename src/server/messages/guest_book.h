@@ -1,0 +1,53 @@
+#pragma once
+
+// The guest book, private messages, roses, pop gifts, profile photos and party action popups.
+
+#include "server/message.h"
+
+void buildActionList(Request& request);
+void recvActionList(const Reply& reply);
+
+void buildDelActionList(Request& request);
+void recvDelActionList(const Reply& reply);
+
+void buildGetMessageList(Request& request);
+void recvGetMessageList(const Reply& reply);
+
+void buildSendMessage(Request& request);
+void recvGuestBookChange(const Reply& reply);
+
+void buildDeleteMessage(Request& request);
+
+void buildMailLately(Request& request);
+void recvMailLately(const Reply& reply);
+
+void buildMailView(Request& request);
+void recvMailView(const Reply& reply);
+
+void buildMailJiIn(Request& request);
+void recvMailJiIn(const Reply& reply);
+
+void buildGiftPop(Request& request);
+void recvGiftPop(const Reply& reply);
+
+void buildMessageList(Request& request);
+void recvMessageList(const Reply& reply);
+
+void buildMessageSend(Request& request);
+void recvMessageSend(const Reply& reply);
+
+void buildMessageDel(Request& request);
+void recvMessageDel(const Reply& reply);
+
+void buildProfileUpLoad(Request& request);
+
+void recvRoseCount(const Reply& reply);
+
+void buildBuyRose(Request& request);
+void recvBuyRose(const Reply& reply);
+
+void buildSendRose(Request& request);
+void recvSendRose(const Reply& reply);
+
+void buildDeleteAllPosts(Request& request);
+void recvDeleteAllPosts(const Reply& reply);

@@ -1,0 +1,19 @@
+#pragma once
+
+// What members do inside a party room.
+
+#include "server/message.h"
+
+void buildUserEdit(Request& request);
+
+void buildToday(Request& request);
+void recvToday(const Reply& reply);
+
+void buildPartyTimeFail(Request& request);
+void recvPartyTimeFail(const Reply& reply);
+
+void buildSetChatting(Request& request);
+void recvSetChatting(const Reply& reply);
+
+void buildChattingList(Request& request);
+void recvChattingList(const Reply& reply);

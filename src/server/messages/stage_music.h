@@ -1,0 +1,37 @@
+#pragma once
+
+// Stage dancers, staff, songs and song requests.
+
+#include "server/message.h"
+
+void buildSetStaff(Request& request);
+void recvSetStaff(const Reply& reply);
+
+void buildGetStageList(Request& request);
+void recvGetStageList(const Reply& reply);
+
+void buildSetStage(Request& request);
+void recvSetStage(const Reply& reply);
+
+void buildDelStage(Request& request);
+
+void buildSetDance(Request& request);
+
+void buildBuyMusic(Request& request);
+void recvBuyMusic(const Reply& reply);
+
+void buildGetMusicList(Request& request);
+void recvGetMusicList(const Reply& reply);
+
+void buildAddMusic(Request& request);
+
+void buildDelMusic(Request& request);
+
+void buildMusicSend(Request& request);
+
+void buildMusicRecv(Request& request);
+
+void buildMusicSuccess(Request& request);
+void recvMusicSuccess(const Reply& reply);
+
+void buildDjChange(Request& request);

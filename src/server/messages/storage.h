@@ -1,0 +1,28 @@
+#pragma once
+
+// The interior storage, currency packs, club size, fills and skins.
+
+#include "server/message.h"
+
+void buildBuyBuyBuy(Request& request);
+void recvBuyBuyBuy(const Reply& reply);
+
+void recvInteriorInvenList(const Reply& reply);
+
+void buildInteriorInvenInput(Request& request);
+void recvInteriorInvenInput(const Reply& reply);
+
+void buildInteriorInvenOutPut(Request& request);
+void recvInteriorInvenOutPut(const Reply& reply);
+
+void buildShopSizeUp(Request& request);
+void recvShopSizeUp(const Reply& reply);
+
+void buildAllTile(Request& request);
+void recvAllTile(const Reply& reply);
+
+void buildBuyPop(Request& request);
+void recvBuyPop(const Reply& reply);
+
+void buildWorldMapSkin(Request& request);
+void recvWorldMapSkin(const Reply& reply);

@@ -1,0 +1,67 @@
+#pragma once
+
+// The publisher's account, payment and messenger platform: numbered commands out, JSON answers back.
+
+#include "runtime/common.h"
+
+// An answer carries its command's number as "api_id".
+enum class VantoCommand {
+    Ready = 0,  // only ever an answer
+    Login = 1,
+    Logout = 2,
+    Unregister = 3,
+    OpenPage = 4,
+    Purchase = 5,
+    Configuration = 6,
+    ReportNickname = 7,
+    GetPush = 8,
+    SetPush = 9,
+    RefreshToken = 10,
+    Messenger = 13,  // never passed on
+    ProductList = 15,
+};
+
+enum class VantoPage {
+    Notices = 1,
+    Support = 4,
+    Billing = 6,  // balances may have changed when it closes
+    Exit = 7,
+    Promotion = 8,
+    Account = 10,
+    Community = 14,
+};
+
+enum class PurchaseKind { PopPack = 0, Package = 1, Subscription = 2, GoldPack = 3 };
+
+// In place of a text that a command does not use.
+constexpr std::string_view kVantoNoText = "DONT";
+
+constexpr std::string_view kSubscriptionProductId = "kor_zolvary_pop_daily";
+
+struct XVANTO {
+    bool configured = false;
+    PurchaseKind purchaseKind = PurchaseKind::PopPack;  // of the purchase under way
+    bool openedFromWeb = false;
+    int unreadCount = 0;  // in the messenger
+};
+
+inline XVANTO xVanto;
+
+void vantoSend(VantoCommand command, int argument = kNone, std::string_view text1 = kVantoNoText,
+               std::string_view text2 = kVantoNoText, std::string_view text3 = kVantoNoText);
+
+void vantoLogin();
+void vantoLogout();
+void vantoUnregister();
+void vantoOpenPage(VantoPage page, bool openedFromWeb = false);
+
+// Starts the purchase of the product picked in the shop; a pop pack may go to another member as a gift.
+void vantoPurchase(PurchaseKind kind, std::string_view productId, int giftMemberNo = kNone);
+
+// The platform's answers.
+void vantoRecv(std::string_view json);
+void vantoMessengerRecv(std::string_view json);
+
+// The platform's menu, a screen of the club.
+void drawVanto();
+void keyVanto(int event, int x, int y, int finger, int fingerCount);

@@ -1,0 +1,36 @@
+#pragma once
+
+// The title screen: from the platform's configuration through the update and the login to the club's loading screen.
+
+#include "runtime/common.h"
+
+enum class TitleState {
+    Configuration = 0,  // waiting for the server addresses
+    DataDownload = 1,
+    ResourceUpdate = 3,
+    Terms = 4,
+    LoginButton = 5,
+    CharacterCreation = 6,
+    GameServer = 8,  // waiting for a reply
+    LoginState = 9,  // waiting to hear whether the platform is signed in
+    PlatformLogin = 10,
+};
+
+struct XMAINMENU {
+    TitleState state = TitleState::Configuration;
+};
+
+inline XMAINMENU xMainMenu;
+
+void initMainMenu();
+void paintMainMenu();
+void keyMainMenuEvent(int event, int x, int y, int finger, int fingerCount);
+
+// The platform's answer to the question whether it is signed in.
+void vantoLoginStateRecv(bool loggedIn);
+
+// The activity's own login: 0 signs in with the member number in `text`, 1 asks for the terms, 2 shows `text`.
+void vantoLoginRecv(int type, std::string_view text);
+
+// Forgets the account and goes back to the login button.
+void setLoginPageState();

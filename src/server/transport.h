@@ -1,0 +1,53 @@
+#pragma once
+
+// One HTTP POST per request, one JSON object each way.
+
+#include "runtime/common.h"
+#include "server/protocol.h"
+
+// The totals that the client shows already and that the reply must confirm; kNone where it predicts nothing.
+struct ExpectedBalances {
+    int gold = kNone;
+    int pop = kNone;
+    int beat = kNone;
+    int exp = kNone;
+    int heart = kNone;
+};
+
+struct XNET {
+    bool inFlight = false;
+    int wait = 0;  // seconds without the reply
+    Protocol protocol = Protocol::None;
+    ExpectedBalances expected;  // of the queued request that is out
+
+    // Cleared by a direct send and set by its reply: club loading steps on it.
+    bool directReplyArrived = false;
+
+    Text<128> contentServer;
+    Text<128> loginServer;
+    Text<128> gameServer;
+    Text<128> webPage;  // opened by the link popup
+    Text<128> itemIdText;
+};
+
+inline XNET xNet;
+
+// Sent as "CLIENT".
+constexpr int kClientCode = 0;
+
+enum class Route { Direct, Queued };
+
+// Builds the protocol's request from its record and posts it.
+void netSend(Protocol protocol, Route route = Route::Direct);
+
+// Handles a finished exchange; a failed one has an empty body.
+void setRecv(std::string_view body, Route route);
+
+// Whether the server agrees with a predicted balance. If not, the game is over, and the handler must return at once.
+[[nodiscard]] bool checkSame(int expected, int received);
+
+// After each drawn frame: the spinner, then the retry popup, while a reply is overdue.
+void prcNetWatchdog();
+
+// The player has chosen to go on waiting.
+void postponeRetry();
