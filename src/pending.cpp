@@ -1,7 +1,11 @@
 // Functions that are called already and not written yet.
 
 #include "club/screen.h"
+#include "runtime/image.h"
+#include "runtime/numbers.h"
+#include "runtime/sound.h"
 #include "runtime/sprite.h"
+#include "runtime/touch.h"
 #include "server/messages/account.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
@@ -23,12 +27,28 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
+// runtime/image.h
+Cutout atlasFrame(int id) { return {}; }
+void loadPictures(std::initializer_list<Pictures> list) {}
+void freePictures(std::initializer_list<Pictures> list) {}
+
+// runtime/numbers.h
+int ranDom(int low, int high) { return {}; }
+
+// runtime/sound.h
+void playSnd(int id) {}
+
 // runtime/sprite.h
 XSPRIT& spriteOf(Motion motion, View view) {
     static XSPRIT none{};
     return none;
 }
 bool prcSprit(const XSPRIT& sprite, int& frame) { return {}; }
+
+// runtime/touch.h
+bool touchCheck(const XTOUCH& rect) { return {}; }
+void swallowTouch() {}
+bool pressed(const XTOUCH& rect) { return {}; }
 
 // server/messages/account.h
 void buildIdMake(Request& request) {}

@@ -1,0 +1,96 @@
+#pragma once
+
+// Scrolling lists. A screen needs two calls:
+//
+//     for (const ListRow& row : scrollList(xGifts.list, kList, gifts.size())) {  // in its draw function
+//         drawButton(xGifts.rows[row.slot], imgGiftSlot, row.x, row.y);
+//     }
+//
+//     const int tapped = feedList(xGifts.list, xGifts.rows);  // in its key function, after the buttons
+
+#include <optional>
+#include <span>
+
+#include "runtime/touch.h"
+
+enum class Axis { Horizontal, Vertical };
+
+enum class ScrollMode {
+    Items = 0,  // comes to rest on a whole item
+    Pixels = 1,
+};
+
+enum class ScrollKey { MoveX = 0, ReleaseX = 1, MoveY = 2, ReleaseY = 3 };
+
+// All zero is a list at its start.
+struct XDRAGSCROLL {
+    int count = 0;
+    int slots = 0;  // visible rows + 1
+    int first = 0;  // the item in the first slot
+    int x = 0;
+    int y = 0;
+    int offset = 0;  // by pixels the whole position, from 0 down to `floor`; by items within half an item
+    int itemSize = 0;
+    int floor = 0;
+    int velocity = 0;  // pixels per tick
+    Axis axis = Axis::Horizontal;
+
+    std::optional<int> finger;  // along the axis
+    std::optional<int> previousFinger;
+    bool dragged = false;  // since the press
+    int generation = 0;    // of the finger: initDragScrollInit lets go of every list at once
+};
+
+struct ListLayout {
+    Axis axis = Axis::Vertical;
+    int x = 0;  // of the first item, unscrolled
+    int y = 0;
+    int itemSize = 0;
+    int visible = 0;
+    int extra = 0;  // added to the floor: below 0, the list scrolls that much further
+    ScrollMode mode = ScrollMode::Pixels;
+    bool wrap = false;
+};
+
+struct ListRow {
+    int index = 0;  // of the item
+    int slot = 0;   // 0..visible: the index of its touch rectangles
+    int x = 0;
+    int y = 0;
+};
+
+using ListRows = List<ListRow, 32>;
+
+// Lays the list out, moves it by the ticks of this frame, and gives the rows to draw.
+ListRows scrollList(XDRAGSCROLL& list, const ListLayout& layout, int count);
+
+// Drags or flings the list by the current touch. True for the release of a touch that did not drag it.
+bool feedListTapped(XDRAGSCROLL& list);
+
+// The same, giving the item that was tapped, or kNone. It plays no sound.
+int feedList(XDRAGSCROLL& list, std::span<const XTOUCH> rows);
+
+// The steps of those calls, for lists that differ.
+void dragScrollSet(XDRAGSCROLL& list, int x, int y, int count, int itemSize, int visible, int extra);
+void dragScrollPrc(XDRAGSCROLL& list, ScrollMode mode, bool wrap = false);
+void dragScrollKey(XDRAGSCROLL& list, ScrollKey key);
+// The item whose rectangle, one for each slot, is under the finger, or kNone.
+int dragScrollPrcTouch(const XDRAGSCROLL& list, std::span<const XTOUCH> rows);
+// Lets go of the list; its position stays.
+void dragScrollInit(XDRAGSCROLL& list);
+
+// Lets go of every list.
+void initDragScrollInit();
+
+// The bar that moves a horizontal list in one go.
+struct XFASTSCROLL {
+    XTOUCH bar;
+    XDRAGSCROLL* list = nullptr;
+};
+
+inline XFASTSCROLL xFastScroll;
+
+void setFastScroll(int x, int y, int length, int height, XDRAGSCROLL& list);
+void drawFastScroll();
+// True when it took the touch.
+bool keyFastScroll();
