@@ -1,0 +1,70 @@
+#pragma once
+
+// The text format of the data tables. A cell ends at '/' and a row at '*', which one line break follows. The first line
+// holds the numbers of rows and columns, the second the columns' captions, and the data rows follow.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// One data row. A cell that it lacks is an empty text, and the number 0.
+class TableRow {
+public:
+    using Cells = std::vector<std::string_view>;
+
+    TableRow(const Cells& cells, const Cells& captions) : cells_(&cells), captions_(&captions) {}
+
+    std::string_view text(int column) const;
+    int number(int column) const;
+
+    // By the column's caption. Throws std::out_of_range when the table has no such column.
+    std::string_view text(std::string_view caption) const;
+    int number(std::string_view caption) const;
+
+private:
+    const Cells* cells_;
+    const Cells* captions_;
+};
+
+// A parsed table. It refers to the bytes that it was given, which must outlive it. Any bytes make a table: what lies
+// beyond the limits is dropped, and rows that the first line promises and the file lacks are empty.
+class TableText {
+public:
+    static constexpr int kMaxRows = 1499;
+    static constexpr int kMaxColumns = 60;
+    static constexpr std::size_t kMaxCellBytes = 511;
+
+    struct Dropped {
+        std::size_t longestCell = 0;  // bytes, when a cell was cut
+        bool columns = false;
+        bool rows = false;
+    };
+
+    explicit TableText(std::string_view bytes);
+    explicit TableText(std::string&&) = delete;
+    TableText(const TableText&) = delete;
+    TableText& operator=(const TableText&) = delete;
+
+    int size() const { return static_cast<int>(rows_.size()); }
+    const TableRow& operator[](int index) const { return rows_[index]; }
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
+
+    const Dropped& dropped() const { return dropped_; }
+
+private:
+    TableRow::Cells takeLine(std::string_view& bytes);
+
+    TableRow::Cells captions_;
+    std::vector<TableRow::Cells> cells_;
+    std::vector<TableRow> rows_;
+    Dropped dropped_;
+};
+
+// Throws std::invalid_argument for what the format cannot hold: '/' or '*' in a cell, or more than the limits.
+std::string writeTableText(const std::vector<std::string>& captions, const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace base

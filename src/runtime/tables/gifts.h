@@ -1,0 +1,25 @@
+#pragma once
+
+// What boxes, packages and draws can hold. The server decides what the player gets.
+
+#include "runtime/tables/kinds.h"
+
+struct XGIFTDATA {
+    Text<64> name;
+    List<Reward, 64> contents;
+};
+
+struct XGACHADATA {
+    int icon = 0;
+    List<int, 32> groups;  // the gacha groups of the characters or dances that it gives
+};
+
+// Gacha tables below this give characters, the others dances.
+constexpr int kFirstDanceGacha = 100;
+
+inline std::array<XGIFTDATA, 128> xGiftData;
+inline std::array<XGACHADATA, 256> xGachaData;
+inline std::array<List<Reward, 64>, 128> xPackage;  // by the package's event number
+
+inline const XGIFTDATA& giftData(int box) { return rowAt(xGiftData, box); }
+inline const XGACHADATA& gachaData(int table) { return rowAt(xGachaData, table); }
