@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-enum class Currency { Gold, Pop, Beat, Heart };
+#include "runtime/tables/kinds.h"
 
 // In place of a detail that an event does not have.
 constexpr std::string_view kNoDetail = "NULL";

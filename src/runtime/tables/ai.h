@@ -2,6 +2,7 @@
 
 // What guests do, how others answer them, and how likely each choice is.
 
+#include "runtime/motion.h"
 #include "runtime/tables/kinds.h"
 
 enum class AiKind {
@@ -50,8 +51,8 @@ enum class AiCategory { None = 0, Riot = 1, Dance = 2, GreatDance = 3, Showpiece
 struct AiAction {
     AiKind kind = AiKind::Chair;
     AiCategory category = AiCategory::None;
-    int walkAnimation = 0;
-    int animation = 0;
+    Motion walkAnimation = Motion::None;
+    Motion animation = Motion::None;
     int minSeconds = 0;
     int maxSeconds = 0;
     int moodChange = 0;
@@ -62,7 +63,7 @@ struct AiAction {
 };
 
 struct AiResponse {
-    int animation = 0;
+    Motion animation = Motion::None;
     int minSeconds = 0;
     int maxSeconds = 0;
     int moodChange = 0;

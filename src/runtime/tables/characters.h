@@ -2,6 +2,8 @@
 
 // Characters and dances. Their row numbers are their ids, on the wire and in the names of their pictures.
 
+#include "runtime/face.h"
+#include "runtime/motion.h"
 #include "runtime/tables/kinds.h"
 
 constexpr int kMaxCharacters = 2048;
@@ -59,7 +61,7 @@ struct XSTREETCHARACTERS {
 
 struct XDANCEDATA {
     Text<64> name;
-    int animation = 0;
+    Motion animation = Motion::None;
     int score = 0;
     int grade = 0;
     int gachaGroup = 0;
@@ -80,8 +82,8 @@ inline std::array<XDANCEDATA, kMaxDances> xDanceData;
 inline XDANCE xDance;
 
 // The face's expression during each animation.
-inline std::array<int, 256> xActData{};
+inline std::array<Expression, 256> xActData{};
 
 inline const XCHARACTERDATA& characterData(int character) { return rowAt(xCharacterData, character); }
 inline const XDANCEDATA& danceData(int dance) { return rowAt(xDanceData, dance); }
-inline int actExpression(int animation) { return rowAt(xActData, animation); }
+inline Expression actExpression(Motion motion) { return rowAt(xActData, toInt(motion)); }
