@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/touch.h"
+
 // The screens of the club state. The router (club/router.cpp) has one row for each.
 enum class Screen {
     Floor = 0,
@@ -84,6 +86,15 @@ enum class PlayState {
 };
 
 inline PlayState playState = PlayState::None;
+
+// What a screen's key function is told. Most only ask the touch state (`pressed`, `touchCheck`) and ignore it.
+struct ScreenTouch {
+    TouchEvent event = TouchEvent::None;
+    int x = 0;
+    int y = 0;
+    int finger = 0;
+    int fingerCount = 0;
+};
 
 // Runs the screen's entry step and makes it the current one.
 void setWorldMapState(Screen screen);

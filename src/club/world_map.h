@@ -53,10 +53,6 @@ struct XWORLDMAP {
     bool freeDrawReady = false;
     bool firstPurchaseOffered = false;
 
-    // The countdowns, in drawn frames, that faces without their own follow.
-    int blinkCountdown = 0;
-    int mouthCountdown = 0;
-
     int galleryCooldown = 0;  // ticks
     int refreshCooldown = 0;  // ticks
     int discAngle = 0;        // degrees; the HUD's record turns while a song plays
@@ -79,4 +75,4 @@ void paintWorldMap();
 void drawPlay();
 
 // One touch of the club state, for the open modal or else the current screen.
-void keyWorldMapEvent(int event, int x, int y, int finger, int fingerCount);
+void keyWorldMapEvent(const ScreenTouch& touch);

@@ -2,6 +2,7 @@
 
 // The client's side of the protocol. Requests are made through the header of their family, in server/messages.
 
+#include "server/club_loading.h"
 #include "server/game_make.h"
 #include "server/photos.h"
 #include "server/platform.h"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "club/characters/npc.h"
+#include "club/effects/note_icons.h"
+#include "club/event_box.h"
+
+enum class FacilityState { Absent = 0, Idle = 1, Running = 2 };
+
+struct BeatBox {
+    FacilityState state = FacilityState::Absent;
+    Tile tile;
+    int code = 0;
+    int key = 0;
+    int product = 0;  // the recipe
+    int secondsLeft = 0;
+    XEVENTBOX eventBox;
+    int effectTicks = 0;
+    std::array<XEFF, 16> effects{};
+    int animTicks = 0;
+};
+
+// The DJ booth, a bar or a stage.
+struct Facility {
+    FacilityState state = FacilityState::Absent;
+    Tile tile;
+    int code = 0;
+    int key = 0;
+    int animTicks = 0;
+    int reservedBy = 0;  // the guest on the way to it, or kNone
+    bool busy = false;
+    int product = 0;      // a bar's drink
+    int secondsLeft = 0;  // for a stage: until the tips are full
+    int elapsed = 0;      // seconds
+    XEVENTBOX eventBox;
+};
+
+struct StaffedFacility : Facility {
+    XSHOPNPC staff;
+
+    bool staffed() const { return staff.userCharacterKey != kNone; }
+};
+
+struct Stage : Facility {
+    List<XSHOPNPC, 32> dancers;
+    int tipRate = 0;
+    int tips = 0;
+};
+
+struct XBEATBOX {
+    List<BeatBox, 64> boxes;
+    int storage = 0;  // the notes that all boxes together can hold
+};
+
+// It has no tile: it stands at the door.
+struct XTICKETBOOTH {
+    int code = 0;  // 0 when there is none
+    int key = 0;
+    XEVENTBOX eventBox;
+    XSHOPNPC staff;   // its bubble is that of the takings
+    int elapsed = 0;  // seconds
+    int secondsUntilFull = 0;
+    float rate = 0;
+    float takings = 0;
+
+    bool staffed() const { return staff.userCharacterKey != kNone; }
+};
+
+inline XBEATBOX xBeatBox;
+inline StaffedFacility xDjBooth;
+inline List<StaffedFacility, 64> xBar;
+inline List<Stage, 64> xStage;
+inline XTICKETBOOTH xTicketBooth;
+
+// For each kind: get...PosKey gives the key of the one anchored on a tile, get...Key the index for a key, and
+// get...WaitKey the key of one that a guest may go to; all give kNone when there is none. add... gives null when full.
+
+BeatBox* addBeatBox(int code, int key, Tile tile);
+void delBeatBox(int key);
+void updateBeatBox(int key, int code, Tile tile);
+int getBeatBoxPosKey(Tile tile);
+int getBeatBoxKey(int key);
+
+void addDjBooth(int code, int key, Tile tile);
+void updateDjBooth(int key, int code, Tile tile);
+int getDjBoothWaitKey();
+int getDjBoothPosKey(Tile tile);
+int getDjBoothKey(int key);
+
+StaffedFacility* addBar(int code, int key, Tile tile);
+void delBar(int key);
+void updateBar(int key, int code, Tile tile);
+int getBarWaitKey();
+int getBarPosKey(Tile tile);
+int getBarKey(int key);
+
+Stage* addStage(int code, int key, Tile tile);
+void delStage(int key);
+void updateStage(int key, int code, Tile tile);
+int getStageWaitKey();
+int getStagePosKey(Tile tile);
+int getStageKey(int key);
+
+// Sets up the DJ, or the bartender of the bar with that index.
+void initStaffNpc(int code, int index, int characterKey);
+
+// Releases a guest's holds on facilities and on a partner.
+void delShopNpcLink(XSHOPNPC& guest);
+
+// Who works in the player's own club; remembered while another one is shown.
+void prcWorking();
+bool isWorking(int characterKey);
+
+// Schedules the local notifications for what will be finished.
+void prcPush();

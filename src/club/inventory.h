@@ -1,0 +1,68 @@
+#pragma once
+
+#include "club/floor/tile.h"
+#include "runtime/common.h"
+
+// What players own besides their currencies.
+
+constexpr int kDanceSlots = 10;
+constexpr int kPangDanceSlots = 5;
+
+// Dance indexes, kNone for an empty slot.
+using DanceSlots = std::array<int, kDanceSlots>;
+using PangDanceSlots = std::array<int, kPangDanceSlots>;
+
+struct UserCharacter {
+    int key = 0;
+    int ownerKey = 0;
+    int index = 0;  // row of the character table
+    Tile tile;      // in a party, relative to the floor's origin
+    Facing facing = Facing::DownLeft;
+    DanceSlots dances{};
+    PangDanceSlots pangDances{};
+    DanceSlots infiniteDances{};
+};
+
+// Every character seen so far, whoever owns it. Records are never removed.
+inline List<UserCharacter, 20480> xUserCharacterData;
+
+// The record's index, or kNone.
+int getUserCharacterData(int key);
+
+// The record with that key, or a blank one without dances.
+const UserCharacter& userCharacter(int key);
+
+// The record with that key, appended on first sight; null when the table is full.
+UserCharacter* meetUserCharacter(int key);
+
+// A record's row is written only once.
+void setUserCharacterDataCode(UserCharacter& character, int index);
+
+struct InventoryCharacter {
+    int key = 0;
+    int record = 0;  // index into xUserCharacterData
+};
+
+// The characters of the club owner whose list was loaded last.
+inline List<InventoryCharacter, 512> xInventoryCharacter;
+
+int getInventoryCharacter(int key);
+
+// Gives the player a new character, without dances, and marks it as new.
+void gainCharacter(int key, int index);
+
+// Takes a character out of the inventory; with `sell` the server is told that it was sold.
+void outputInventoryCharacter(int key, bool sell);
+
+// Copies owned of each dance.
+inline std::array<int, 128> xInventoryDance{};
+
+// Gives the player a copy of a dance and marks it as new.
+void gainDance(int dance);
+
+// Stored copies by kind and index.
+inline std::array<std::array<int, 512>, 16> xInventoryInterior{};
+
+int getInventoryInteriorHaveNum(int code);
+void inputInventoryInterior(int code, int count);
+void outputInventoryInterior(int code, int count, bool sell);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "club/screen.h"
+#include "runtime/common.h"
+
+struct XBARSHOP {
+    int bar = 0;
+};
+
+struct XBARINFO {
+    int bar = 0;
+};
+
+inline XBARSHOP xBarShop;
+inline XBARINFO xBarInfo;
+
+void initBarShop();
+void drawBarShop();
+void keyBarShop(const ScreenTouch& touch);
+void drawBarEdit();
+void keyBarEdit(const ScreenTouch& touch);
+void drawBarInfo();
+void keyBarInfo(const ScreenTouch& touch);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "club/screen.h"
+#include "runtime/common.h"
+
+struct XBEATBOXSHOP {
+    int box = 0;
+    int recipe = 0;
+    Screen caller = Screen::Floor;
+};
+
+struct XBEATBOXINFO {
+    int box = 0;
+};
+
+inline XBEATBOXSHOP xBeatBoxShop;
+inline XBEATBOXINFO xBeatBoxInfo;
+
+// Opens the recipes for a music box, from the floor.
+void openBeatBoxShop(int box);
+
+void initBeatBoxShop();
+void drawBeatBoxShop();
+void keyBeatBoxShop(const ScreenTouch& touch);
+void drawBeatBoxEdit();
+void keyBeatBoxEdit(const ScreenTouch& touch);
+void drawBeatBoxInfo();
+void keyBeatBoxInfo(const ScreenTouch& touch);
+void drawBeatBoxStore();
+void keyBeatBoxStore(const ScreenTouch& touch);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "club/screen.h"
+
+void initCollection();
+void drawCollection();
+void keyCollection(const ScreenTouch& touch);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "club/screen.h"
+
+struct XSTAGEINFO {
+    int stage = 0;
+};
+
+inline XSTAGEINFO xStageInfo;
+
+void drawDjBoothInfo();
+void keyDjBoothInfo(const ScreenTouch& touch);
+void drawTicketInfo();
+void keyTicketInfo(const ScreenTouch& touch);
+void drawStageInfo();
+void keyStageInfo(const ScreenTouch& touch);

@@ -1,0 +1,7 @@
+#pragma once
+
+// The "new" badges of characters and dances, kept across runs.
+void addNewCharacterIcon(int characterKey);
+void addNewDanceIcon(int danceIndex);
+bool checkNewCharacter(int characterKey);
+bool checkNewDance(int danceIndex);

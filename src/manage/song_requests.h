@@ -1,0 +1,14 @@
+#pragma once
+
+#include "club/screen.h"
+
+// Opens the requests that the player has received; closing them leads back to `caller`.
+void openMusicRecv(Screen caller);
+
+void initMusicRecv();
+void drawMusicRecv();
+void keyMusicRecv(const ScreenTouch& touch);
+
+void initMusicSend();
+void drawMusicSend();
+void keyMusicSend(const ScreenTouch& touch);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "club/screen.h"
+
+// Each opens a choice of staff, with its pictures; closing it leads back to `caller`.
+void openDjSelect(Screen caller);
+void openBarTenderSelect(Screen caller, int bar);
+void openTicketerSelect(Screen caller);
+
+void initDjSelect();
+void drawDjSelect();
+void keyDjSelect(const ScreenTouch& touch);
+
+void initBarTenderSelect();
+void drawBartenderSelect();
+void keyBarTenderSelect(const ScreenTouch& touch);
+
+void initTicketerSelect();
+void drawTicketerSelect();
+void keyTicketerSelect(const ScreenTouch& touch);
+
+void initDancerSelect();
+void drawDancerSelect();
+void keyDancerSelect(const ScreenTouch& touch);
+
+// Each seats the picked candidate.
+void djBoothChange();
+void barTenderChange();
+void ticketerChange();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "club/characters/npc.h"
+#include "club/screen.h"
+
+struct XSTAGEEDIT {
+    Screen caller = Screen::Floor;
+    int stage = 0;
+    int dancer = 0;
+    int chosenKey = 0;  // the dancer being placed, or kNone
+    bool adding = false;
+    Tile current;
+    Tile start;
+    XSHOPNPC preview;
+};
+
+inline XSTAGEEDIT xStageEdit;
+
+// Opens stage edit with no dancer chosen; kNone starts at the first stage.
+void openStageEdit(Screen caller, int stage);
+
+// Takes up the dancer picked in the dancer choice, or else the one in xStageEdit.dancer.
+void initStageEdit(bool adding);
+void drawStageEdit();
+void keyStageEdit(const ScreenTouch& touch);

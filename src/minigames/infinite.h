@@ -1,0 +1,18 @@
+#pragma once
+
+#include "club/screen.h"
+
+struct XDANCEBATTLEMISSION {
+    int reachedFloor = 0;  // the one to challenge next
+};
+
+inline XDANCEBATTLEMISSION xDanceBattleMission;
+
+// Asks for the player's decks; the reply opens the screen.
+void openInfinite();
+
+// Sorts the friends list by floor.
+void initInfiniteSocialInfo();
+
+void drawInfinite();
+void keyInfinite(const ScreenTouch& touch);

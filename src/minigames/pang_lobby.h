@@ -1,0 +1,18 @@
+#pragma once
+
+#include "club/screen.h"
+
+// Opens the couple lobby with a partner chosen.
+void openPangLobby(int partnerKey);
+
+void initPangLobby();
+void drawPangLobby();
+void keyPangLobby(const ScreenTouch& touch);
+
+void initPangLobbyFriend();
+void drawPangLobbyFriend();
+void keyPangLobbyFriend(const ScreenTouch& touch);
+
+void initPangEdit();
+void drawPangEdit();
+void keyPangEdit(const ScreenTouch& touch);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "club/screen.h"
+#include "runtime/common.h"
+
+enum class HotDealState { Idle = 0, Buying = 1, Loading = 2 };
+
+struct XHOTDEAL {
+    HotDealState state = HotDealState::Idle;
+    int offer = kNone;
+    bool bought = false;
+    int stock = 0;  // kNone when unlimited
+};
+
+enum class PrePayState { Offer = 0, Subscribed = 1, Reward = 2 };
+
+// The daily-pop subscription.
+struct XPREPAY {
+    PrePayState state = PrePayState::Offer;
+    bool rewardReady = false;
+    int daysLeft = 0;
+    Text<256> orderId;
+};
+
+inline XHOTDEAL xHotDeal;
+inline XPREPAY xPrePay;
+
+void drawHotDeal();
+void keyHotDeal(const ScreenTouch& touch);
+void drawPrePay();
+void keyPrePay(const ScreenTouch& touch);
+
+void setRefund();
+void drawRefund();
+void keyRefund(const ScreenTouch& touch);

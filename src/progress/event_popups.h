@@ -1,0 +1,7 @@
+#pragma once
+
+#include "club/screen.h"
+
+void prcPopupEvent();
+void drawPopupEvent();
+void keyPopupEvent(const ScreenTouch& touch);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "club/screen.h"
+#include "runtime/common.h"
+
+struct XLVUP {
+    int celebrated = 0;  // levels
+};
+
+struct XFAMEUP {
+    int celebrated = 0;  // fame grades
+};
+
+struct XEVENTLVUP {
+    int claimable = 0;  // the row whose reward comes next
+};
+
+inline XLVUP xLvUp;
+inline XFAMEUP xFameUp;
+inline XEVENTLVUP xEventLvUp;
+
+void prcLvData();
+
+void drawLvUp();
+void keyLvUp(const ScreenTouch& touch);
+void drawFameUp();
+void keyFameUp(const ScreenTouch& touch);
+void drawEventLvUp();
+void keyEventLvUp(const ScreenTouch& touch);

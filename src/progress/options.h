@@ -1,0 +1,13 @@
+#pragma once
+
+#include "club/screen.h"
+
+struct XOPTION {
+    bool push = false;
+    bool nightPush = false;
+};
+
+inline XOPTION xOption;
+
+void drawOption();
+void keyOption(const ScreenTouch& touch);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "progress/daily_bonus.h"
+#include "progress/deals.h"
+#include "progress/dialog.h"
+#include "progress/event_popups.h"
+#include "progress/hot_time.h"
+#include "progress/levels.h"
+#include "progress/menu_locks.h"
+#include "progress/options.h"
+#include "progress/quest_hud.h"
+#include "progress/quest_screens.h"
+#include "progress/quests.h"
+#include "progress/rewards.h"
+#include "progress/system_notice.h"
+#include "progress/tutorial.h"

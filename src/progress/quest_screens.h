@@ -1,0 +1,18 @@
+#pragma once
+
+#include "club/screen.h"
+
+// The first two open on the first line that is complete, else the first that is new, else the first.
+void openQuestInfo();
+void openEventQuestInfo();
+void openMissionQuestInfo();
+
+void drawQuestInfo();
+void keyQuestInfo(const ScreenTouch& touch);
+void drawEventQuestInfo();
+void keyEventQuestInfo(const ScreenTouch& touch);
+void drawMissionQuestInfo();
+void keyMissionQuestInfo(const ScreenTouch& touch);
+
+// Opens the shop on the row that holds an item.
+bool getInteriorShopLink(int itemCode);

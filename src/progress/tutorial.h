@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/common.h"
+
+enum class TutoPhase { Entered = 0, Waiting = 1, GoalMet = 2 };
+
+struct XTUTO {
+    bool active = false;
+    TutoPhase phase = TutoPhase::Entered;
+    int step = 0;   // lesson x 1000 + the step within it
+    int param = 0;  // what the screens point at in this step: an item code, a kind, a guest slot
+    bool specialGuestHandled = false;
+    int dimTicks = 0;
+};
+
+inline XTUTO xTuto;
+
+// Where a hint's bubble lies, seen from the point that it explains.
+enum class HintSide { LowerLeft = 0, LowerRight = 1, UpperRight = 2, UpperLeft = 3, Left = 4, Right = 5 };
+
+// The text of a target or hint that has no bubble.
+constexpr std::string_view kNoHint = "DONT";
+
+struct Hint {
+    Point at;
+    HintSide side = HintSide::LowerLeft;
+    Text<256> text;
+};
+
+// The hints of this frame; any touch dismisses them.
+struct XTUTOSHOW {
+    List<Hint, 32> hints;
+    int framesShown = 0;
+};
+
+inline XTUTOSHOW xTutoShow;
+
+// The targets of this frame; while there are any, nothing else takes touches.
+inline List<Hint, 64> xTutoKey;
+
+inline bool atTutoStep(int step) { return xTuto.active && xTuto.step == step; }
+
+// The player has done what `step` asks for; nothing happens at any other step.
+inline void meetTutoGoal(int step) {
+    if (atTutoStep(step)) xTuto.phase = TutoPhase::GoalMet;
+}
+
+void prcTuto();
+
+void addTutoShow(Point at, std::string_view text, HintSide side);
+void addTutoKey(Point at, std::string_view text, HintSide side);
+void drawTutoShow();
+void drawTutoKey();
+
+// The decorations of the guest lessons' couple.
+void drawTutoLove(Point at, int frame);
+void drawTutoLoveHeart(Point at);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "club/inventory.h"
+#include "club/screen.h"
+#include "runtime/common.h"
+
+// A row of a list of players. Their names, levels and photos are in the user directory.
+struct FriendEntry {
+    int userKey = 0;
+    int relationship = 0;
+    int state = 0;
+    int characterIndex = 0;
+    DanceSlots dances{};
+};
+
+enum class FriendView { Acquaintances = 0, Friends = 1, Editing = 2, Searching = 3, Themes = 4 };
+enum class FriendSort { Intimacy = 0, Level = 1, Fame = 2 };
+
+struct XFRIEND {
+    FriendView view = FriendView::Acquaintances;
+    bool loading = false;
+    List<FriendEntry, 502> rows;  // the list that is shown
+    int selected = 0;
+    FriendSort sort = FriendSort::Intimacy;
+    bool friendsLoaded = false;
+    int friendCount = 0;
+    List<FriendEntry, 32> themeFriends;
+};
+
+inline XFRIEND xFriend;
+
+// Each empties the list and asks the server for it.
+void initJiInList();
+void initFriendList();
+
+int getRelationShipGrade(int intimacy);
+
+// The operator; a theme friend; either of them.
+bool isPm(int userKey);
+bool getIsNpcTheme(int userKey);
+bool getIsNpc(int userKey);
+
+// Asks the server to add a user of the directory as a friend.
+void addFriend(int userKey, int characterKey);
+
+// The friends screen, from its first tab.
+void enterFriends();
+void drawJiInList();
+void keyJiInList(const ScreenTouch& touch);

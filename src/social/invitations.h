@@ -1,0 +1,27 @@
+#pragma once
+
+#include "club/screen.h"
+#include "runtime/tables/kinds.h"
+
+struct Invitation {
+    int key = 0;
+    int senderKey = 0;
+    int partyKey = 0;
+    int hostKey = 0;
+    int level = 0;
+    PartyConcept partyConcept = PartyConcept::Free;
+    bool read = false;
+    int secondsLeft = 0;
+    Text<64> password;
+};
+
+struct XINVITERECV {
+    List<Invitation, 119> invitations;
+};
+
+inline XINVITERECV xInviteRecv;
+
+void drawInvite();
+void keyInvite(const ScreenTouch& touch);
+void drawInviteRecv();
+void keyInviteRecv(const ScreenTouch& touch);

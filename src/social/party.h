@@ -1,0 +1,94 @@
+#pragma once
+
+#include "club/screen.h"
+#include "runtime/common.h"
+#include "runtime/tables/kinds.h"
+#include "runtime/touch.h"
+
+// What stands for "no password", here and on the wire.
+constexpr std::string_view kNoPassword = "-1";
+
+enum class PartyPhase { Running = 0, Succeeded = 1, Failed = 2 };
+enum class MemberState { Inside = 0, AtDoor = 1 };
+
+// A party as the server lists it.
+struct XPARTYSLOT {
+    PartyPhase phase = PartyPhase::Running;
+    int hostKey = 0;
+    int key = 0;
+    Text<256> name;
+    int capacity = 0;
+    int activeMembers = 0;
+    int waitingMembers = 0;
+    int secondsLeft = 0;
+    int level = 0;
+    PartyConcept partyConcept = PartyConcept::Free;
+    int score = 0;
+    Text<64> strPass;
+};
+
+struct PartyMember {
+    MemberState state = MemberState::Inside;
+    int popularity = 0;
+    int score = 0;
+    int userKey = 0;
+    int characterKey = 0;
+    int participantsKey = 0;
+};
+
+struct XPARTYTIME {
+    int partyKey = 0;  // the party that the player belongs to, or kNone
+    XPARTYSLOT room;   // the party as it was last looked up
+
+    // The party being made or entered.
+    PartyPhase phase = PartyPhase::Running;
+    PartyConcept partyConcept = PartyConcept::Free;
+    int level = 0;
+    int hostKey = 0;
+    Text<128> name;
+    Text<128> previousName;  // while a new one waits for its reply
+    Text<64> password;
+    int elapsed = 0;  // seconds
+    int secondsLeft = 0;
+    int score = 0;
+    List<PartyMember, 128> members;
+    int presentCount = 0;
+
+    // The player in it.
+    int participantsKey = 0;
+    MemberState myState = MemberState::Inside;
+    int specialPartnerUses = 0;
+    int votesLeft = 0;
+    int pendingBonus = 0;  // won in Pang, shown back in the club
+    bool resultRequested = false;
+
+    int luckyWinnerKey = 0;
+    int drawnNumber = 0;
+    int myNumber = 0;
+
+    // The player as a host, by concept.
+    std::array<int, kPartyConceptCount> clearedLevels{};
+    std::array<bool, kPartyConceptCount> rewardPending{};
+
+    XTOUCH chatButton;
+    int burstTicks = 0;
+    int refreshCooldown = 0;  // ticks
+    bool openSoundPending = false;
+};
+
+inline XPARTYTIME xPartyTime;
+
+void prcPartyTime();
+
+// A member's index, or kNone.
+int getPartyTimeGuestSlot(int participantsKey);
+int getPartyTimeGuestSlotUserKey(int userKey);
+void sortPartyTimeGuestSlot();
+
+// Enters the player's party again, to fetch its state.
+void reFreshPartyTime(bool withActions);
+
+void drawPartyTitle();
+void keyPartyTitle(const ScreenTouch& touch);
+void drawPartyToday();
+void keyPartyToday(const ScreenTouch& touch);

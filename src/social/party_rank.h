@@ -1,0 +1,7 @@
+#pragma once
+
+#include "club/screen.h"
+
+void initPartyRank();
+void drawPartyRank();
+void keyPartyRank(const ScreenTouch& touch);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "club/screen.h"
+
+void drawPartyResult();
+void keyPartyResult(const ScreenTouch& touch);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "club/screen.h"
+
+// Where the party to enter, or the password to set, comes from.
+enum class PartyDoor { Making = 0, List = 1, VisitedFriend = 2 };
+
+void setEnterParty(PartyDoor door);
+
+void initPartyMake();
+void drawPartyMake();
+void keyPartyMake(const ScreenTouch& touch);
+
+void initPartyList();
+void drawPartyList();
+void keyPartyList(const ScreenTouch& touch);
+
+void initPartyPass(PartyDoor door);
+void drawPartyPass();
+void keyPartyPass(const ScreenTouch& touch);

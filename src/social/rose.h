@@ -1,0 +1,6 @@
+#pragma once
+
+#include "club/screen.h"
+
+void drawRose();
+void keyRose(const ScreenTouch& touch);

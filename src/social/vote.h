@@ -1,0 +1,7 @@
+#pragma once
+
+#include "club/screen.h"
+
+void initVote();
+void drawVote();
+void keyVote(const ScreenTouch& touch);
