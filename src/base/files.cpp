@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace base {
 namespace {
@@ -62,5 +63,7 @@ bool isSafeRelativePath(std::string_view name) {
     if (name.find('\0') != name.npos || name.find('\\') != name.npos) return false;
     return ("/" + std::string(name) + "/").find("/../") == std::string::npos;
 }
+
+std::string contentFolder() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("content/"); }
 
 }  // namespace base

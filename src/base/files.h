@@ -17,4 +17,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, FileAccess acc
 // Whether a name from outside stays inside the folder that it is appended to.
 bool isSafeRelativePath(std::string_view name);
 
+// The built content, which lies next to the running program. Ends with a slash.
+std::string contentFolder();
+
 }  // namespace base

@@ -16,6 +16,7 @@ class Audio;
 class Canvas;
 class Files;
 class Fonts;
+class HttpClient;
 class Overlay;
 class Scene;
 class TextureCache;
@@ -62,6 +63,7 @@ public:
     TextureCache& textures();
     Fonts& fonts();
     Audio& audio();
+    HttpClient& http();
 
     Size windowSize() const;  // pixels
     Size designSize() const;
@@ -94,7 +96,8 @@ public:
     void quit();
     bool hasQuit() const;
 
-    // Overlay updates, scheduled functions, posted tasks; then the window, if there is one, is brought up to date.
+    // Overlay updates, scheduled functions, HTTP completions, posted tasks; then the window, if there is one, is
+    // brought up to date.
     void frame();
     void send(const InputEvent& event);
 

@@ -10,7 +10,7 @@ namespace engine {
 // The application package, the writable data folder, and a record of the content that was looked for in vain.
 class Files {
 public:
-    Files(std::string packageFolder, std::string dataFolder);
+    Files(const std::string& packageFolder, const std::string& dataFolder);  // makes the data folder
 
     // Both are absolute and end with a slash.
     const std::string& packageFolder() const { return packageFolder_; }

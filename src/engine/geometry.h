@@ -67,6 +67,9 @@ struct Transform {
         return {apply(inner.origin), turn(inner.xAxis), turn(inner.yAxis)};
     }
 
+    // Between y growing downwards and y growing upwards, in a box of that height.
+    static Transform upsideDown(float height) { return {{0, height}, {1, 0}, {0, -1}}; }
+
     float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 
     // Only for a determinant other than 0.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/overlay.h"
 #include "engine/texture.h"
@@ -46,7 +46,8 @@ private:
     std::int64_t position_ = 0;    // milliseconds into the film
     std::int64_t lastUpdate_ = 0;  // epoch milliseconds
     int shownFrame_ = -1;
-    int sound_ = 0;
+    std::vector<std::int16_t> samples_;
+    int sound_ = 0;  // the handle of the samples
     Texture picture_;
 };
 

@@ -1,0 +1,95 @@
+#include "engine/texture_cache.h"
+
+#include <utility>
+
+#include "base/big_endian.h"
+#include "base/text.h"
+#include "engine/files.h"
+#include "engine/pixel_math.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+struct PixelSize {
+    int width;
+    int height;
+};
+
+// The size of a PNG file that has both its start and its end.
+std::optional<PixelSize> pngSize(std::string_view bytes) {
+    constexpr std::string_view kStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    if (!bytes.starts_with(kStart) || !bytes.ends_with("IEND\xAE\x42\x60\x82")) return std::nullopt;
+    base::BigEndianReader header(bytes.substr(kStart.size()));
+    return PixelSize{header.int32(), header.int32()};
+}
+
+Image cutOut(const Image& picture, Rect source, const Image& mask, Vec2 offset) {
+    Image result = Image::filled(mask.width, mask.height);
+    const Rect shown =
+        source.intersection({0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)});
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            const Vec2 at{source.x - offset.x + static_cast<float>(x) + 0.5F,
+                          source.y - offset.y + static_cast<float>(y) + 0.5F};
+            if (!shown.contains(at)) continue;
+            const Pixels pixel = splat(picture.row(static_cast<int>(at.y))[static_cast<int>(at.x)]);
+            result.row(y)[x] = scaled(pixel, alphaWeights(splat(mask.row(y)[x])))[0];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Texture* TextureCache::add(std::string_view fileName) {
+    const std::string path = files_.fullPath(fileName);
+    if (const auto found = textures_.find(path); found != textures_.end()) {
+        if (decoding_ == Decoding::AtOnce) found->second.image();
+        return &found->second;
+    }
+    const auto bytes = files_.read(fileName);
+    return bytes ? add(path, *bytes) : nullptr;
+}
+
+Texture* TextureCache::add(std::string_view key, std::string_view bytes) {
+    auto size = pngSize(bytes);
+    const auto fits = [](int side) { return side > 0 && side <= kLargestSide; };
+    if (size && !(fits(size->width) && fits(size->height))) return nullptr;
+
+    std::optional<Image> image;
+    if (!size || decoding_ == Decoding::AtOnce) {
+        image = Image::decode(bytes);
+        if (!image) return nullptr;
+        size = {image->width, image->height};
+    }
+
+    Texture& texture = textures_[std::string(key)];
+    texture.assign(size->width, size->height, [file = std::string(bytes), image = std::move(image)]() mutable {
+        if (!image) image = Image::decode(file);
+        return std::exchange(image, std::nullopt).value_or(Image{});
+    });
+    if (decoding_ == Decoding::AtOnce) texture.image();
+    return &texture;
+}
+
+void TextureCache::remove(const Texture* texture) {
+    if (texture) texture->unload();
+}
+
+Texture* TextureCache::masked(const Texture& picture, Rect source, const Texture& mask, Vec2 offset) {
+    const std::string key =
+        base::format("masked %llu %llu %g %g %g %g %g %g", static_cast<unsigned long long>(picture.revision()),
+                     static_cast<unsigned long long>(mask.revision()), source.x, source.y, source.width, source.height,
+                     offset.x, offset.y);
+    const auto [entry, isNew] = textures_.try_emplace(key);
+    if (isNew) {
+        entry->second.assign(mask.width(), mask.height(), [&picture, source, &mask, offset] {
+            return cutOut(picture.image(), source, mask.image(), offset);
+        });
+    }
+    return &entry->second;
+}
+
+}  // namespace engine
