@@ -1,12 +1,32 @@
 // Functions that are called already and not written yet.
 
+#include "club/counters.h"
+#include "club/facilities/facilities.h"
+#include "club/floor/item.h"
+#include "club/floor/layout.h"
+#include "club/floor/map.h"
 #include "club/screen.h"
+#include "runtime/analytics.h"
+#include "runtime/bridge.h"
+#include "runtime/button.h"
+#include "runtime/draw.h"
+#include "runtime/files.h"
+#include "runtime/game.h"
 #include "runtime/image.h"
+#include "runtime/loading.h"
 #include "runtime/numbers.h"
+#include "runtime/popup.h"
+#include "runtime/save.h"
+#include "runtime/scroll.h"
 #include "runtime/sound.h"
 #include "runtime/sprite.h"
+#include "runtime/tables/loader.h"
+#include "runtime/text.h"
+#include "runtime/text_format.h"
+#include "runtime/text_input.h"
 #include "runtime/touch.h"
-#include "server/messages/account.h"
+#include "runtime/video.h"
+#include "runtime/web_page.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
 #include "server/messages/deals.h"
@@ -22,18 +42,77 @@
 #include "server/messages/quests.h"
 #include "server/messages/stage_music.h"
 #include "server/messages/storage.h"
-#include "server/queue.h"
-#include "server/users.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
+// runtime/analytics.h
+void trackGain(Currency currency, std::string_view label, int amount) {}
+void trackFunnel(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label) {}
+void setTabjoyPurchase(std::string_view name, int price) {}
+void setGoogleADInfo(std::string_view label, std::string_view value) {}
+void setPartyTrackEvent(int event) {}
+void setPartyTrackPurchase(std::string_view name, int price) {}
+
+// runtime/bridge.h
+void dataDownLoad(std::string_view url, std::string_view name, DownloadMode mode) {}
+std::string profilePhotoName(int userKey, int slot) { return {}; }
+void AmazonDownLoad(std::string_view name) {}
+void gameExit() {}
+void nativePopup(std::string_view text) {}
+void nativePopupExit(std::string_view text) {}
+void wakeLock(bool on) {}
+void setVanto(int command, int argument, std::string_view text1, std::string_view text2, std::string_view text3) {}
+void vantoLoginState() {}
+
+// runtime/button.h
+void drawButton(XTOUCH& touch, const Cutout& face, int x, int y) {}
+void drawButton(XTOUCH& touch, const Cutout& face, int x, int y, std::string_view caption, int size, Color outline) {}
+
+// runtime/draw.h
+void drawImg(const Cutout& cutout, float x, float y, Anchor anchor) {}
+void drawImg(const XIMG& img, float x, float y, int srcX, int srcY, int w, int h, Anchor anchor) {}
+void drawPacker(int frame, float x, float y, Anchor anchor) {}
+void drawPacker(int frame, float x, float y, int srcX, int srcY, int w, int h, Anchor anchor) {}
+
+// runtime/files.h
+std::string loadNativeFileData(std::string_view name) { return {}; }
+bool unZip(std::string_view name) { return {}; }
+
+// runtime/game.h
+void setState(GameState target) {}
+
 // runtime/image.h
+XIMG& loadImgSdCard(std::string_view name, XIMG& img, std::string_view textureKey) {
+    static XIMG none{};
+    return none;
+}
+void freeImg(XIMG& img) {}
 Cutout atlasFrame(int id) { return {}; }
 void loadPictures(std::initializer_list<Pictures> list) {}
 void freePictures(std::initializer_list<Pictures> list) {}
 
+// runtime/loading.h
+void drawConecting(int x, int y) {}
+
 // runtime/numbers.h
 int ranDom(int low, int high) { return {}; }
+
+// runtime/popup.h
+void setPopup(Popup type, PlayState stateAfterYes, PlayState stateAfterNo, int extra) {}
+void openPopup(Popup type, int extra) {}
+void openPopup(Popup type, std::string_view text, int extra) {}
+void showNotice(std::string_view text) {}
+void showFatal(std::string_view text) {}
+void drawPopup() {}
+void keyPopup() {}
+
+// runtime/save.h
+void gameSave(SaveSlot slot) {}
+
+// runtime/scroll.h
+void dragScrollSet(XDRAGSCROLL& list, int x, int y, int count, int itemSize, int visible, int extra) {}
+void dragScrollPrc(XDRAGSCROLL& list, ScrollMode mode, bool wrap) {}
+void dragScrollKey(XDRAGSCROLL& list, ScrollKey key) {}
 
 // runtime/sound.h
 void playSnd(int id) {}
@@ -45,26 +124,33 @@ XSPRIT& spriteOf(Motion motion, View view) {
 }
 bool prcSprit(const XSPRIT& sprite, int& frame) { return {}; }
 
+// runtime/tables/loader.h
+void loadExcelParserByte(TableType type, std::string_view bytes) {}
+void loadTableFile(std::string_view fileName, std::string_view bytes) {}
+
+// runtime/text.h
+void gDrawString(int x, int y, std::string_view text, Anchor anchor, int size) {}
+void gDrawString(int x, int y, std::string_view text, Anchor anchor, int size, Color color) {}
+void gDrawStringBold(float x, float y, std::string_view text, Anchor anchor, int size, Color color, Color outline) {}
+
+// runtime/text_format.h
+int getCharSpecialCnt(std::string_view text) { return {}; }
+int getCharChoSungCnt(std::string_view text) { return {}; }
+int getCharJungSungCnt(std::string_view text) { return {}; }
+
+// runtime/text_input.h
+void setTextField(TextInput type) {}
+
 // runtime/touch.h
 bool touchCheck(const XTOUCH& rect) { return {}; }
 void swallowTouch() {}
 bool pressed(const XTOUCH& rect) { return {}; }
 
-// server/messages/account.h
-void buildIdMake(Request& request) {}
-void recvIdMake(const Reply& reply) {}
-void buildLogin(Request& request) {}
-void recvLogin(const Reply& reply) {}
-void buildGameData(Request& request) {}
-void recvGameData(const Reply& reply) {}
-void buildGameMake(Request& request) {}
-void recvGameMake(const Reply& reply) {}
-void buildVantoGetCharacter(Request& request) {}
-void recvVantoGetCharacter(const Reply& reply) {}
-void recvRefreshBalances(const Reply& reply) {}
-void recvWithdraw(const Reply& reply) {}
-void buildPrice(Request& request) {}
-void recvPrice(const Reply& reply) {}
+// runtime/video.h
+void openVideoPlayer(Video kind) {}
+
+// runtime/web_page.h
+void openWebView(WebPage kind) {}
 
 // server/messages/bonuses.h
 void recvTodayBonus(const Reply& reply) {}
@@ -82,11 +168,8 @@ void recvEventLvUp(const Reply& reply) {}
 // server/messages/characters.h
 void buildBuyCharacter(Request& request) {}
 void recvBuyCharacter(const Reply& reply) {}
-void buildGetCharacter(Request& request) {}
-void recvGetCharacter(const Reply& reply) {}
 void buildSetMainCharacter(Request& request) {}
 void recvSetMainCharacter(const Reply& reply) {}
-void recvDanceList(const Reply& reply) {}
 void buildBuyDance(Request& request) {}
 void recvBuyDance(const Reply& reply) {}
 void buildSellCharacter(Request& request) {}
@@ -99,7 +182,6 @@ void buildComposeDance(Request& request) {}
 void recvComposeDance(const Reply& reply) {}
 void recvCharacterCollection(const Reply& reply) {}
 void recvDanceCollection(const Reply& reply) {}
-void recvSpecialCharacter(const Reply& reply) {}
 void buildBuyCharacter10(Request& request) {}
 void recvBuyCharacter10(const Reply& reply) {}
 void buildBuyDance10(Request& request) {}
@@ -110,14 +192,8 @@ void recvFreeGacha(const Reply& reply) {}
 // server/messages/deals.h
 void buildCoupon(Request& request) {}
 void recvCoupon(const Reply& reply) {}
-void recvSystemNotice(const Reply& reply) {}
-void recvHotDeal(const Reply& reply) {}
 void buildHotDealBuy(Request& request) {}
 void recvHotDealBuy(const Reply& reply) {}
-void buildPackageBuy(Request& request) {}
-void recvPackageBuy(const Reply& reply) {}
-void buildPrepay(Request& request) {}
-void recvPrepay(const Reply& reply) {}
 void buildLightPush(Request& request) {}
 
 // server/messages/friends.h
@@ -128,8 +204,6 @@ void recvEditJiIn(const Reply& reply) {}
 void buildAddFriend(Request& request) {}
 void recvAddFriend(const Reply& reply) {}
 void buildHelpSend(Request& request) {}
-void buildHelpList(Request& request) {}
-void recvHelpList(const Reply& reply) {}
 void buildHelpRecv(Request& request) {}
 void recvHelpRecv(const Reply& reply) {}
 void buildFriendSearch(Request& request) {}
@@ -137,7 +211,6 @@ void recvFriendSearch(const Reply& reply) {}
 void buildMiniProfile(Request& request) {}
 void recvMiniProfile(const Reply& reply) {}
 void buildFriendInit(Request& request) {}
-void recvThemeList(const Reply& reply) {}
 void buildFriendAccuse(Request& request) {}
 void recvFriendAccuse(const Reply& reply) {}
 
@@ -157,16 +230,12 @@ void buildMailView(Request& request) {}
 void recvMailView(const Reply& reply) {}
 void buildMailJiIn(Request& request) {}
 void recvMailJiIn(const Reply& reply) {}
-void buildGiftPop(Request& request) {}
-void recvGiftPop(const Reply& reply) {}
 void buildMessageList(Request& request) {}
 void recvMessageList(const Reply& reply) {}
 void buildMessageSend(Request& request) {}
 void recvMessageSend(const Reply& reply) {}
 void buildMessageDel(Request& request) {}
 void recvMessageDel(const Reply& reply) {}
-void buildProfileUpLoad(Request& request) {}
-void recvRoseCount(const Reply& reply) {}
 void buildBuyRose(Request& request) {}
 void recvBuyRose(const Reply& reply) {}
 void buildSendRose(Request& request) {}
@@ -177,9 +246,6 @@ void recvDeleteAllPosts(const Reply& reply) {}
 // server/messages/guests.h
 void buildShopIn(Request& request) {}
 void recvShopIn(const Reply& reply) {}
-void buildShopOut(Request& request) {}
-void buildGetShopNpc(Request& request) {}
-void recvGetShopNpc(const Reply& reply) {}
 void buildMakeWorldMapNpc(Request& request) {}
 void recvMakeWorldMapNpc(const Reply& reply) {}
 void buildResetShopOut(Request& request) {}
@@ -190,8 +256,6 @@ void buildTimeEvent(Request& request) {}
 void recvTimeEvent(const Reply& reply) {}
 
 // server/messages/layout.h
-void buildGetInterior(Request& request) {}
-void recvGetInterior(const Reply& reply) {}
 void buildSetInterior(Request& request) {}
 void recvSetInterior(const Reply& reply) {}
 
@@ -230,7 +294,6 @@ void buildVote(Request& request) {}
 void buildPartyClear(Request& request) {}
 void buildPartyClearGift(Request& request) {}
 void recvPartyClearGift(const Reply& reply) {}
-void recvInviteList(const Reply& reply) {}
 void buildInvite(Request& request) {}
 void recvInvite(const Reply& reply) {}
 void buildInviteRecv(Request& request) {}
@@ -279,25 +342,17 @@ void buildQuestComplete(Request& request) {}
 void recvQuestComplete(const Reply& reply) {}
 void buildQuestFastCash(Request& request) {}
 void recvQuestFastCash(const Reply& reply) {}
-void recvQuestList(const Reply& reply) {}
 void buildQuestUpdate(Request& request) {}
-void recvEventQuestList(const Reply& reply) {}
-void recvMissionQuestList(const Reply& reply) {}
-void recvDateQuestList(const Reply& reply) {}
 
 // server/messages/stage_music.h
 void buildSetStaff(Request& request) {}
 void recvSetStaff(const Reply& reply) {}
-void buildGetStageList(Request& request) {}
-void recvGetStageList(const Reply& reply) {}
 void buildSetStage(Request& request) {}
 void recvSetStage(const Reply& reply) {}
 void buildDelStage(Request& request) {}
 void buildSetDance(Request& request) {}
 void buildBuyMusic(Request& request) {}
 void recvBuyMusic(const Reply& reply) {}
-void buildGetMusicList(Request& request) {}
-void recvGetMusicList(const Reply& reply) {}
 void buildAddMusic(Request& request) {}
 void buildDelMusic(Request& request) {}
 void buildMusicSend(Request& request) {}
@@ -307,9 +362,6 @@ void recvMusicSuccess(const Reply& reply) {}
 void buildDjChange(Request& request) {}
 
 // server/messages/storage.h
-void buildBuyBuyBuy(Request& request) {}
-void recvBuyBuyBuy(const Reply& reply) {}
-void recvInteriorInvenList(const Reply& reply) {}
 void buildInteriorInvenInput(Request& request) {}
 void recvInteriorInvenInput(const Reply& reply) {}
 void buildInteriorInvenOutPut(Request& request) {}
@@ -318,21 +370,26 @@ void buildShopSizeUp(Request& request) {}
 void recvShopSizeUp(const Reply& reply) {}
 void buildAllTile(Request& request) {}
 void recvAllTile(const Reply& reply) {}
-void buildBuyPop(Request& request) {}
-void recvBuyPop(const Reply& reply) {}
 void buildWorldMapSkin(Request& request) {}
 void recvWorldMapSkin(const Reply& reply) {}
 
-// server/queue.h
-void addNetEvent(NetEvent type, const ExpectedBalances& expected) {}
-void addNetEvent(NetEvent type, void* record, std::span<const std::byte> parameters, const ExpectedBalances& expected) {
-}
+// club/counters.h
+void setGold(int delta) {}
+void setPop(int delta) {}
 
-// server/users.h
-XUSERDATA& addUser(int userKey) {
-    static XUSERDATA none{};
-    return none;
-}
+// club/facilities/facilities.h
+int getStageKey(int key) { return {}; }
+
+// club/floor/item.h
+Item setInteriorData(int code) { return {}; }
+
+// club/floor/layout.h
+void clearLayout() {}
+void placeLayoutItem(const LayoutItem& item) {}
+void placeStageDancer(Stage& stage, const StageDancer& dancer) {}
+
+// club/floor/map.h
+void setFloorSize(int enlarged) {}
 
 // club/screen.h
 void setWorldMapState(Screen screen) {}

@@ -16,19 +16,23 @@ public:
     int int16() { return static_cast<std::int16_t>(take(2)); }
     int int32() { return static_cast<std::int32_t>(take(4)); }
 
+    std::string_view bytes(std::size_t count) {
+        if (rest_.size() < count) {
+            ok_ = false;
+            return rest_ = {};
+        }
+        const std::string_view taken = rest_.substr(0, count);
+        rest_.remove_prefix(count);
+        return taken;
+    }
+
     bool ok() const { return ok_; }
     std::size_t remaining() const { return rest_.size(); }
 
 private:
     std::uint32_t take(std::size_t count) {
-        if (rest_.size() < count) {
-            ok_ = false;
-            rest_ = {};
-            return 0;
-        }
         std::uint32_t value = 0;
-        for (const char byte : rest_.substr(0, count)) value = value << 8 | static_cast<unsigned char>(byte);
-        rest_.remove_prefix(count);
+        for (const char byte : bytes(count)) value = value << 8 | static_cast<unsigned char>(byte);
         return value;
     }
 

@@ -10,6 +10,7 @@ constexpr int kConfirmButtonFrame = 3;
 constexpr int kCancelButtonFrame = 4;
 constexpr Color kConfirmOutline{41, 91, 26};
 constexpr Color kCancelOutline{164, 31, 24};
+constexpr Color kDisabledOutline{72, 72, 72};
 
 // The rectangle that a picture covers when it is centred on (x, y).
 inline XTOUCH touchArea(const Cutout& face, int x, int y) { return XTOUCH::centered(x, y, face.w, face.h); }

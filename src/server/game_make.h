@@ -7,7 +7,7 @@
 // Opens the page, with an empty nickname.
 void initGameMake();
 void drawGameMake();
-void keyGameMake(int event, int x, int y, int finger, int fingerCount);
+void keyGameMake();
 
 // The nickname has been typed.
 void setGameMakeNickname(std::string_view nickname);

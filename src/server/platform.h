@@ -2,6 +2,7 @@
 
 // The publisher's account, payment and messenger platform: numbered commands out, JSON answers back.
 
+#include "club/screen.h"
 #include "runtime/common.h"
 
 // An answer carries its command's number as "api_id".
@@ -31,16 +32,11 @@ enum class VantoPage {
     Community = 14,
 };
 
-enum class PurchaseKind { PopPack = 0, Package = 1, Subscription = 2, GoldPack = 3 };
-
 // In place of a text that a command does not use.
 constexpr std::string_view kVantoNoText = "DONT";
 
-constexpr std::string_view kSubscriptionProductId = "kor_zolvary_pop_daily";
-
 struct XVANTO {
     bool configured = false;
-    PurchaseKind purchaseKind = PurchaseKind::PopPack;  // of the purchase under way
     bool openedFromWeb = false;
     int unreadCount = 0;  // in the messenger
 };
@@ -55,13 +51,10 @@ void vantoLogout();
 void vantoUnregister();
 void vantoOpenPage(VantoPage page, bool openedFromWeb = false);
 
-// Starts the purchase of the product picked in the shop; a pop pack may go to another member as a gift.
-void vantoPurchase(PurchaseKind kind, std::string_view productId, int giftMemberNo = kNone);
-
 // The platform's answers.
 void vantoRecv(std::string_view json);
 void vantoMessengerRecv(std::string_view json);
 
 // The platform's menu, a screen of the club.
 void drawVanto();
-void keyVanto(int event, int x, int y, int finger, int fingerCount);
+void keyVanto(const ScreenTouch& touch);

@@ -22,8 +22,15 @@ public:
 
     int operator[](std::string_view key) const;
     int within(std::string_view key, int least, int most) const { return std::clamp((*this)[key], least, most); }
+    int count(std::string_view key) const { return std::max((*this)[key], 0); }
     bool flag(std::string_view key) const { return (*this)[key] != 0; }
     float real(std::string_view key) const;
+
+    // The nearest of the enumerators from `first` to `last`.
+    template <class Enum>
+    Enum oneOf(std::string_view key, Enum first, Enum last) const {
+        return static_cast<Enum>(within(key, toInt(first), toInt(last)));
+    }
 
     // Valid as long as the reply. A Text field cuts it to size.
     std::string_view text(std::string_view key) const;

@@ -7,6 +7,7 @@
 #include "server/photos.h"
 #include "server/platform.h"
 #include "server/player.h"
+#include "server/purchases.h"
 #include "server/queue.h"
 #include "server/title.h"
 #include "server/transport.h"

@@ -24,7 +24,7 @@ inline XMAINMENU xMainMenu;
 
 void initMainMenu();
 void paintMainMenu();
-void keyMainMenuEvent(int event, int x, int y, int finger, int fingerCount);
+void keyMainMenuEvent();
 
 // The platform's answer to the question whether it is signed in.
 void vantoLoginStateRecv(bool loggedIn);

@@ -37,7 +37,9 @@ constexpr int kClientCode = 0;
 
 enum class Route { Direct, Queued };
 
-// Builds the protocol's request from its record and posts it.
+// The protocol's request, built from its record.
+std::string requestBody(Protocol protocol);
+
 void netSend(Protocol protocol, Route route = Route::Direct);
 
 // Handles a finished exchange; a failed one has an empty body.

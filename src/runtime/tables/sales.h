@@ -156,3 +156,9 @@ inline const CurrencyPack& notePackData(int pack) { return rowAt(xBeatData.rows,
 inline const XTHEMEDATA& themeData(int theme) { return rowAt(xThemeData.rows, theme); }
 inline const XSKINDATA& skinData(int skin) { return rowAt(xSkinData.rows, skin); }
 inline const XPACKAGEDATA& packageData(int package) { return rowAt(xPackageData, package); }
+
+inline void setPackagePurchases(int eventNumber, int purchases) {
+    for (XPACKAGEDATA& package : xPackageData) {
+        if (package.eventNumber == eventNumber) package.purchases = purchases;
+    }
+}

@@ -4,6 +4,21 @@
 
 #include "server/message.h"
 
+struct XNETGAMEMAKE {
+    Text<64> strNickName;
+    Sex sex = Sex::Female;
+    int age = 0;  // the birth year
+    int style = 0;
+};
+
+// Signs in on the game server, where the platform's member number is both the account's id and its password.
+void requestLogin(std::string_view memberNo, std::string_view accessToken);
+
+void requestGameMake(const XNETGAMEMAKE& character);
+
+// Direct. In a party the host is also given as the visitor.
+void requestGameData(int ownerKey, int visitorKey);
+
 void buildIdMake(Request& request);
 void recvIdMake(const Reply& reply);
 

@@ -4,6 +4,9 @@
 
 #include "server/message.h"
 
+// Direct. The reply replaces the character inventory.
+void requestCharacters(int ownerKey);
+
 void buildBuyCharacter(Request& request);
 void recvBuyCharacter(const Reply& reply);
 

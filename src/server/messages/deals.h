@@ -4,6 +4,14 @@
 
 #include "server/message.h"
 
+// A price in pop has been taken from the balance already; a price in won comes with the platform's order.
+void requestPackageBuy(int eventNumber, std::string_view itemId, std::string_view orderId = {});
+
+enum class PrepayAction { Subscribe = 0, Claim = 1 };
+
+// The pop is in the balance already.
+void requestPrepay(PrepayAction action);
+
 void buildCoupon(Request& request);
 void recvCoupon(const Reply& reply);
 

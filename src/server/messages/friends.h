@@ -4,6 +4,12 @@
 
 #include "server/message.h"
 
+// Direct.
+void requestHelpList(int ownerKey);
+
+// The same for the own club, through the queue.
+void requestHelpRefresh();
+
 void buildGetJiInList(Request& request);
 void recvGetJiInList(const Reply& reply);
 

@@ -4,6 +4,11 @@
 
 #include "server/message.h"
 
+void requestProfileUpLoad(int photoNumber);
+
+// A gift pack of pop has been paid for on the platform.
+void requestGiftPop(int pack, std::string_view orderId, int receiverKey);
+
 void buildActionList(Request& request);
 void recvActionList(const Reply& reply);
 

@@ -4,6 +4,11 @@
 
 #include "server/message.h"
 
+// Direct: the guests who are in the club.
+void requestGuests(int ownerKey);
+
+void requestShopOut(int guestKey);
+
 void buildShopIn(Request& request);
 void recvShopIn(const Reply& reply);
 

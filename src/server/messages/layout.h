@@ -4,6 +4,9 @@
 
 #include "server/message.h"
 
+// Direct.
+void requestLayout(int ownerKey);
+
 void buildGetInterior(Request& request);
 void recvGetInterior(const Reply& reply);
 

@@ -4,6 +4,10 @@
 
 #include "server/message.h"
 
+// Both direct.
+void requestStageList(int ownerKey);
+void requestMusicList(int ownerKey);
+
 void buildSetStaff(Request& request);
 void recvSetStaff(const Reply& reply);
 

@@ -4,6 +4,12 @@
 
 #include "server/message.h"
 
+// A gold, note or heart pack, whose goods and price are in the balances already. Only gold has a platform order.
+void requestBuyBuyBuy(int salesIndex, std::string_view orderId = {});
+
+// A pop pack, whose pop is in the balance already.
+void requestBuyPop(int pack, std::string_view orderId, bool withFirstPurchaseBonus);
+
 void buildBuyBuyBuy(Request& request);
 void recvBuyBuyBuy(const Reply& reply);
 

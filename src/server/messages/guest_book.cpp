@@ -1,0 +1,52 @@
+#include "server/messages/guest_book.h"
+
+#include "club/world_map.h"
+#include "runtime/popup.h"
+#include "server/start_up.h"
+
+namespace {
+
+struct XNETPROFILEUPLOAD {
+    int photoNumber = 0;
+};
+
+struct XNETGIFTPOP {
+    int pack = 0;
+    Text<128> orderId;
+    int receiverKey = 0;
+};
+
+XNETPROFILEUPLOAD xNetProfileUpLoad;
+XNETGIFTPOP xNetGiftPop;
+
+}  // namespace
+
+void requestProfileUpLoad(int photoNumber) { addNetEvent(NetEvent::ProfileUpLoad, xNetProfileUpLoad, {photoNumber}); }
+
+// A photo's id is the number under which the photo storage keeps it.
+void buildProfileUpLoad(Request& request) {
+    request.addOwnKeys().add("num", xNetProfileUpLoad.photoNumber).add("photo", xNetProfileUpLoad.photoNumber);
+}
+
+void requestGiftPop(int pack, std::string_view orderId, int receiverKey) {
+    addNetEvent(NetEvent::GiftPop, xNetGiftPop, {pack, orderId, receiverKey});
+}
+
+void buildGiftPop(Request& request) {
+    const int receiverKey = xNetGiftPop.receiverKey;
+    request.addOwnKeys().addMemberKeys().add("strNickName", xPlayer.nickname).add("photo0", ownUser().photos[0]);
+    request.add("eventNum", xNetGiftPop.pack).add("order_id", xNetGiftPop.orderId);
+    request.add("RuserKey", receiverKey).add("RshardingKey", getUserShardingKey(receiverKey));
+    request.add("Rmember_no", userOf(receiverKey).memberNo);
+}
+
+void recvGiftPop(const Reply& reply) {
+    xWorldMap.connecting = false;
+    if (!refused(reply)) showNotice("친구 선물함으로 팝을 보냈습니다");
+}
+
+void recvRoseCount(const Reply& reply) {
+    if (refused(reply)) return;
+    xPlayer.rose = reply.count("rose");
+    continueStartUp();
+}

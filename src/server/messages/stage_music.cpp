@@ -1,0 +1,77 @@
+#include "server/messages/stage_music.h"
+
+#include "club/facilities/facilities.h"
+#include "club/floor/layout.h"
+#include "club/inventory.h"
+#include "runtime/popup.h"
+#include "runtime/tables/songs.h"
+#include "server/start_up.h"
+
+namespace {
+
+OwnerRecord xNetGetStageList;
+OwnerRecord xNetGetMusicList;
+
+void readDancer(const Reply& element) {
+    Stage* stage = elementAt(xStage, getStageKey(element["Interior_Key"]));
+    if (!stage) return showNotice(format("(스테이지검색 실패 확인필요 : %d)", toInt(xNet.protocol)));
+    if (getUserCharacterData(element["Character_Key"]) == kNone) {
+        return showNotice(format("(캐릭터 실패 확인필요 : %d)", toInt(xNet.protocol)));
+    }
+    placeStageDancer(*stage, {.placementKey = element["stageKey"],
+                              .characterKey = element["Character_Key"],
+                              .offset = {element.within("x", -kLargestFloor, kLargestFloor),
+                                         element.within("y", -kLargestFloor, kLargestFloor)},
+                              .facing = element.oneOf("direction", Facing::DownLeft, Facing::UpLeft)});
+}
+
+void readSong(XSOUNDDATA& song, const Reply& element) {
+    song.owned = true;
+    song.musicKey = element["musicKey"];
+    song.inPlaylist = element.flag("choice");
+    song.playOrder = element["turn"];
+    song.request = element.oneOf("state", SongRequest::None, SongRequest::Completed);
+    song.requesterKey = element["request_userKey"];
+    const bool timed = song.request == SongRequest::Playing || song.request == SongRequest::Completed;
+    song.elapsedSeconds = timed ? element.count("startTime") : 0;
+    song.accumulatedSeconds = element.count("runTime");
+    // A song that nobody has requested must not overwrite or make up a user.
+    if (song.requesterKey > 0) readUser(song.requesterKey, element, {"shardingKey", "request_photo0"});
+}
+
+}  // namespace
+
+void requestStageList(int ownerKey) {
+    xNetGetStageList = {ownerKey};
+    netSend(Protocol::GetStageList);
+}
+
+void buildGetStageList(Request& request) { request.addKeys(xNetGetStageList.userKey); }
+
+void recvGetStageList(const Reply& reply) {
+    if (reply.result() == 1) showNotice(format("(스테이지정보 실패 : %d)", toInt(xNet.protocol)));
+    if (!reply.ok()) return;
+
+    for (Stage& stage : xStage) stage.dancers.clear();
+    for (const Reply& element : reply.list("StageCharacterList")) readDancer(element);
+    continueStartUp();
+}
+
+void requestMusicList(int ownerKey) {
+    xNetGetMusicList = {ownerKey};
+    netSend(Protocol::GetMusicList);
+}
+
+void buildGetMusicList(Request& request) { request.addKeys(xNetGetMusicList.userKey); }
+
+void recvGetMusicList(const Reply& reply) {
+    if (refusedWithNotice(reply)) return;
+    for (XSOUNDDATA& song : xSoundData) {
+        song.owned = song.inPlaylist = false;
+        song.playOrder = kNone;
+    }
+    for (const Reply& element : reply.list("Music")) {
+        if (XSOUNDDATA* song = element.pick("musicIdx", xSoundData)) readSong(*song, element);
+    }
+    continueStartUp();
+}

@@ -1,0 +1,90 @@
+#include "server/messages/storage.h"
+
+#include "club/floor/item.h"
+#include "club/inventory.h"
+#include "club/world_map.h"
+#include "runtime/popup.h"
+#include "runtime/tables/sales.h"
+#include "server/start_up.h"
+
+namespace {
+
+struct XNETBUYBUYBUY {
+    int salesIndex = 0;
+    Text<128> orderId;
+
+    SalesKind kind() const { return static_cast<SalesKind>(salesIndex / 10'000); }
+};
+
+struct XNETBUYPOP {
+    int pack = 0;
+    Text<128> orderId;
+    bool withFirstPurchaseBonus = false;
+};
+
+XNETBUYBUYBUY xNetBuyBuyBuy;
+XNETBUYPOP xNetBuyPop;
+
+std::string packItemId(const XNETBUYBUYBUY& purchase) {
+    const int pack = purchase.salesIndex % 100;
+    switch (purchase.kind()) {
+        case SalesKind::GoldPack: return format("shop_gold_%d", pack);
+        case SalesKind::NotePack: return format("shop_beat_%d", pack);
+        case SalesKind::HeartPack: return format("shop_heart_%d", pack);
+        default: return {};
+    }
+}
+
+void confirmPaidPack(const Reply& reply, Balance balance) {
+    if (checkBalances(reply, {balance})) showNotice("정상 구매 되었습니다.");
+}
+
+}  // namespace
+
+void recvInteriorInvenList(const Reply& reply) {
+    if (refusedFatally(reply)) return;
+    xInventoryInterior = {};
+    for (const Reply& element : reply.list("StorageList")) {
+        const Item item = setInteriorData(element["Item_Index"]);
+        if (item.valid) xInventoryInterior[toInt(item.kind)][item.index] = element.count("amount");
+    }
+    continueStartUp();
+}
+
+void requestBuyBuyBuy(int salesIndex, std::string_view orderId) {
+    addNetEvent(NetEvent::BuyBuyBuy, xNetBuyBuyBuy, {salesIndex, orderId},
+                {.gold = xPlayer.gold, .pop = xPlayer.pop, .beat = xPlayer.beat, .heart = xPlayer.heart});
+}
+
+void buildBuyBuyBuy(Request& request) {
+    request.addOwnKeys().add("Sales_Index", xNetBuyBuyBuy.salesIndex).add("order_id", xNetBuyBuyBuy.orderId);
+    request.addPurchaseKeys(packItemId(xNetBuyBuyBuy));
+}
+
+void recvBuyBuyBuy(const Reply& reply) {
+    xWorldMap.connecting = false;
+    if (reply.result() == 1) showRecvFailure(reply);
+    if (reply.result() == 2) showFatal("재화부족\n");
+    if (!reply.ok()) return;
+
+    switch (xNetBuyBuyBuy.kind()) {
+        case SalesKind::HeartPack: checkBalances(reply, {Balance::Heart, Balance::Pop}); break;
+        case SalesKind::NotePack: checkBalances(reply, {Balance::Beat, Balance::Pop}); break;
+        case SalesKind::GoldPack: confirmPaidPack(reply, Balance::Gold); break;
+        default: break;
+    }
+}
+
+void requestBuyPop(int pack, std::string_view orderId, bool withFirstPurchaseBonus) {
+    addNetEvent(NetEvent::BuyPop, xNetBuyPop, {pack, orderId, withFirstPurchaseBonus}, {.pop = xPlayer.pop});
+}
+
+void buildBuyPop(Request& request) {
+    request.addOwnKeys().add("popIndex", xNetBuyPop.pack).add("order_id", xNetBuyPop.orderId);
+    request.add("firstPayment", xNetBuyPop.withFirstPurchaseBonus ? 0 : 1).addMemberKeys();
+}
+
+void recvBuyPop(const Reply& reply) {
+    xWorldMap.connecting = false;
+    if (!refused(reply)) confirmPaidPack(reply, Balance::Pop);
+}
