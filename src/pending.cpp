@@ -6,8 +6,6 @@
 #include "club/floor/layout.h"
 #include "club/floor/map.h"
 #include "club/screen.h"
-#include "runtime/analytics.h"
-#include "runtime/bridge.h"
 #include "runtime/button.h"
 #include "runtime/draw.h"
 #include "runtime/files.h"
@@ -23,10 +21,8 @@
 #include "runtime/tables/loader.h"
 #include "runtime/text.h"
 #include "runtime/text_format.h"
-#include "runtime/text_input.h"
 #include "runtime/touch.h"
 #include "runtime/video.h"
-#include "runtime/web_page.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
 #include "server/messages/deals.h"
@@ -42,44 +38,37 @@
 #include "server/messages/quests.h"
 #include "server/messages/stage_music.h"
 #include "server/messages/storage.h"
+#include "social/chat.h"
+#include "social/friends.h"
+#include "social/guest_book.h"
+#include "social/messages.h"
+#include "social/party.h"
+#include "social/party_rooms.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-
-// runtime/analytics.h
-void trackGain(Currency currency, std::string_view label, int amount) {}
-void trackFunnel(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label) {}
-void setTabjoyPurchase(std::string_view name, int price) {}
-void setGoogleADInfo(std::string_view label, std::string_view value) {}
-void setPartyTrackEvent(int event) {}
-void setPartyTrackPurchase(std::string_view name, int price) {}
-
-// runtime/bridge.h
-void dataDownLoad(std::string_view url, std::string_view name, DownloadMode mode) {}
-std::string profilePhotoName(int userKey, int slot) { return {}; }
-void AmazonDownLoad(std::string_view name) {}
-void gameExit() {}
-void nativePopup(std::string_view text) {}
-void nativePopupExit(std::string_view text) {}
-void wakeLock(bool on) {}
-void setVanto(int command, int argument, std::string_view text1, std::string_view text2, std::string_view text3) {}
-void vantoLoginState() {}
 
 // runtime/button.h
 void drawButton(XTOUCH& touch, const Cutout& face, int x, int y) {}
 void drawButton(XTOUCH& touch, const Cutout& face, int x, int y, std::string_view caption, int size, Color outline) {}
+void setCloseArea(XTOUCH& touch, const XTOUCH& area) {}
 
 // runtime/draw.h
 void drawImg(const Cutout& cutout, float x, float y, Anchor anchor) {}
 void drawImg(const XIMG& img, float x, float y, int srcX, int srcY, int w, int h, Anchor anchor) {}
 void drawPacker(int frame, float x, float y, Anchor anchor) {}
 void drawPacker(int frame, float x, float y, int srcX, int srcY, int w, int h, Anchor anchor) {}
+void fillRect(float x, float y, int w, int h) {}
+void fillScreen(Color color, int alpha) {}
+void drawPopupBg() {}
 
 // runtime/files.h
 std::string loadNativeFileData(std::string_view name) { return {}; }
+bool writeNativeFileData(std::string_view name, std::string_view bytes) { return {}; }
 bool unZip(std::string_view name) { return {}; }
 
 // runtime/game.h
 void setState(GameState target) {}
+void gameResume() {}
 
 // runtime/image.h
 XIMG& loadImgSdCard(std::string_view name, XIMG& img, std::string_view textureKey) {
@@ -134,12 +123,10 @@ void gDrawString(int x, int y, std::string_view text, Anchor anchor, int size, C
 void gDrawStringBold(float x, float y, std::string_view text, Anchor anchor, int size, Color color, Color outline) {}
 
 // runtime/text_format.h
+CharacterCount countCharacters(std::string_view text) { return {}; }
 int getCharSpecialCnt(std::string_view text) { return {}; }
 int getCharChoSungCnt(std::string_view text) { return {}; }
 int getCharJungSungCnt(std::string_view text) { return {}; }
-
-// runtime/text_input.h
-void setTextField(TextInput type) {}
 
 // runtime/touch.h
 bool touchCheck(const XTOUCH& rect) { return {}; }
@@ -148,9 +135,7 @@ bool pressed(const XTOUCH& rect) { return {}; }
 
 // runtime/video.h
 void openVideoPlayer(Video kind) {}
-
-// runtime/web_page.h
-void openWebView(WebPage kind) {}
+void answerStopVideo(bool stop) {}
 
 // server/messages/bonuses.h
 void recvTodayBonus(const Reply& reply) {}
@@ -394,3 +379,25 @@ void setFloorSize(int enlarged) {}
 // club/screen.h
 void setWorldMapState(Screen screen) {}
 void freeLoadImg(Screen screen, bool load) {}
+
+// social/chat.h
+void sendChatLine(std::string_view text) {}
+
+// social/friends.h
+void searchFriend(std::string_view nickname) {}
+void setAccuseReasonText(std::string_view reason) {}
+
+// social/guest_book.h
+void setMailEntryText(std::string_view text) {}
+void changeWordOfTheDay(std::string_view text) {}
+
+// social/messages.h
+void setSendMessageText(std::string_view text) {}
+
+// social/party.h
+void renameParty(std::string_view name) {}
+
+// social/party_rooms.h
+void setPartyMakeName(std::string_view name) {}
+void searchParty(std::string_view nickname) {}
+void setPartyPassText(std::string_view password) {}

@@ -190,6 +190,17 @@ bool isWebUrl(std::string_view url) {
     return printable && (url.starts_with("http://") || url.starts_with("https://"));
 }
 
+std::string resolveUrl(const std::string& pageUrl, const std::string& address) {
+    const std::unique_ptr<CURLU, Freeing<curl_url_cleanup>> url(curl_url());
+    curl_url_set(url.get(), CURLUPART_URL, pageUrl.c_str(), 0);
+    char* text = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+        curl_url_get(url.get(), CURLUPART_URL, &text, 0);
+    }
+    const std::unique_ptr<char, Freeing<curl_free>> owned(text);
+    return text ? text : "";
+}
+
 HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     worker_ = std::make_unique<Worker>();

@@ -27,6 +27,9 @@ struct HttpResponse {
 // Whether `url` is an http or https address. The client fetches no others.
 bool isWebUrl(std::string_view url);
 
+// The absolute form of an address met in the page at `pageUrl`; empty when it has none.
+std::string resolveUrl(const std::string& pageUrl, const std::string& address);
+
 // Transfers side by side on a worker thread. Everything here is called on the main thread, and so are the completions.
 class HttpClient {
 public:

@@ -9,7 +9,8 @@
 
 namespace host {
 class Host;
-}
+struct Callbacks;
+}  // namespace host
 
 // Makes `host` the target of the calls below and hands it the callbacks, which starts its platform. Null detaches it.
 void attachHost(host::Host* host);
@@ -37,8 +38,8 @@ std::string profilePhotoName(int userKey, int slot);
 void AmazonUpLoad(std::string_view name);    // sends kPhotoUploadFile
 void AmazonDownLoad(std::string_view name);  // marks the download busy and fetches into kPhotoDownloadFile
 
-// Lets the player choose a picture, which is then uploaded as their photo in `slot`.
-void openGallery(int slot);
+// Lets the player choose a picture, which is then uploaded as the photo that xProfileUpLoad names.
+void openGallery();
 
 void couponPaste();
 void reStart();
@@ -56,6 +57,7 @@ void setVanto(int command, int argument, std::string_view text1, std::string_vie
 void vantoLoginState();
 
 // The host's callbacks, all on the main thread.
+host::Callbacks hostCallbacks();
 void urlFileDownLoadRecv(bool done);
 void AmazonDownLoadRecv(bool done);
 void openAndroidGalleryRecv(std::string_view picture);

@@ -1,6 +1,6 @@
 #pragma once
 
-enum class Leaderboard { Fame = 0, Visitors = 1, Recommendations = 2 };
+enum class Leaderboard { Fame = 0, Popularity = 1, Recommendations = 2 };
 
 // Achievements and leaderboards. All but signing in and out does nothing while the player is signed out.
 class GameSharing {
@@ -14,7 +14,7 @@ public:
     static void UnlockAchivement(int id);
     static void ShowAchievementsUI();
 
-    // The player's best score on the board that was last shown.
+    // The player's best score on the board that was last used.
     static inline int localPlayerScore = 0;
     static inline bool requestIsBeingProcessed = false;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 namespace engine {
 class TextField;
 }
 
 // What a typed text is for, which decides its limit, its check and where it goes.
 enum class TextInput {
-    None = 0,
     PartyChat = 1,
     WordOfTheDay = 2,
     GuestBookEntry = 3,
@@ -47,5 +44,3 @@ void drawTextField();
 
 // For the back key: closes the input and drops its text.
 void cancelTextField();
-
-bool checkEmail(std::string_view text);

@@ -25,6 +25,7 @@ enum class VantoCommand {
 enum class VantoPage {
     Notices = 1,
     Support = 4,
+    Inquiry = 5,
     Billing = 6,  // balances may have changed when it closes
     Exit = 7,
     Promotion = 8,

@@ -18,6 +18,7 @@ enum class TitleState {
 
 struct XMAINMENU {
     TitleState state = TitleState::Configuration;
+    Text<256> noticeAddress;  // of the server notice's web page
 };
 
 inline XMAINMENU xMainMenu;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "club/screen.h"
 
 struct XCHATTING {
@@ -14,3 +16,6 @@ void resetChattingBar();
 
 void drawChatting();
 void keyChatting(const ScreenTouch& touch);
+
+// The player has typed a line for the party.
+void sendChatLine(std::string_view text);

@@ -47,3 +47,7 @@ void addFriend(int userKey, int characterKey);
 void enterFriends();
 void drawJiInList();
 void keyJiInList(const ScreenTouch& touch);
+
+// The player has typed a nickname to look for, or the reason of a report.
+void searchFriend(std::string_view nickname);
+void setAccuseReasonText(std::string_view reason);

@@ -30,3 +30,4 @@ enum class MessageKind { New = 0, Answer = 1 };
 void setSendMessage(MessageKind kind, int receiverKey);
 void drawSendMessage();
 void keySendMessage(const ScreenTouch& touch);
+void setSendMessageText(std::string_view text);

@@ -92,3 +92,6 @@ void drawPartyTitle();
 void keyPartyTitle(const ScreenTouch& touch);
 void drawPartyToday();
 void keyPartyToday(const ScreenTouch& touch);
+
+// The host has typed a new name for the running party.
+void renameParty(std::string_view name);

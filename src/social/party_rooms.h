@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "club/screen.h"
 
 // Where the party to enter, or the password to set, comes from.
@@ -18,3 +20,8 @@ void keyPartyList(const ScreenTouch& touch);
 void initPartyPass(PartyDoor door);
 void drawPartyPass();
 void keyPartyPass(const ScreenTouch& touch);
+
+// The player has typed the new room's name, a host's nickname to look for, or a password.
+void setPartyMakeName(std::string_view name);
+void searchParty(std::string_view nickname);
+void setPartyPassText(std::string_view password);

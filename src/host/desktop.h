@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the host asks of the desktop around the window. Each does nothing where the desktop has no such service.
+namespace host::desktop {
+
+void notify(std::string_view text);
+void openInBrowser(const std::string& url);
+void keepScreenOn(bool on);
+
+// Empty when the user has none.
+std::string picturesFolder();
+
+}  // namespace host::desktop

@@ -1,0 +1,19 @@
+#pragma once
+
+// What is typed to make, or to log in to, an account by e-mail address.
+
+#include "runtime/common.h"
+
+struct XIDMAKE {
+    Text<64> email;
+    Text<64> password;
+    Text<64> passwordAgain;
+};
+
+struct XLOGINRE {
+    Text<64> email;
+    Text<64> password;
+};
+
+inline XIDMAKE xIdMake;
+inline XLOGINRE xLoginRe;
