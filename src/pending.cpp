@@ -1,28 +1,34 @@
 // Functions that are called already and not written yet.
 
+#include "club/characters/guest.h"
 #include "club/counters.h"
 #include "club/facilities/facilities.h"
+#include "club/facilities/income.h"
 #include "club/floor/item.h"
 #include "club/floor/layout.h"
 #include "club/floor/map.h"
 #include "club/screen.h"
-#include "runtime/button.h"
-#include "runtime/draw.h"
-#include "runtime/files.h"
-#include "runtime/game.h"
-#include "runtime/image.h"
-#include "runtime/loading.h"
-#include "runtime/numbers.h"
-#include "runtime/popup.h"
-#include "runtime/save.h"
-#include "runtime/scroll.h"
-#include "runtime/sound.h"
+#include "club/world_map.h"
+#include "manage/bar_screens.h"
+#include "manage/beat_box_screens.h"
+#include "manage/character_shop.h"
+#include "manage/compose.h"
+#include "manage/dance_list.h"
+#include "manage/dancer_edit.h"
+#include "manage/edit.h"
+#include "manage/facility_info.h"
+#include "manage/interior_shop.h"
+#include "manage/music_player.h"
+#include "manage/purchases.h"
+#include "manage/staff_select.h"
+#include "minigames/pang.h"
+#include "progress/deals.h"
+#include "progress/quest_screens.h"
+#include "progress/quests.h"
+#include "runtime/face.h"
 #include "runtime/sprite.h"
 #include "runtime/tables/loader.h"
-#include "runtime/text.h"
-#include "runtime/text_format.h"
-#include "runtime/touch.h"
-#include "runtime/video.h"
+#include "server/club_loading.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
 #include "server/messages/deals.h"
@@ -41,101 +47,34 @@
 #include "social/chat.h"
 #include "social/friends.h"
 #include "social/guest_book.h"
+#include "social/invitations.h"
 #include "social/messages.h"
 #include "social/party.h"
 #include "social/party_rooms.h"
+#include "social/profiles.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// runtime/button.h
-void drawButton(XTOUCH& touch, const Cutout& face, int x, int y) {}
-void drawButton(XTOUCH& touch, const Cutout& face, int x, int y, std::string_view caption, int size, Color outline) {}
-void setCloseArea(XTOUCH& touch, const XTOUCH& area) {}
-
-// runtime/draw.h
-void drawImg(const Cutout& cutout, float x, float y, Anchor anchor) {}
-void drawImg(const XIMG& img, float x, float y, int srcX, int srcY, int w, int h, Anchor anchor) {}
-void drawPacker(int frame, float x, float y, Anchor anchor) {}
-void drawPacker(int frame, float x, float y, int srcX, int srcY, int w, int h, Anchor anchor) {}
-void fillRect(float x, float y, int w, int h) {}
-void fillScreen(Color color, int alpha) {}
-void drawPopupBg() {}
-
-// runtime/files.h
-std::string loadNativeFileData(std::string_view name) { return {}; }
-bool writeNativeFileData(std::string_view name, std::string_view bytes) { return {}; }
-bool unZip(std::string_view name) { return {}; }
-
-// runtime/game.h
-void setState(GameState target) {}
-void gameResume() {}
-
-// runtime/image.h
-XIMG& loadImgSdCard(std::string_view name, XIMG& img, std::string_view textureKey) {
-    static XIMG none{};
-    return none;
-}
-void freeImg(XIMG& img) {}
-Cutout atlasFrame(int id) { return {}; }
-void loadPictures(std::initializer_list<Pictures> list) {}
-void freePictures(std::initializer_list<Pictures> list) {}
-
-// runtime/loading.h
-void drawConecting(int x, int y) {}
-
-// runtime/numbers.h
-int ranDom(int low, int high) { return {}; }
-
-// runtime/popup.h
-void setPopup(Popup type, PlayState stateAfterYes, PlayState stateAfterNo, int extra) {}
-void openPopup(Popup type, int extra) {}
-void openPopup(Popup type, std::string_view text, int extra) {}
-void showNotice(std::string_view text) {}
-void showFatal(std::string_view text) {}
-void drawPopup() {}
-void keyPopup() {}
-
-// runtime/save.h
-void gameSave(SaveSlot slot) {}
-
-// runtime/scroll.h
-void dragScrollSet(XDRAGSCROLL& list, int x, int y, int count, int itemSize, int visible, int extra) {}
-void dragScrollPrc(XDRAGSCROLL& list, ScrollMode mode, bool wrap) {}
-void dragScrollKey(XDRAGSCROLL& list, ScrollKey key) {}
-
-// runtime/sound.h
-void playSnd(int id) {}
+// runtime/face.h
+void stepFace(XFACE& face) {}
+void loadFaceExpressions() {}
 
 // runtime/sprite.h
 XSPRIT& spriteOf(Motion motion, View view) {
     static XSPRIT none{};
     return none;
 }
+void loadCharacterSprites() {}
 bool prcSprit(const XSPRIT& sprite, int& frame) { return {}; }
+void drawCharacter(XFACE& face, Motion motion, int frame, int x, int y, Facing facing) {}
+void drawCharacter(int character, Motion motion, int frame, int x, int y, int percent, Facing facing) {}
 
 // runtime/tables/loader.h
 void loadExcelParserByte(TableType type, std::string_view bytes) {}
 void loadTableFile(std::string_view fileName, std::string_view bytes) {}
 
-// runtime/text.h
-void gDrawString(int x, int y, std::string_view text, Anchor anchor, int size) {}
-void gDrawString(int x, int y, std::string_view text, Anchor anchor, int size, Color color) {}
-void gDrawStringBold(float x, float y, std::string_view text, Anchor anchor, int size, Color color, Color outline) {}
-
-// runtime/text_format.h
-CharacterCount countCharacters(std::string_view text) { return {}; }
-int getCharSpecialCnt(std::string_view text) { return {}; }
-int getCharChoSungCnt(std::string_view text) { return {}; }
-int getCharJungSungCnt(std::string_view text) { return {}; }
-
-// runtime/touch.h
-bool touchCheck(const XTOUCH& rect) { return {}; }
-void swallowTouch() {}
-bool pressed(const XTOUCH& rect) { return {}; }
-
-// runtime/video.h
-void openVideoPlayer(Video kind) {}
-void answerStopVideo(bool stop) {}
+// server/club_loading.h
+void initWorldMap() {}
 
 // server/messages/bonuses.h
 void recvTodayBonus(const Reply& reply) {}
@@ -358,12 +297,19 @@ void recvAllTile(const Reply& reply) {}
 void buildWorldMapSkin(Request& request) {}
 void recvWorldMapSkin(const Reply& reply) {}
 
+// club/characters/guest.h
+int keepGuestCost(const XSHOPNPC& guest) { return {}; }
+void keepBoredGuest() {}
+
 // club/counters.h
 void setGold(int delta) {}
 void setPop(int delta) {}
 
 // club/facilities/facilities.h
 int getStageKey(int key) { return {}; }
+
+// club/facilities/income.h
+void completeTicketBooth() {}
 
 // club/floor/item.h
 Item setInteriorData(int code) { return {}; }
@@ -380,6 +326,91 @@ void setFloorSize(int enlarged) {}
 void setWorldMapState(Screen screen) {}
 void freeLoadImg(Screen screen, bool load) {}
 
+// club/world_map.h
+void paintWorldMap() {}
+void keyWorldMapEvent(const ScreenTouch& touch) {}
+
+// manage/bar_screens.h
+int barFinishCost() { return {}; }
+void finishBarNow() {}
+void discardBarDrinks() {}
+
+// manage/beat_box_screens.h
+int beatBoxFinishCost() { return {}; }
+void finishBeatBoxNow() {}
+void discardBeatBoxNotes() {}
+int overflowingNotes() { return {}; }
+void collectFittingNotes() {}
+void openBeatBoxStore() {}
+
+// manage/character_shop.h
+int pickedCharacterSellPrice() { return {}; }
+void sellPickedCharacter() {}
+
+// manage/compose.h
+void composeDanceForGold() {}
+void composeCharacterForGold() {}
+void composeCharacterForPop() {}
+
+// manage/dance_list.h
+int pickedDanceSellPrice() { return {}; }
+void sellPickedDance() {}
+
+// manage/dancer_edit.h
+void leaveDancerEdit() {}
+
+// manage/edit.h
+void setAllTile() {}
+Price allTilePrice() { return {}; }
+void storeHeldItem() {}
+
+// manage/facility_info.h
+int djBoothFinishCost() { return {}; }
+void finishDjBoothNow() {}
+
+// manage/interior_shop.h
+void resetInteriorShopLists() {}
+
+// manage/music_player.h
+void initMusicPlayer() {}
+Price pickedSongPrice() { return {}; }
+void buyPickedSong() {}
+
+// manage/purchases.h
+std::string_view pickedGoldPackName() { return {}; }
+std::string_view pickedPopPackName() { return {}; }
+std::string_view pickedPackageName() { return {}; }
+void buyGoldPack() {}
+void buyPopPack() {}
+void buyPackage() {}
+Price pickedNotePackPrice() { return {}; }
+Price pickedHeartPackPrice() { return {}; }
+Price pickedPackagePrice() { return {}; }
+Price pickedSkinPrice() { return {}; }
+Price extensionPrice() { return {}; }
+void buyNotePack() {}
+void buyHeartPack() {}
+void buyPackageForPop() {}
+void buySkin() {}
+void buyExtension() {}
+
+// manage/staff_select.h
+void djBoothChange() {}
+void barTenderChange() {}
+void ticketerChange() {}
+void guideToNotes() {}
+
+// progress/deals.h
+void setRefund() {}
+int hotDealPrice() { return {}; }
+void buyHotDeal() {}
+
+// progress/quest_screens.h
+void finishQuestNow() {}
+
+// progress/quests.h
+void setQuest(QuestCode code, int param, int amount) {}
+
 // social/chat.h
 void sendChatLine(std::string_view text) {}
 
@@ -391,13 +422,29 @@ void setAccuseReasonText(std::string_view reason) {}
 void setMailEntryText(std::string_view text) {}
 void changeWordOfTheDay(std::string_view text) {}
 
+// social/invitations.h
+void sendInvitation(bool withPush) {}
+
 // social/messages.h
+void drawMessage() {}
 void setSendMessageText(std::string_view text) {}
 
 // social/party.h
+void reFreshPartyTime(bool withActions) {}
 void renameParty(std::string_view name) {}
+int partyJoinCost() { return {}; }
+void joinParty() {}
+void cancelJoinParty() {}
+void leaveParty() {}
 
 // social/party_rooms.h
 void setPartyMakeName(std::string_view name) {}
 void searchParty(std::string_view nickname) {}
 void setPartyPassText(std::string_view password) {}
+
+// social/profiles.h
+int instantEntryCost() { return {}; }
+void letGuestIn() {}
+
+// minigames/pang.h
+void pausePang() {}

@@ -21,3 +21,8 @@ void drawBarEdit();
 void keyBarEdit(const ScreenTouch& touch);
 void drawBarInfo();
 void keyBarInfo(const ScreenTouch& touch);
+
+// For the popups about the bar that is shown.
+int barFinishCost();
+void finishBarNow();
+void discardBarDrinks();

@@ -28,3 +28,13 @@ void drawBeatBoxInfo();
 void keyBeatBoxInfo(const ScreenTouch& touch);
 void drawBeatBoxStore();
 void keyBeatBoxStore(const ScreenTouch& touch);
+
+// For the popups about the music box that is shown.
+int beatBoxFinishCost();
+void finishBeatBoxNow();
+void discardBeatBoxNotes();
+
+// For the popup about a box whose notes do not fit: how many it has made, and the two ways out.
+int overflowingNotes();
+void collectFittingNotes();
+void openBeatBoxStore();

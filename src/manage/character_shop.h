@@ -6,3 +6,7 @@ void initCharacterShop();
 void drawCharacterShop();
 void keyCharacterShop(const ScreenTouch& touch);
 void keyCharacterShopFriend(const ScreenTouch& touch);
+
+// For the popup that confirms a sale; the price is in gold.
+int pickedCharacterSellPrice();
+void sellPickedCharacter();

@@ -37,3 +37,8 @@ void keyDanceCompose(const ScreenTouch& touch);
 
 // The mixing animation of both.
 void drawNewRead();
+
+// Each pays and starts the mixing, once its popup is confirmed.
+void composeDanceForGold();
+void composeCharacterForGold();
+void composeCharacterForPop();

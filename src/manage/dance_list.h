@@ -5,3 +5,7 @@
 void initDanceList();
 void drawDanceList();
 void keyDanceList(const ScreenTouch& touch);
+
+// For the popup that confirms a sale; the price is in gold.
+int pickedDanceSellPrice();
+void sellPickedDance();

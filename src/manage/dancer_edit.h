@@ -11,3 +11,6 @@ inline XDANCEREDIT xDancerEdit;
 void initDancerEdit(Screen caller);
 void drawDancerEdit();
 void keyDancerEdit(const ScreenTouch& touch);
+
+// Goes back to the caller without saving.
+void leaveDancerEdit();

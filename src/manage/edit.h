@@ -1,9 +1,14 @@
 #pragma once
 
 #include "club/screen.h"
+#include "runtime/tables/kinds.h"
 
 void drawEdit();
 void keyEdit(const ScreenTouch& touch);
 
 // Covers the floor or the walls as xAllTile quotes it.
 void setAllTile();
+
+// For the popups that confirm filling, and putting the held item into storage.
+Price allTilePrice();
+void storeHeldItem();

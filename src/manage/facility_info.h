@@ -14,3 +14,7 @@ void drawTicketInfo();
 void keyTicketInfo(const ScreenTouch& touch);
 void drawStageInfo();
 void keyStageInfo(const ScreenTouch& touch);
+
+// For the popup that offers to finish the performance.
+int djBoothFinishCost();
+void finishDjBoothNow();

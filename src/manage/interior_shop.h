@@ -48,3 +48,6 @@ void openInteriorShop(Screen caller, ShopTab tab, int subTab = 0, Screen screen 
 
 void drawInteriorShop();
 void keyInteriorShop(const ScreenTouch& touch);
+
+// Puts every list of the shop back at its start.
+void resetInteriorShopLists();

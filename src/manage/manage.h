@@ -13,6 +13,7 @@
 #include "manage/interior_shop.h"
 #include "manage/music_player.h"
 #include "manage/new_marks.h"
+#include "manage/purchases.h"
 #include "manage/song_requests.h"
 #include "manage/staff_select.h"
 #include "manage/stage_edit.h"

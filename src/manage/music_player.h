@@ -2,6 +2,7 @@
 
 #include "club/screen.h"
 #include "runtime/common.h"
+#include "runtime/tables/kinds.h"
 
 struct XMUSICPLAYER {
     int preview = kNone;     // the song being tried out
@@ -16,3 +17,7 @@ inline XMUSICPLAYER xMusicPlayer;
 void initMusicPlayer();
 void drawMusicPlayer();
 void keyMusicPlayer(const ScreenTouch& touch);
+
+// For the popup that offers the picked song.
+Price pickedSongPrice();
+void buyPickedSong();

@@ -27,3 +27,6 @@ void keyDancerSelect(const ScreenTouch& touch);
 void djBoothChange();
 void barTenderChange();
 void ticketerChange();
+
+// After the notice that the DJ costs too many notes: on to a cheaper DJ, or else to an idle music box.
+void guideToNotes();

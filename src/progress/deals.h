@@ -33,3 +33,7 @@ void keyPrePay(const ScreenTouch& touch);
 void setRefund();
 void drawRefund();
 void keyRefund(const ScreenTouch& touch);
+
+// For the popup that confirms the hot deal; the price is in pop.
+int hotDealPrice();
+void buyHotDeal();

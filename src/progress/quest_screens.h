@@ -16,3 +16,6 @@ void keyMissionQuestInfo(const ScreenTouch& touch);
 
 // Opens the shop on the row that holds an item.
 bool getInteriorShopLink(int itemCode);
+
+// Pays the pop that the popup's extra value holds, and completes the picked step.
+void finishQuestNow();

@@ -20,7 +20,6 @@ public:
 
 private:
     void init();
-    static void run();
 
     static void onTouchesBegan(engine::Touches touches);
     static void onTouchesMoved(engine::Touches touches);

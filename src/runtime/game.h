@@ -19,8 +19,6 @@ constexpr int cy = lcdH / 2;
 struct XGAME {
     engine::Node* layer = nullptr;  // takes everything that is drawn
     bool textInputVisible = false;  // touches are ignored meanwhile
-    std::string dataPath;           // the data folder, with its closing separator
-    std::string storagePath;
 
     float tickAccumulator = 0;  // seconds not yet turned into ticks
     int ticks = 0;              // logic ticks of this frame, 1..10 while it is drawn

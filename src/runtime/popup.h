@@ -6,7 +6,7 @@
 #include "runtime/text_format.h"
 #include "runtime/touch.h"
 
-// Their texts, costs and answers are in popup_types.cpp.
+// Their texts, costs and answers are in popup_answers.cpp.
 enum class Popup {
     NotImplemented = 0,
     Notice = 1,
@@ -32,7 +32,7 @@ enum class Popup {
     ClientOutdated = 23,
     ResourceUpdate = 24,
     LetGuestIn = 25,
-    FinishQuest = 26,
+    FinishQuest = 26,  // extra: the price in pop
     JoinParty = 27,
     ExpandClub = 28,
     BuyGold = 30,

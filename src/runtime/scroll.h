@@ -38,7 +38,7 @@ struct XDRAGSCROLL {
     std::optional<int> finger;  // along the axis
     std::optional<int> previousFinger;
     bool dragged = false;  // since the press
-    int generation = 0;    // of the finger: initDragScrollInit lets go of every list at once
+    int generation = 0;    // of the finger: releaseAllLists makes it stale
 };
 
 struct ListLayout {
@@ -79,7 +79,9 @@ int dragScrollPrcTouch(const XDRAGSCROLL& list, std::span<const XTOUCH> rows);
 // Lets go of the list; its position stays.
 void dragScrollInit(XDRAGSCROLL& list);
 
-// Lets go of every list.
+void releaseAllLists();
+
+// For entering a club: lets go of every list, and puts those of the shop back at their start.
 void initDragScrollInit();
 
 // The bar that moves a horizontal list in one go.

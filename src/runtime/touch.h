@@ -14,6 +14,7 @@ struct XTOUCH {
         return {centerX - width / 2, centerY - height / 2, width, height};
     }
 
+    bool operator==(const XTOUCH&) const = default;
     constexpr Point center() const { return {x + w / 2, y + h / 2}; }
 };
 

@@ -25,3 +25,6 @@ void drawInvite();
 void keyInvite(const ScreenTouch& touch);
 void drawInviteRecv();
 void keyInviteRecv(const ScreenTouch& touch);
+
+// Invites the picked friend, once the popup has asked about the push.
+void sendInvitation(bool withPush);

@@ -40,3 +40,7 @@ void drawGuestProfile();
 void keyGuestProfile(const ScreenTouch& touch);
 void drawMiniProfile();
 void keyMiniProfile(const ScreenTouch& touch);
+
+// For the popup that offers to let the passer-by in at once; the cost is in notes.
+int instantEntryCost();
+void letGuestIn();

@@ -15,6 +15,11 @@ constexpr int kJobCount = 4;
 // Numbered as the currency icons and the floating numbers are. Nothing is charged for a price in None.
 enum class Currency { None = -1, Gold = 0, Pop = 1, Notes = 2, Hearts = 3 };
 
+struct Price {
+    Currency currency = Currency::Gold;
+    int amount = 0;
+};
+
 enum class PartyConcept { Free = 0, HomeParty = 1, School = 2, Halloween = 3, Beach = 4, Sweet = 5 };
 constexpr int kPartyConceptCount = 6;
 

@@ -1,0 +1,189 @@
+#include "runtime/scroll.h"
+
+#include "runtime/draw.h"
+#include "runtime/pictures.h"
+
+namespace {
+
+constexpr int kFlingFactor = 3;
+constexpr int kFastestFling = 100;
+constexpr int kRestingSpeed = 2;
+
+int currentGeneration = 0;
+
+void dropStaleFinger(XDRAGSCROLL& list) {
+    if (list.generation != currentGeneration) dragScrollInit(list);
+}
+
+// One tick of the way back from an overshoot, which keeps its sign.
+int easedBack(int overshoot) {
+    const int least = overshoot > 0 ? 1 : -1;
+    return overshoot - (overshoot / 3 != 0 ? overshoot / 3 : least);
+}
+
+void moveFinger(XDRAGSCROLL& list, int position) {
+    list.previousFinger = std::exchange(list.finger, position);
+    if (list.previousFinger) list.offset += position - *list.previousFinger;
+}
+
+void fling(XDRAGSCROLL& list) {
+    if (list.previousFinger && list.previousFinger != list.finger) {
+        list.velocity = std::clamp(kFlingFactor * (*list.finger - *list.previousFinger), -kFastestFling, kFastestFling);
+    }
+    list.finger.reset();
+    list.previousFinger.reset();
+}
+
+void coast(XDRAGSCROLL& list) {
+    list.offset += list.velocity;
+    list.velocity -= list.velocity / 2;
+    if (std::abs(list.velocity) <= kRestingSpeed) list.velocity = 0;
+}
+
+void stopAt(XDRAGSCROLL& list, int first, int offset) {
+    list.first = first;
+    list.offset = offset;
+    list.velocity = 0;
+}
+
+void bounceAtEnds(XDRAGSCROLL& list) {
+    const int last = std::max(list.count - 1, 0);
+    if (list.first < 0) {
+        stopAt(list, 0, list.itemSize / 3);
+    } else if (list.first > last) {
+        stopAt(list, last, -list.itemSize / 3);
+    } else if ((list.first == 0 && list.offset > 0) || (list.first == last && list.offset < 0)) {
+        stopAt(list, list.first, easedBack(list.offset));
+    }
+}
+
+void settleOnItem(XDRAGSCROLL& list, bool wrap) {
+    for (; list.offset >= list.itemSize / 2; list.offset -= list.itemSize) --list.first;
+    for (; list.offset < -list.itemSize / 2; list.offset += list.itemSize) ++list.first;
+    if (wrap && list.count > 0) {
+        list.first = (list.first % list.count + list.count) % list.count;
+    } else {
+        bounceAtEnds(list);
+    }
+    if (!list.finger && list.velocity == 0 && list.offset != 0) {
+        list.velocity = -list.offset / 2 + (list.offset > 0 ? -1 : 1);
+    }
+}
+
+void settleInRange(XDRAGSCROLL& list) {
+    if (list.offset > 0) {
+        list.offset = easedBack(list.offset);
+        list.velocity = 0;
+    } else if (list.offset < list.floor) {
+        list.offset = list.floor + easedBack(list.offset - list.floor);
+    }
+    list.first = -list.offset / list.itemSize;
+}
+
+ListRows visibleRows(const XDRAGSCROLL& list, const ListLayout& layout) {
+    ListRows rows;
+    for (int slot = 0; slot < list.slots && list.count > 0; ++slot) {
+        const int index = layout.wrap ? (list.first + slot) % list.count : list.first + slot;
+        if (index < 0 || index >= list.count) continue;
+        const int along = list.offset + list.itemSize * (layout.mode == ScrollMode::Pixels ? index : slot);
+        const bool vertical = list.axis == Axis::Vertical;
+        rows.add({index, slot, list.x + (vertical ? 0 : along), list.y + (vertical ? along : 0)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void dragScrollInit(XDRAGSCROLL& list) {
+    list.finger.reset();
+    list.previousFinger.reset();
+    list.dragged = false;
+    list.generation = currentGeneration;
+}
+
+void releaseAllLists() { ++currentGeneration; }
+
+void dragScrollSet(XDRAGSCROLL& list, int x, int y, int count, int itemSize, int visible, int extra) {
+    list.x = x;
+    list.y = y;
+    list.count = count;
+    list.itemSize = itemSize;
+    list.slots = visible + 1;
+    list.floor = count < visible ? 0 : extra + itemSize * (visible - count);
+}
+
+void dragScrollKey(XDRAGSCROLL& list, ScrollKey key) {
+    dropStaleFinger(list);
+    if (key == ScrollKey::ReleaseX || key == ScrollKey::ReleaseY) {
+        fling(list);
+        return;
+    }
+    list.velocity = 0;
+    list.dragged = list.dragged || isDrag();
+    if (key == ScrollKey::MoveX) {
+        moveFinger(list, xTouch.x);
+    } else if (list.finger != xTouch.y) {  // a sideways move keeps the fling
+        moveFinger(list, xTouch.y);
+    }
+}
+
+void dragScrollPrc(XDRAGSCROLL& list, ScrollMode mode, bool wrap) {
+    if (list.itemSize <= 0) return;
+    dropStaleFinger(list);
+    coast(list);
+    if (mode == ScrollMode::Items) {
+        settleOnItem(list, wrap);
+    } else {
+        settleInRange(list);
+    }
+}
+
+int dragScrollPrcTouch(const XDRAGSCROLL& list, std::span<const XTOUCH> rows) {
+    const int slot = touchedIndex(rows.first(std::min(list.slots, countOf(rows))));
+    const int index = list.first + slot;
+    return slot != kNone && index >= 0 && index < list.count ? index : kNone;
+}
+
+ListRows scrollList(XDRAGSCROLL& list, const ListLayout& layout, int count) {
+    list.axis = layout.axis;
+    dragScrollSet(list, layout.x, layout.y, count, layout.itemSize, layout.visible, layout.extra);
+    for (int tick = 0; tick < xGame.ticks; ++tick) dragScrollPrc(list, layout.mode, layout.wrap);
+    return visibleRows(list, layout);
+}
+
+bool feedListTapped(XDRAGSCROLL& list) {
+    const bool vertical = list.axis == Axis::Vertical;
+    if (!isRelease()) {
+        if (isPress()) dragScrollInit(list);  // the last release may have gone to a popup
+        dragScrollKey(list, vertical ? ScrollKey::MoveY : ScrollKey::MoveX);
+        return false;
+    }
+    dragScrollKey(list, vertical ? ScrollKey::ReleaseY : ScrollKey::ReleaseX);
+    const bool tapped = !list.dragged;
+    dragScrollInit(list);
+    return tapped;
+}
+
+int feedList(XDRAGSCROLL& list, std::span<const XTOUCH> rows) {
+    return feedListTapped(list) ? dragScrollPrcTouch(list, rows) : kNone;
+}
+
+void setFastScroll(int x, int y, int length, int height, XDRAGSCROLL& list) {
+    xFastScroll = {{x, y, length, height}, &list};
+}
+
+void drawFastScroll() {
+    const auto& [bar, list] = xFastScroll;
+    if (!list) return;
+    const int along = list->floor == 0 ? 0 : bar.w * list->offset / list->floor;
+    drawImg(imgFastScroll, bar.x + along, bar.center().y);
+}
+
+bool keyFastScroll() {
+    const auto& [bar, list] = xFastScroll;
+    if (!list || touchTypeTemp != TouchEvent::Press || !touchCheck(bar)) return false;
+    dragScrollInit(*list);
+    list->dragged = true;
+    list->offset = list->floor * (xTouch.center().x - bar.x) / bar.w;
+    return true;
+}
