@@ -1,30 +1,57 @@
 // Functions that are called already and not written yet.
 
+#include "club/characters/door_queue.h"
 #include "club/characters/guest.h"
-#include "club/counters.h"
-#include "club/facilities/facilities.h"
+#include "club/characters/guest_drag.h"
+#include "club/characters/mood.h"
+#include "club/characters/npc.h"
+#include "club/characters/seats.h"
+#include "club/characters/street.h"
+#include "club/effects/camera.h"
+#include "club/effects/particles.h"
+#include "club/effects/party_effects.h"
+#include "club/effects/rewards.h"
+#include "club/facilities/cycles.h"
 #include "club/facilities/income.h"
-#include "club/floor/item.h"
+#include "club/floor/depth_sort.h"
 #include "club/floor/layout.h"
-#include "club/floor/map.h"
-#include "club/screen.h"
-#include "club/world_map.h"
+#include "club/floor_input.h"
+#include "club/hud/hud.h"
+#include "club/hud/notices.h"
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
 #include "manage/character_shop.h"
+#include "manage/collection.h"
 #include "manage/compose.h"
 #include "manage/dance_list.h"
 #include "manage/dancer_edit.h"
+#include "manage/draws.h"
 #include "manage/edit.h"
 #include "manage/facility_info.h"
 #include "manage/interior_shop.h"
 #include "manage/music_player.h"
+#include "manage/new_marks.h"
 #include "manage/purchases.h"
+#include "manage/song_requests.h"
 #include "manage/staff_select.h"
+#include "manage/stage_edit.h"
+#include "manage/user_edit.h"
+#include "minigames/infinite.h"
 #include "minigames/pang.h"
+#include "minigames/pang_lobby.h"
+#include "progress/daily_bonus.h"
 #include "progress/deals.h"
+#include "progress/dialog.h"
+#include "progress/event_popups.h"
+#include "progress/hot_time.h"
+#include "progress/levels.h"
+#include "progress/options.h"
+#include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
 #include "progress/quests.h"
+#include "progress/rewards.h"
+#include "progress/system_notice.h"
+#include "progress/tutorial.h"
 #include "runtime/face.h"
 #include "runtime/sprite.h"
 #include "runtime/tables/loader.h"
@@ -50,8 +77,12 @@
 #include "social/invitations.h"
 #include "social/messages.h"
 #include "social/party.h"
+#include "social/party_rank.h"
+#include "social/party_result.h"
 #include "social/party_rooms.h"
 #include "social/profiles.h"
+#include "social/rose.h"
+#include "social/vote.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -74,6 +105,7 @@ void loadExcelParserByte(TableType type, std::string_view bytes) {}
 void loadTableFile(std::string_view fileName, std::string_view bytes) {}
 
 // server/club_loading.h
+void drawSubLoading() {}
 void initWorldMap() {}
 
 // server/messages/bonuses.h
@@ -96,6 +128,7 @@ void buildSetMainCharacter(Request& request) {}
 void recvSetMainCharacter(const Reply& reply) {}
 void buildBuyDance(Request& request) {}
 void recvBuyDance(const Reply& reply) {}
+void requestSellCharacter(int characterKey) {}
 void buildSellCharacter(Request& request) {}
 void recvSellCharacter(const Reply& reply) {}
 void buildComposeCharacter(Request& request) {}
@@ -180,6 +213,7 @@ void buildTimeEvent(Request& request) {}
 void recvTimeEvent(const Reply& reply) {}
 
 // server/messages/layout.h
+void requestStoreInterior(Placed item, const ExpectedBalances& expected) {}
 void buildSetInterior(Request& request) {}
 void recvSetInterior(const Reply& reply) {}
 
@@ -286,8 +320,10 @@ void recvMusicSuccess(const Reply& reply) {}
 void buildDjChange(Request& request) {}
 
 // server/messages/storage.h
+void requestInteriorInvenInput(int code, int count) {}
 void buildInteriorInvenInput(Request& request) {}
 void recvInteriorInvenInput(const Reply& reply) {}
+void requestInteriorInvenOutPut(int code, int count, int value, bool sell) {}
 void buildInteriorInvenOutPut(Request& request) {}
 void recvInteriorInvenOutPut(const Reply& reply) {}
 void buildShopSizeUp(Request& request) {}
@@ -297,84 +333,206 @@ void recvAllTile(const Reply& reply) {}
 void buildWorldMapSkin(Request& request) {}
 void recvWorldMapSkin(const Reply& reply) {}
 
+// club/characters/door_queue.h
+void prcWaitNpc(XSHOPNPC& npc) {}
+
 // club/characters/guest.h
+void prcShopNpc(XSHOPNPC& guest) {}
+bool setShopNpcStateAi(XSHOPNPC& guest, NpcState state, Motion anim, Tile goal) { return {}; }
 int keepGuestCost(const XSHOPNPC& guest) { return {}; }
 void keepBoredGuest() {}
 
-// club/counters.h
-void setGold(int delta) {}
-void setPop(int delta) {}
+// club/characters/guest_drag.h
+void prcMoveEventTime() {}
+void prcDragAndDropNpc() {}
 
-// club/facilities/facilities.h
-int getStageKey(int key) { return {}; }
+// club/characters/mood.h
+float getExcitingNum(const XSHOPNPC& guest) { return {}; }
+
+// club/characters/npc.h
+void setStaffState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal) {}
+
+// club/characters/seats.h
+void prcChair() {}
+void prcOverRap() {}
+
+// club/characters/street.h
+void makeWorldMapNpcPrc() {}
+void prcWorldMapNpc(XSHOPNPC& npc) {}
+
+// club/effects/camera.h
+void prcActionCamara() {}
+
+// club/effects/particles.h
+void drawFire(EffectLayer layer) {}
+void drawBlinkEff() {}
+void drawColorPaper() {}
+
+// club/effects/party_effects.h
+void drawPartyStateEff(int kind) {}
+void drawBalloons() {}
+void drawShopInEff() {}
+
+// club/effects/rewards.h
+void setBonus(Point at, Icon kind, int value) {}
+void drawBonusEff() {}
+void drawDropIcon() {}
+
+// club/facilities/cycles.h
+void prcBeatBox() {}
+void prcDjBooth() {}
+void prcBar() {}
+void prcStage() {}
+void prcTicketBooth() {}
+void prcMusic() {}
 
 // club/facilities/income.h
 void completeTicketBooth() {}
 
-// club/floor/item.h
-Item setInteriorData(int code) { return {}; }
+// club/floor/depth_sort.h
+void drawSortMain() {}
 
 // club/floor/layout.h
 void clearLayout() {}
 void placeLayoutItem(const LayoutItem& item) {}
 void placeStageDancer(Stage& stage, const StageDancer& dancer) {}
 
-// club/floor/map.h
-void setFloorSize(int enlarged) {}
+// club/floor_input.h
+void keyPlay(const ScreenTouch& touch) {}
 
-// club/screen.h
-void setWorldMapState(Screen screen) {}
-void freeLoadImg(Screen screen, bool load) {}
+// club/hud/hud.h
+void prcUi() {}
+void prcSwitchMenu() {}
+void drawWorldMapUi() {}
+void drawWorldMapUi2(HudCounters counters) {}
+void drawUiInfoPanels() {}
+int hudAlpha() { return {}; }
+void wakeHud() {}
 
-// club/world_map.h
-void paintWorldMap() {}
-void keyWorldMapEvent(const ScreenTouch& touch) {}
+// club/hud/notices.h
+void drawWorldMapInfoBar() {}
+void drawInWorldMapInfo() {}
 
 // manage/bar_screens.h
+void initBarShop() {}
+void drawBarShop() {}
+void keyBarShop(const ScreenTouch& touch) {}
+void barShopPictures(bool load) {}
+void drawBarEdit() {}
+void keyBarEdit(const ScreenTouch& touch) {}
+void drawBarInfo() {}
+void keyBarInfo(const ScreenTouch& touch) {}
 int barFinishCost() { return {}; }
 void finishBarNow() {}
 void discardBarDrinks() {}
+void barInfoPictures(bool load) {}
 
 // manage/beat_box_screens.h
+void initBeatBoxShop() {}
+void drawBeatBoxShop() {}
+void keyBeatBoxShop(const ScreenTouch& touch) {}
+void beatBoxShopPictures(bool load) {}
+void drawBeatBoxEdit() {}
+void keyBeatBoxEdit(const ScreenTouch& touch) {}
+void drawBeatBoxInfo() {}
+void keyBeatBoxInfo(const ScreenTouch& touch) {}
+void beatBoxInfoPictures(bool load) {}
+void drawBeatBoxStore() {}
+void keyBeatBoxStore(const ScreenTouch& touch) {}
 int beatBoxFinishCost() { return {}; }
 void finishBeatBoxNow() {}
 void discardBeatBoxNotes() {}
 int overflowingNotes() { return {}; }
 void collectFittingNotes() {}
 void openBeatBoxStore() {}
+void beatBoxStorePictures(bool load) {}
 
 // manage/character_shop.h
+void initCharacterShop() {}
+void drawCharacterShop() {}
+void keyCharacterShop(const ScreenTouch& touch) {}
+void characterShopPictures(bool load) {}
+void keyCharacterShopFriend(const ScreenTouch& touch) {}
 int pickedCharacterSellPrice() { return {}; }
 void sellPickedCharacter() {}
 
+// manage/collection.h
+void initCollection() {}
+void drawCollection() {}
+void keyCollection(const ScreenTouch& touch) {}
+void collectionPictures(bool load) {}
+
 // manage/compose.h
+void initCharacterCompose() {}
+void drawCharacterCompose() {}
+void keyCharacterCompose(const ScreenTouch& touch) {}
+void characterComposePictures(bool load) {}
+void initDanceCompose() {}
+void drawDanceCompose() {}
+void keyDanceCompose(const ScreenTouch& touch) {}
+void danceComposePictures(bool load) {}
 void composeDanceForGold() {}
 void composeCharacterForGold() {}
 void composeCharacterForPop() {}
 
 // manage/dance_list.h
+void initDanceList() {}
+void drawDanceList() {}
+void keyDanceList(const ScreenTouch& touch) {}
 int pickedDanceSellPrice() { return {}; }
 void sellPickedDance() {}
+void danceListPictures(bool load) {}
 
 // manage/dancer_edit.h
+void drawDancerEdit() {}
+void keyDancerEdit(const ScreenTouch& touch) {}
 void leaveDancerEdit() {}
+void dancerEditPictures(bool load) {}
+
+// manage/draws.h
+void drawGachaInfo() {}
+void keyGachaInfo(const ScreenTouch& touch) {}
 
 // manage/edit.h
+void initEdit() {}
+void drawEdit() {}
+void keyEdit(const ScreenTouch& touch) {}
+void editPictures(bool load) {}
 void setAllTile() {}
 Price allTilePrice() { return {}; }
 void storeHeldItem() {}
 
 // manage/facility_info.h
+void drawDjBoothInfo() {}
+void keyDjBoothInfo(const ScreenTouch& touch) {}
+void djBoothInfoPictures(bool load) {}
+void drawTicketInfo() {}
+void keyTicketInfo(const ScreenTouch& touch) {}
+void ticketInfoPictures(bool load) {}
+void drawStageInfo() {}
+void keyStageInfo(const ScreenTouch& touch) {}
 int djBoothFinishCost() { return {}; }
 void finishDjBoothNow() {}
+void stageInfoPictures(bool load) {}
 
 // manage/interior_shop.h
+void initInteriorShop() {}
 void resetInteriorShopLists() {}
+void drawShopScreen() {}
+void keyShopScreen(const ScreenTouch& touch) {}
+void interiorShopPictures(bool load) {}
 
 // manage/music_player.h
 void initMusicPlayer() {}
+void drawMusicPlayer() {}
+void keyMusicPlayer(const ScreenTouch& touch) {}
 Price pickedSongPrice() { return {}; }
 void buyPickedSong() {}
+void musicPlayerPictures(bool load) {}
+
+// manage/new_marks.h
+void addNewCharacterIcon(int characterKey) {}
+void addNewDanceIcon(int danceIndex) {}
 
 // manage/purchases.h
 std::string_view pickedGoldPackName() { return {}; }
@@ -394,57 +552,255 @@ void buyPackageForPop() {}
 void buySkin() {}
 void buyExtension() {}
 
+// manage/song_requests.h
+void initMusicRecv() {}
+void drawMusicRecv() {}
+void keyMusicRecv(const ScreenTouch& touch) {}
+void musicRecvPictures(bool load) {}
+void initMusicSend() {}
+void drawMusicSend() {}
+void keyMusicSend(const ScreenTouch& touch) {}
+void musicSendPictures(bool load) {}
+
 // manage/staff_select.h
+void drawDjSelect() {}
+void keyDjSelect(const ScreenTouch& touch) {}
+void djSelectPictures(bool load) {}
+void initBarTenderSelect() {}
+void drawBartenderSelect() {}
+void keyBarTenderSelect(const ScreenTouch& touch) {}
+void bartenderSelectPictures(bool load) {}
+void initTicketerSelect() {}
+void drawTicketerSelect() {}
+void keyTicketerSelect(const ScreenTouch& touch) {}
+void ticketerSelectPictures(bool load) {}
+void initDancerSelect() {}
+void drawDancerSelect() {}
+void keyDancerSelect(const ScreenTouch& touch) {}
+void dancerSelectPictures(bool load) {}
 void djBoothChange() {}
 void barTenderChange() {}
 void ticketerChange() {}
 void guideToNotes() {}
 
+// manage/stage_edit.h
+void drawStageEdit() {}
+void keyStageEdit(const ScreenTouch& touch) {}
+void stageEditPictures(bool load) {}
+
+// manage/user_edit.h
+void drawUserEdit() {}
+void keyUserEdit(const ScreenTouch& touch) {}
+void userEditPictures(bool load) {}
+
+// progress/daily_bonus.h
+void prcTodayBonus() {}
+void drawTodayBonus() {}
+void keyTodayBonus(const ScreenTouch& touch) {}
+void todayBonusPictures(bool load) {}
+void drawEventTodayBonus() {}
+void keyEventTodayBonus(const ScreenTouch& touch) {}
+void eventTodayBonusPictures(bool load) {}
+
 // progress/deals.h
+void drawHotDeal() {}
+void keyHotDeal(const ScreenTouch& touch) {}
+void hotDealPictures(bool load) {}
+void drawPrePay() {}
+void keyPrePay(const ScreenTouch& touch) {}
+void prePayPictures(bool load) {}
 void setRefund() {}
+void drawRefund() {}
+void keyRefund(const ScreenTouch& touch) {}
 int hotDealPrice() { return {}; }
 void buyHotDeal() {}
 
+// progress/dialog.h
+void drawDialog() {}
+void keyDialog(const ScreenTouch& touch) {}
+
+// progress/event_popups.h
+void prcPopupEvent() {}
+void drawPopupEvent() {}
+void keyPopupEvent(const ScreenTouch& touch) {}
+
+// progress/hot_time.h
+void prcHotTimeEvent() {}
+
+// progress/levels.h
+void prcLvData() {}
+void drawLvUp() {}
+void keyLvUp(const ScreenTouch& touch) {}
+void lvUpPictures(bool load) {}
+void drawFameUp() {}
+void keyFameUp(const ScreenTouch& touch) {}
+void fameUpPictures(bool load) {}
+void drawEventLvUp() {}
+void keyEventLvUp(const ScreenTouch& touch) {}
+void eventLvUpPictures(bool load) {}
+
+// progress/options.h
+void drawOption() {}
+void keyOption(const ScreenTouch& touch) {}
+void optionPictures(bool load) {}
+
+// progress/quest_hud.h
+void drawQuestList() {}
+void drawEventQuestList() {}
+void drawMissionQuestList() {}
+void drawQuestResult() {}
+void keyQuestResult(const ScreenTouch& touch) {}
+
 // progress/quest_screens.h
+void drawQuestInfo() {}
+void keyQuestInfo(const ScreenTouch& touch) {}
+void questInfoPictures(bool load) {}
+void drawEventQuestInfo() {}
+void keyEventQuestInfo(const ScreenTouch& touch) {}
+void eventQuestInfoPictures(bool load) {}
+void drawMissionQuestInfo() {}
+void keyMissionQuestInfo(const ScreenTouch& touch) {}
+void missionQuestInfoPictures(bool load) {}
 void finishQuestNow() {}
 
 // progress/quests.h
 void setQuest(QuestCode code, int param, int amount) {}
+void prcQuest() {}
+
+// progress/rewards.h
+void drawGiftInfo() {}
+void keyGiftInfo(const ScreenTouch& touch) {}
+
+// progress/system_notice.h
+void drawSystemNotice() {}
+
+// progress/tutorial.h
+void prcTuto() {}
+void addTutoShow(Point at, std::string_view text, HintSide side) {}
+void drawTutoShow() {}
+void drawTutoKey() {}
 
 // social/chat.h
+void drawChatting() {}
+void keyChatting(const ScreenTouch& touch) {}
 void sendChatLine(std::string_view text) {}
 
 // social/friends.h
+void enterFriends() {}
+void drawJiInList() {}
+void keyJiInList(const ScreenTouch& touch) {}
 void searchFriend(std::string_view nickname) {}
 void setAccuseReasonText(std::string_view reason) {}
+void friendsPictures(bool load) {}
 
 // social/guest_book.h
+void initMail() {}
+void drawMail() {}
+void keyMail(const ScreenTouch& touch) {}
 void setMailEntryText(std::string_view text) {}
 void changeWordOfTheDay(std::string_view text) {}
+void mailPictures(bool load) {}
 
 // social/invitations.h
+void drawInvite() {}
+void keyInvite(const ScreenTouch& touch) {}
+void invitePictures(bool load) {}
+void drawInviteRecv() {}
+void keyInviteRecv(const ScreenTouch& touch) {}
 void sendInvitation(bool withPush) {}
+void inviteRecvPictures(bool load) {}
 
 // social/messages.h
 void drawMessage() {}
+void keyMessage(const ScreenTouch& touch) {}
+void messagePictures(bool load) {}
+void drawSendMessage() {}
+void keySendMessage(const ScreenTouch& touch) {}
 void setSendMessageText(std::string_view text) {}
 
 // social/party.h
+void prcPartyTime() {}
 void reFreshPartyTime(bool withActions) {}
+void drawPartyTitle() {}
+void keyPartyTitle(const ScreenTouch& touch) {}
+void partyTitlePictures(bool load) {}
+void drawPartyToday() {}
+void keyPartyToday(const ScreenTouch& touch) {}
 void renameParty(std::string_view name) {}
 int partyJoinCost() { return {}; }
 void joinParty() {}
 void cancelJoinParty() {}
 void leaveParty() {}
+void partyTodayPictures(bool load) {}
+
+// social/party_rank.h
+void drawPartyRankScreen() {}
+void keyPartyRank(const ScreenTouch& touch) {}
+void partyRankPictures(bool load) {}
+
+// social/party_result.h
+void drawPartyResultScreen() {}
+void keyPartyResult(const ScreenTouch& touch) {}
+void partyResultPictures(bool load) {}
 
 // social/party_rooms.h
+void initPartyMake() {}
+void drawPartyMake() {}
+void keyPartyMake(const ScreenTouch& touch) {}
+void partyMakePictures(bool load) {}
+void initPartyList() {}
+void drawPartyList() {}
+void keyPartyList(const ScreenTouch& touch) {}
+void partyListPictures(bool load) {}
+void drawPartyPass() {}
+void keyPartyPass(const ScreenTouch& touch) {}
 void setPartyMakeName(std::string_view name) {}
 void searchParty(std::string_view nickname) {}
 void setPartyPassText(std::string_view password) {}
 
 // social/profiles.h
+void initGuestProfile() {}
+void drawGuestProfile() {}
+void keyGuestProfile(const ScreenTouch& touch) {}
+void guestProfilePictures(bool load) {}
+void drawMiniProfile() {}
+void keyMiniProfile(const ScreenTouch& touch) {}
 int instantEntryCost() { return {}; }
 void letGuestIn() {}
+void miniProfilePictures(bool load) {}
+
+// social/rose.h
+void drawRose() {}
+void keyRose(const ScreenTouch& touch) {}
+
+// social/vote.h
+void initVote() {}
+void drawVote() {}
+void keyVote(const ScreenTouch& touch) {}
+void votePictures(bool load) {}
+
+// minigames/infinite.h
+void drawInfiniteScreen() {}
+void keyInfiniteScreen(const ScreenTouch& touch) {}
+void infinitePictures(bool load) {}
 
 // minigames/pang.h
+void initPang() {}
+void runPang() {}
+void keyPang(const ScreenTouch& touch) {}
+void pangPictures(bool load) {}
 void pausePang() {}
+
+// minigames/pang_lobby.h
+void initPangLobby() {}
+void drawPangLobby() {}
+void keyPangLobby(const ScreenTouch& touch) {}
+void pangLobbyPictures(bool load) {}
+void initPangLobbyFriend() {}
+void drawPangLobbyFriend() {}
+void keyPangLobbyFriend(const ScreenTouch& touch) {}
+void pangLobbyFriendPictures(bool load) {}
+void initPangEdit() {}
+void drawPangEdit() {}
+void keyPangEdit(const ScreenTouch& touch) {}
+void pangEditPictures(bool load) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/ad_profile.h"
 #include "club/characters/door_queue.h"
 #include "club/characters/guest.h"
 #include "club/characters/guest_drag.h"
@@ -20,7 +21,6 @@
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
 #include "club/floor/astar.h"
-#include "club/floor/background.h"
 #include "club/floor/depth_sort.h"
 #include "club/floor/item.h"
 #include "club/floor/map.h"
@@ -33,5 +33,7 @@
 #include "club/hud/hud.h"
 #include "club/hud/notices.h"
 #include "club/inventory.h"
+#include "club/router.h"
 #include "club/screen.h"
+#include "club/tick.h"
 #include "club/world_map.h"

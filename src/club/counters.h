@@ -10,6 +10,15 @@ void setBeat(int delta);
 void setHeart(int delta);
 void setExp(int delta);
 
+int balanceOf(Currency currency);
+
+// When the player cannot, the popup for that currency says so.
+bool canPay(Currency currency, int price);
+
+// Each changes the balance, floats the amount at the finger, and reports it to analytics under `label`.
+void pay(Currency currency, int price, std::string_view label);
+void earn(Currency currency, int amount, std::string_view label);
+
 int getLv(int experience);
 
 // The level at which one more than `count` music boxes, bars or stages may be installed, or kNone.
@@ -18,7 +27,7 @@ int getInteriorMaxLv(InteriorKind kind, int count);
 // What the placed items add up to.
 struct InteriorTotals {
     int fame = 0;
-    std::array<int, 6> conceptScores{};
+    std::array<int, kPartyConceptCount> conceptScores{};
     int beatBoxes = 0;
     int stages = 0;
     int bars = 0;

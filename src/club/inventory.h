@@ -65,4 +65,7 @@ inline std::array<std::array<int, 512>, 16> xInventoryInterior{};
 
 int getInventoryInteriorHaveNum(int code);
 void inputInventoryInterior(int code, int count);
+
+// The gold that selling stored copies brings.
+int interiorSaleValue(int code, int count);
 void outputInventoryInterior(int code, int count, bool sell);

@@ -22,10 +22,12 @@ void openBeatBoxShop(int box);
 void initBeatBoxShop();
 void drawBeatBoxShop();
 void keyBeatBoxShop(const ScreenTouch& touch);
+void beatBoxShopPictures(bool load);
 void drawBeatBoxEdit();
 void keyBeatBoxEdit(const ScreenTouch& touch);
 void drawBeatBoxInfo();
 void keyBeatBoxInfo(const ScreenTouch& touch);
+void beatBoxInfoPictures(bool load);
 void drawBeatBoxStore();
 void keyBeatBoxStore(const ScreenTouch& touch);
 
@@ -38,3 +40,4 @@ void discardBeatBoxNotes();
 int overflowingNotes();
 void collectFittingNotes();
 void openBeatBoxStore();
+void beatBoxStorePictures(bool load);

@@ -5,6 +5,7 @@
 void initCharacterShop();
 void drawCharacterShop();
 void keyCharacterShop(const ScreenTouch& touch);
+void characterShopPictures(bool load);
 void keyCharacterShopFriend(const ScreenTouch& touch);
 
 // For the popup that confirms a sale; the price is in gold.

@@ -5,3 +5,4 @@
 void initCollection();
 void drawCollection();
 void keyCollection(const ScreenTouch& touch);
+void collectionPictures(bool load);

@@ -27,13 +27,18 @@ struct XDANCECOMPOSE {
 inline XCHARACTERCOMPOSE xCharacterCompose;
 inline XDANCECOMPOSE xDanceCompose;
 
+// Keeps the two flags of xEventCompose up to date.
+void prcEventCompose();
+
 void initCharacterCompose();
 void drawCharacterCompose();
 void keyCharacterCompose(const ScreenTouch& touch);
+void characterComposePictures(bool load);
 
 void initDanceCompose();
 void drawDanceCompose();
 void keyDanceCompose(const ScreenTouch& touch);
+void danceComposePictures(bool load);
 
 // The mixing animation of both.
 void drawNewRead();

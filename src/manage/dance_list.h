@@ -9,3 +9,4 @@ void keyDanceList(const ScreenTouch& touch);
 // For the popup that confirms a sale; the price is in gold.
 int pickedDanceSellPrice();
 void sellPickedDance();
+void danceListPictures(bool load);

@@ -14,3 +14,4 @@ void keyDancerEdit(const ScreenTouch& touch);
 
 // Goes back to the caller without saving.
 void leaveDancerEdit();
+void dancerEditPictures(bool load);

@@ -3,8 +3,10 @@
 #include "club/screen.h"
 #include "runtime/tables/kinds.h"
 
+void initEdit();
 void drawEdit();
 void keyEdit(const ScreenTouch& touch);
+void editPictures(bool load);
 
 // Covers the floor or the walls as xAllTile quotes it.
 void setAllTile();

@@ -51,3 +51,7 @@ void keyInteriorShop(const ScreenTouch& touch);
 
 // Puts every list of the shop back at its start.
 void resetInteriorShopLists();
+// The shop or one of the reveals, by xCashShop.
+void drawShopScreen();
+void keyShopScreen(const ScreenTouch& touch);
+void interiorShopPictures(bool load);

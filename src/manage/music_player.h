@@ -21,3 +21,4 @@ void keyMusicPlayer(const ScreenTouch& touch);
 // For the popup that offers the picked song.
 Price pickedSongPrice();
 void buyPickedSong();
+void musicPlayerPictures(bool load);

@@ -8,7 +8,9 @@ void openMusicRecv(Screen caller);
 void initMusicRecv();
 void drawMusicRecv();
 void keyMusicRecv(const ScreenTouch& touch);
+void musicRecvPictures(bool load);
 
 void initMusicSend();
 void drawMusicSend();
 void keyMusicSend(const ScreenTouch& touch);
+void musicSendPictures(bool load);

@@ -10,18 +10,22 @@ void openTicketerSelect(Screen caller);
 void initDjSelect();
 void drawDjSelect();
 void keyDjSelect(const ScreenTouch& touch);
+void djSelectPictures(bool load);
 
 void initBarTenderSelect();
 void drawBartenderSelect();
 void keyBarTenderSelect(const ScreenTouch& touch);
+void bartenderSelectPictures(bool load);
 
 void initTicketerSelect();
 void drawTicketerSelect();
 void keyTicketerSelect(const ScreenTouch& touch);
+void ticketerSelectPictures(bool load);
 
 void initDancerSelect();
 void drawDancerSelect();
 void keyDancerSelect(const ScreenTouch& touch);
+void dancerSelectPictures(bool load);
 
 // Each seats the picked candidate.
 void djBoothChange();

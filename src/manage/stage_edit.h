@@ -23,3 +23,4 @@ void openStageEdit(Screen caller, int stage);
 void initStageEdit(bool adding);
 void drawStageEdit();
 void keyStageEdit(const ScreenTouch& touch);
+void stageEditPictures(bool load);

@@ -19,3 +19,4 @@ bool isCheckUserEditNpc(Tile tile);
 
 void drawUserEdit();
 void keyUserEdit(const ScreenTouch& touch);
+void userEditPictures(bool load);

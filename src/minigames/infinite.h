@@ -14,5 +14,6 @@ void openInfinite();
 // Sorts the friends list by floor.
 void initInfiniteSocialInfo();
 
-void drawInfinite();
-void keyInfinite(const ScreenTouch& touch);
+void drawInfiniteScreen();
+void keyInfiniteScreen(const ScreenTouch& touch);
+void infinitePictures(bool load);

@@ -24,5 +24,7 @@ void prcTodayBonus();
 
 void drawTodayBonus();
 void keyTodayBonus(const ScreenTouch& touch);
+void todayBonusPictures(bool load);
 void drawEventTodayBonus();
 void keyEventTodayBonus(const ScreenTouch& touch);
+void eventTodayBonusPictures(bool load);

@@ -27,8 +27,10 @@ inline XPREPAY xPrePay;
 
 void drawHotDeal();
 void keyHotDeal(const ScreenTouch& touch);
+void hotDealPictures(bool load);
 void drawPrePay();
 void keyPrePay(const ScreenTouch& touch);
+void prePayPictures(bool load);
 
 void setRefund();
 void drawRefund();

@@ -23,7 +23,10 @@ void prcLvData();
 
 void drawLvUp();
 void keyLvUp(const ScreenTouch& touch);
+void lvUpPictures(bool load);
 void drawFameUp();
 void keyFameUp(const ScreenTouch& touch);
+void fameUpPictures(bool load);
 void drawEventLvUp();
 void keyEventLvUp(const ScreenTouch& touch);
+void eventLvUpPictures(bool load);

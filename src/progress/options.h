@@ -11,3 +11,4 @@ inline XOPTION xOption;
 
 void drawOption();
 void keyOption(const ScreenTouch& touch);
+void optionPictures(bool load);

@@ -9,10 +9,13 @@ void openMissionQuestInfo();
 
 void drawQuestInfo();
 void keyQuestInfo(const ScreenTouch& touch);
+void questInfoPictures(bool load);
 void drawEventQuestInfo();
 void keyEventQuestInfo(const ScreenTouch& touch);
+void eventQuestInfoPictures(bool load);
 void drawMissionQuestInfo();
 void keyMissionQuestInfo(const ScreenTouch& touch);
+void missionQuestInfoPictures(bool load);
 
 // Opens the shop on the row that holds an item.
 bool getInteriorShopLink(int itemCode);

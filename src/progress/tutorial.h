@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/screen.h"
 #include "runtime/common.h"
 
 enum class TutoPhase { Entered = 0, Waiting = 1, GoalMet = 2 };
@@ -46,6 +47,12 @@ inline void meetTutoGoal(int step) {
 }
 
 void prcTuto();
+
+// A lesson lets only those touches through that hit one of its targets.
+bool tutorialTakesTouch(const ScreenTouch& touch);
+
+// Dims the screen under the hints and targets.
+void drawTutoVeil();
 
 void addTutoShow(Point at, std::string_view text, HintSide side);
 void addTutoKey(Point at, std::string_view text, HintSide side);

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/containers.h"
 #include "base/text.h"
@@ -25,6 +29,11 @@ using base::toInt;
 
 // "No such thing" wherever an index, a key or a code is expected, here and on the wire.
 constexpr int kNone = -1;
+
+// For counters that start at a number from outside: the sum stops at the ends of int.
+constexpr int saturatedSum(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+}
 
 // A position in pixels.
 struct Point {

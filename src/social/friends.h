@@ -51,3 +51,4 @@ void keyJiInList(const ScreenTouch& touch);
 // The player has typed a nickname to look for, or the reason of a report.
 void searchFriend(std::string_view nickname);
 void setAccuseReasonText(std::string_view reason);
+void friendsPictures(bool load);

@@ -52,3 +52,4 @@ void keyMail(const ScreenTouch& touch);
 // The player has typed an entry, or a new word of the day for their profile.
 void setMailEntryText(std::string_view text);
 void changeWordOfTheDay(std::string_view text);
+void mailPictures(bool load);

@@ -23,8 +23,10 @@ inline XINVITERECV xInviteRecv;
 
 void drawInvite();
 void keyInvite(const ScreenTouch& touch);
+void invitePictures(bool load);
 void drawInviteRecv();
 void keyInviteRecv(const ScreenTouch& touch);
 
 // Invites the picked friend, once the popup has asked about the push.
 void sendInvitation(bool withPush);
+void inviteRecvPictures(bool load);

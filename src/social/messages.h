@@ -24,6 +24,7 @@ inline Paging xMessagePaging;
 
 void drawMessage();
 void keyMessage(const ScreenTouch& touch);
+void messagePictures(bool load);
 
 enum class MessageKind { New = 0, Answer = 1 };
 

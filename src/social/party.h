@@ -90,6 +90,7 @@ void reFreshPartyTime(bool withActions);
 
 void drawPartyTitle();
 void keyPartyTitle(const ScreenTouch& touch);
+void partyTitlePictures(bool load);
 void drawPartyToday();
 void keyPartyToday(const ScreenTouch& touch);
 
@@ -100,3 +101,4 @@ int partyJoinCost();
 void joinParty();
 void cancelJoinParty();
 void leaveParty();
+void partyTodayPictures(bool load);

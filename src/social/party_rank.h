@@ -3,5 +3,6 @@
 #include "club/screen.h"
 
 void initPartyRank();
-void drawPartyRank();
+void drawPartyRankScreen();
 void keyPartyRank(const ScreenTouch& touch);
+void partyRankPictures(bool load);

@@ -2,5 +2,6 @@
 
 #include "club/screen.h"
 
-void drawPartyResult();
+void drawPartyResultScreen();
 void keyPartyResult(const ScreenTouch& touch);
+void partyResultPictures(bool load);

@@ -12,10 +12,12 @@ void setEnterParty(PartyDoor door);
 void initPartyMake();
 void drawPartyMake();
 void keyPartyMake(const ScreenTouch& touch);
+void partyMakePictures(bool load);
 
 void initPartyList();
 void drawPartyList();
 void keyPartyList(const ScreenTouch& touch);
+void partyListPictures(bool load);
 
 void initPartyPass(PartyDoor door);
 void drawPartyPass();

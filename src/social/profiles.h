@@ -38,9 +38,11 @@ void openMiniProfile(int userKey, int characterKey, Screen caller, bool offersCo
 void initGuestProfile();
 void drawGuestProfile();
 void keyGuestProfile(const ScreenTouch& touch);
+void guestProfilePictures(bool load);
 void drawMiniProfile();
 void keyMiniProfile(const ScreenTouch& touch);
 
 // For the popup that offers to let the passer-by in at once; the cost is in notes.
 int instantEntryCost();
 void letGuestIn();
+void miniProfilePictures(bool load);

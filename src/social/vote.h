@@ -5,3 +5,4 @@
 void initVote();
 void drawVote();
 void keyVote(const ScreenTouch& touch);
+void votePictures(bool load);

@@ -71,6 +71,22 @@ inline List<StaffedFacility, 64> xBar;
 inline List<Stage, 64> xStage;
 inline XTICKETBOOTH xTicketBooth;
 
+// Everybody who works in the club that is shown.
+template <class Visit>
+void forEachStaff(Visit visit) {
+    if (xTicketBooth.staffed()) visit(xTicketBooth.staff);
+    if (xDjBooth.staffed()) visit(xDjBooth.staff);
+    for (StaffedFacility& bar : xBar) {
+        if (bar.staffed()) visit(bar.staff);
+    }
+    for (Stage& stage : xStage) {
+        for (XSHOPNPC& dancer : stage.dancers) visit(dancer);
+    }
+}
+
+// Leaves the club without facilities and staff, ready for a layout.
+void clearFacilities();
+
 // For each kind: get...PosKey gives the key of the one anchored on a tile, get...Key the index for a key, and
 // get...WaitKey the key of one that a guest may go to; all give kNone when there is none. add... gives null when full.
 
@@ -100,10 +116,16 @@ int getStageWaitKey();
 int getStagePosKey(Tile tile);
 int getStageKey(int key);
 
+// Makes `staff` that owned character, standing idle; kNone leaves the place vacant.
+void hireStaff(XSHOPNPC& staff, NpcType type, int characterKey);
+
 // Sets up the DJ, or the bartender of the bar with that index.
 void initStaffNpc(int code, int index, int characterKey);
 
-// Releases a guest's holds on facilities and on a partner.
+// Releases a guest's hold on the DJ booth or a bar.
+void releaseFacilities(const XSHOPNPC& guest);
+
+// The same, and parts the guest from a partner.
 void delShopNpcLink(XSHOPNPC& guest);
 
 // Who works in the player's own club; remembered while another one is shown.

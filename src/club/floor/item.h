@@ -34,3 +34,15 @@ int setInteriorPos(int code, int rotation);
 
 // The code turned to its next facing.
 int getInteriorRot(int code);
+
+// The door, the ticket booth and all that is on the outer walls are edited from the street.
+inline bool isOutside(Layer layer) { return layer >= Layer::OuterWall; }
+
+// A DJ booth or a bar needs the row behind it for its staff.
+inline bool hasStaffRow(int code) {
+    return interiorKind(code) == InteriorKind::DjBooth || interiorKind(code) == InteriorKind::Bar;
+}
+
+// The wall positions that a wall item or a door takes, on the wall along x and on the wall along y.
+inline int lengthAlongX(int code) { return interiorData(code).footprints[1].w; }
+inline int lengthAlongY(int code) { return interiorData(code).footprints[0].h; }

@@ -10,7 +10,8 @@ constexpr int kLargestFloor = 18;
 constexpr int kSmallestFloor = 8;
 constexpr int kCellLayers = 4;  // Layer::Floor to Layer::Hanging
 constexpr int kWallLength = 32;
-constexpr int kWalkSpeed = 2;  // pixels a tick
+constexpr int kBackgroundCenterY = 1074;  // below the map's origin
+constexpr int kWalkSpeed = 2;             // pixels a tick
 
 // An item in its place. The key is the server's number for this very piece.
 struct Placed {
@@ -79,6 +80,18 @@ inline bool onFloor(Tile tile) {
     return tile.x >= xMap.x0 && tile.x < xMap.x0 + xMap.w && tile.y >= xMap.y0 && tile.y < xMap.y0 + xMap.h;
 }
 
+// Row by row, from the back.
+template <class Visit>
+void forEachFloorTile(Visit visit) {
+    for (int x = xMap.x0; x < xMap.x0 + xMap.w; ++x) {
+        for (int y = xMap.y0; y < xMap.y0 + xMap.h; ++y) visit(Tile{x, y});
+    }
+}
+
+// The cells in which the two inner walls, and the two outer walls, meet.
+inline Tile innerCorner() { return floorOrigin() - Tile{1, 1}; }
+inline Tile outerCorner() { return floorOrigin() + Tile{xMap.w, xMap.h}; }
+
 inline bool doorOnXSide() { return xDoor.tile.y == xMap.y0 + xMap.h; }
 inline bool doorOnYSide() { return xDoor.tile.x == xMap.x0 + xMap.w; }
 inline Tile tileInsideDoor() { return xDoor.tile - (doorOnXSide() ? Tile{0, 1} : Tile{1, 0}); }
@@ -108,6 +121,11 @@ Point getWorldMapPosTouch(Point onScreen);
 // A tile's size on the screen.
 float getMapW();
 float getMapH();
+
+enum class DepthSection { Behind = 0, Inside = 1, InFront = 2 };
+
+// Where a cell lies from the club's walls.
+DepthSection getB_A(Tile tile);
 
 // Centres and zooms the map for the floor's size.
 void initMapPoint();

@@ -1,6 +1,7 @@
 #pragma once
 
 void prcUi();
+void prcSwitchMenu();
 void drawWorldMapUi();
 
 // The currency counters that stay over a screen.
@@ -9,6 +10,15 @@ struct HudCounters {
     bool hearts = false;
     bool pop = false;
     bool gold = false;
+
+    bool any() const { return notes || hearts || pop || gold; }
 };
 
 void drawWorldMapUi2(HudCounters counters);
+
+// Those of the three info panels that are open.
+void drawUiInfoPanels();
+
+// The HUD fades while the player does nothing; a touch brings it back.
+int hudAlpha();
+void wakeHud();

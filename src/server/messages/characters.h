@@ -21,6 +21,7 @@ void recvDanceList(const Reply& reply);
 void buildBuyDance(Request& request);
 void recvBuyDance(const Reply& reply);
 
+void requestSellCharacter(int characterKey);
 void buildSellCharacter(Request& request);
 void recvSellCharacter(const Reply& reply);
 

@@ -15,9 +15,11 @@ void recvBuyBuyBuy(const Reply& reply);
 
 void recvInteriorInvenList(const Reply& reply);
 
+void requestInteriorInvenInput(int code, int count);
 void buildInteriorInvenInput(Request& request);
 void recvInteriorInvenInput(const Reply& reply);
 
+void requestInteriorInvenOutPut(int code, int count, int value, bool sell);
 void buildInteriorInvenOutPut(Request& request);
 void recvInteriorInvenOutPut(const Reply& reply);
 

@@ -1,0 +1,19 @@
+#include "club/facilities/facilities.h"
+#include "club/world_map.h"
+#include "server/player.h"
+
+namespace {
+
+// Character keys. The facilities' own records are those of whichever club is shown.
+List<int, 512> xWorking;
+
+}  // namespace
+
+void prcWorking() {
+    if (!inOwnClub() || onScreen(Screen::SubLoading)) return;
+    xWorking.clear();
+    xWorking.add(xPlayer.mainCharacter);
+    forEachStaff([](const XSHOPNPC& staff) { xWorking.add(staff.userCharacterKey); });
+}
+
+bool isWorking(int characterKey) { return contains(xWorking, characterKey); }

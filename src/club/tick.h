@@ -1,0 +1,4 @@
+#pragma once
+
+// One logic tick of the club. It runs under every screen.
+void tickClub();

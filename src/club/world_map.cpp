@@ -1,0 +1,130 @@
+// One drawn frame of the club.
+
+#include "club/world_map.h"
+
+#include "club/effects/particles.h"
+#include "club/effects/party_effects.h"
+#include "club/effects/rewards.h"
+#include "club/event_box.h"
+#include "club/floor/depth_sort.h"
+#include "club/floor/map.h"
+#include "club/hud/hud.h"
+#include "club/hud/notices.h"
+#include "club/router.h"
+#include "club/tick.h"
+#include "progress/quest_hud.h"
+#include "progress/system_notice.h"
+#include "progress/tutorial.h"
+#include "runtime/draw.h"
+#include "runtime/loading.h"
+#include "runtime/pictures.h"
+#include "runtime/tables/party.h"
+#include "social/party.h"
+
+namespace {
+
+constexpr Color kStageEditBackdrop{59, 68, 82};
+
+void drawBackground() {
+    if (onScreen(Screen::StageEdit)) {
+        ScopedZoom unzoomed(1.0f);
+        fillScreen(kStageEditBackdrop);
+    } else {
+        drawImg(imgWorldMapBg, xMap.origin.x, xMap.origin.y + kBackgroundCenterY);
+    }
+}
+
+// The two pictures in the lower corners are nearer than the club, so they move and grow at a rate of their own.
+void drawForeground() {
+    constexpr float kParallax = 0.08f;
+    const int shiftX = static_cast<int>((cx - xMap.origin.x) * kParallax);
+    const int shiftY = static_cast<int>((xMap.origin.y - 640) * kParallax) + 135;
+    const int percent = static_cast<int>((xWorldMap.zoom - 0.63f) * 50 + 100);
+
+    ScopedZoom zoom(percent / 100.0f);
+    const auto& [left, right] = imgWorldMapBgSub;
+    drawImg(left, left.width / 2 - shiftX, lcdH - left.height / 2 + shiftY);
+    drawImg(right, lcdW - right.width / 2 - shiftX, lcdH - right.height / 2 + shiftY);
+}
+
+// One more decoration for each quarter of the target score.
+void drawPartyProgress() {
+    if (!xWorldMap.inParty || !onScreen(Screen::Floor) || xPartyTime.phase != PartyPhase::Running) return;
+    const int target = partyData(xPartyTime.partyConcept, xPartyTime.level).targetScore;
+    const long long quarters = target > 0 ? 4LL * xPartyTime.score / target : 0;
+    for (int kind = static_cast<int>(std::clamp(quarters, 0LL, 3LL)); kind >= 0; --kind) drawPartyStateEff(kind);
+}
+
+void drawHud() {
+    drawWorldMapUi();
+    if (!xWorldMap.restrictedVisit) {
+        ScopedAlpha alpha(hudAlpha());
+        drawQuestList();
+        drawEventQuestList();
+        drawMissionQuestList();
+    }
+    drawInWorldMapInfo();
+
+    if (atTutoStep(22001)) addTutoShow({cx, cy}, "의자요구발생(구현중)", HintSide::UpperRight);
+    if (atTutoStep(22002)) addTutoShow({cx, cy}, "의자 이동(구현중)", HintSide::UpperRight);
+}
+
+void drawScreen() {
+    const ScreenEntry& screen = currentScreen();
+    if (screen.draw) screen.draw();
+
+    // A party has a HUD of its own.
+    const bool showsClub = screen.screen == Screen::Floor || screen.screen == Screen::UserEdit;
+    if (screen.counters.any() && !(showsClub && xWorldMap.inParty)) {
+        ScopedAlpha alpha(hudAlpha());
+        drawWorldMapUi2(screen.counters);
+    }
+    if (onScreen(Screen::Floor)) drawUiInfoPanels();
+}
+
+}  // namespace
+
+void drawPlay() {
+    const bool covered = playState == PlayState::PopupEvent;
+    xDoor.open = false;
+    xWorldMap.drawCharacters = !covered && (onScreen(Screen::Floor) || onScreen(Screen::UserEdit));
+    xWorldMap.drawFloor = !covered && currentScreen().showsFloor;
+
+    for (xGame.tickIndex = 0; xGame.tickIndex < xGame.ticks; ++xGame.tickIndex) tickClub();
+    xGame.tickIndex = 0;
+    restoreScreenPictures();
+
+    xEventBoxPrc.socialCount = 0;
+    drawBackground();
+    drawSortMain();
+    drawShopInEff();
+}
+
+void paintWorldMap() {
+    setScaleRotLimit();
+    {
+        ScopedZoom zoom(xWorldMap.zoom);
+        drawPlay();
+        drawBalloons();
+        drawFire(EffectLayer::Map);
+    }
+    drawForeground();
+    drawPartyProgress();
+    drawHud();
+    drawScreen();
+
+    drawWorldMapInfoBar();
+    drawBlinkEff();
+    drawDropIcon();
+
+    drawTutoVeil();
+    drawTutoShow();
+    drawTutoKey();
+    drawModal();
+
+    drawBonusEff();
+    drawColorPaper();
+    drawFire(EffectLayer::Screen);
+    if (xWorldMap.connecting) drawConecting();
+    drawSystemNotice();
+}
