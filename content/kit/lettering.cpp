@@ -13,7 +13,7 @@
 namespace content {
 namespace {
 
-constexpr std::array kFontFiles = {"NanumSquareRoundB.ttf", "NanumSquareRoundEB.ttf", "NanumPen.ttf"};
+constexpr std::array kFontFiles = {"NanumBarunGothicBold.ttf", "NanumSquareRoundEB.ttf", "NanumPen.ttf"};
 constexpr double kMiddleAboveBaseline = 0.35;  // of the size
 constexpr double kLineSpacing = 1.25;
 
@@ -82,7 +82,8 @@ Line setLine(std::string_view text, Font font) {
     while (!text.empty()) {
         const char32_t character = base::utf8Next(text);
         const FT_UInt index = FT_Get_Char_Index(face, character);
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) {
+        const bool loaded = index != 0 && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0;
+        if (!loaded || (face->glyph->outline.n_contours == 0 && character != ' ')) {
             throw std::runtime_error(base::format("the font has no U+%04X", static_cast<unsigned>(character)));
         }
         appendOutline(line, face->glyph->outline);
@@ -144,9 +145,9 @@ void headline(Canvas& canvas, std::string_view words, Point at, double size, Col
 }
 
 void neonText(Canvas& canvas, std::string_view words, Point at, double size, Color color) {
-    const Path path = textPath(words, at, size, Align::Center, Font::Plain);
+    const Path path = textPath(words, at, size);
     canvas.glow(path, color, size * 0.28, size * 0.06);
-    canvas.outlined(path, color.lighter(0.88), color, size * 0.035);
+    canvas.outlined(path, color.lighter(0.88), color, size * 0.03);
 }
 
 }  // namespace content

@@ -9,13 +9,14 @@
 #include "base/text.h"
 #include "kit/bundle.h"
 #include "kit/lettering.h"
+#include "pack/specimen.h"
 
 namespace content {
 namespace {
 
-constexpr int kSheetWidth = 1960;
+constexpr int kSheetWidth = 1600;
 constexpr int kTallestSheet = 8000;
-constexpr int kLargestSide = 960;  // larger pictures are shown smaller
+constexpr int kLargestSide = 780;  // larger pictures are shown smaller
 constexpr int kGap = 10;
 constexpr int kLabelSize = 12;
 constexpr int kLabelHeight = 18;
@@ -33,6 +34,7 @@ bool matches(const Item& item, const std::string& pattern) {
 }
 
 std::vector<Item> findPictures(const std::vector<std::string>& patterns) {
+    if (patterns.front() == "kit") return kitSpecimens();
     std::vector<Item> found;
     for (const auto& entry : std::filesystem::directory_iterator(BUNDLE_FOLDER)) {
         if (entry.path().extension() != ".bundle") continue;
@@ -88,7 +90,8 @@ int main(int count, char** arguments) {
         std::fprintf(stderr,
                      "usage: %s OUT.png WHAT...\n"
                      "WHAT is a folder or source file below content/ (interface/title), an atlas (atlas2),\n"
-                     "a frame id (1004) or a file name; the last two may hold wildcards ('popupbg*').\n",
+                     "a frame id (1004) or a file name; the last two may hold wildcards ('popupbg*').\n"
+                     "The word kit shows the drawing kit's widgets and glyphs.\n",
                      arguments[0]);
         return 2;
     }
