@@ -46,11 +46,9 @@ void initInteriorShop();
 // Enters the shop, with its pictures, on a list; closing it leads back to `caller`.
 void openInteriorShop(Screen caller, ShopTab tab, int subTab = 0, Screen screen = Screen::InteriorShop);
 
-void drawInteriorShop();
-void keyInteriorShop(const ScreenTouch& touch);
-
 // Puts every list of the shop back at its start.
 void resetInteriorShopLists();
+
 // The shop or one of the reveals, by xCashShop.
 void drawShopScreen();
 void keyShopScreen(const ScreenTouch& touch);

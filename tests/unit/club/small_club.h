@@ -18,6 +18,7 @@ protected:
         define(kBar, {1, 3});
         define(kPoster, {1, 2});
         define(kDoor, {1, 1});
+        xMap = {};
         setFloorSize(0);
         clearFacilities();
         xDoor = {.code = kDoor, .key = 7, .tile = at(8, 4)};
