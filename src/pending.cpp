@@ -54,7 +54,6 @@
 #include "progress/tutorial.h"
 #include "runtime/face.h"
 #include "runtime/sprite.h"
-#include "runtime/tables/loader.h"
 #include "server/club_loading.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
@@ -99,10 +98,6 @@ void loadCharacterSprites() {}
 bool prcSprit(const XSPRIT& sprite, int& frame) { return {}; }
 void drawCharacter(XFACE& face, Motion motion, int frame, int x, int y, Facing facing) {}
 void drawCharacter(int character, Motion motion, int frame, int x, int y, int percent, Facing facing) {}
-
-// runtime/tables/loader.h
-void loadExcelParserByte(TableType type, std::string_view bytes) {}
-void loadTableFile(std::string_view fileName, std::string_view bytes) {}
 
 // server/club_loading.h
 void drawSubLoading() {}

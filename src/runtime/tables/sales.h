@@ -22,6 +22,8 @@ enum class SalesKind {
 
 // A product's number in the table and on the wire.
 constexpr int salesId(SalesKind kind, int index) { return toInt(kind) * 10'000 + index; }
+constexpr SalesKind salesKind(int id) { return SalesKind{id / 10'000}; }
+constexpr int salesIndex(int id) { return id % 10'000; }
 
 // Products at the places that their numbers name, and how many of them the shop lists.
 template <class Product, int Capacity>
