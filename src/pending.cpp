@@ -52,8 +52,6 @@
 #include "progress/rewards.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
-#include "runtime/face.h"
-#include "runtime/sprite.h"
 #include "server/club_loading.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
@@ -84,20 +82,6 @@
 #include "social/vote.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-
-// runtime/face.h
-void stepFace(XFACE& face) {}
-void loadFaceExpressions() {}
-
-// runtime/sprite.h
-XSPRIT& spriteOf(Motion motion, View view) {
-    static XSPRIT none{};
-    return none;
-}
-void loadCharacterSprites() {}
-bool prcSprit(const XSPRIT& sprite, int& frame) { return {}; }
-void drawCharacter(XFACE& face, Motion motion, int frame, int x, int y, Facing facing) {}
-void drawCharacter(int character, Motion motion, int frame, int x, int y, int percent, Facing facing) {}
 
 // server/club_loading.h
 void drawSubLoading() {}
