@@ -65,9 +65,8 @@ bool countsAsDrag(int x, int y) {
 }
 
 void route(int x, int y, int finger, int count) {
-    const int event = toInt(touchTypeTemp);
     if (xWebView.open) {
-        keyWebView(event, x, y);
+        keyWebView();
     } else if (xLoading.state == GameState::Title) {
         keyMainMenuEvent();
     } else if (xLoading.state == GameState::Club) {

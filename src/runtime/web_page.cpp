@@ -32,7 +32,7 @@ void choosePage(std::string_view title, std::string_view address) {
 void openWebView(WebPage kind) {
     xWebView.kind = kind;
     switch (kind) {
-        case WebPage::Events: return vantoOpenPage(VantoPage::Notices, true);
+        case WebPage::Events: return vantoOpenPage(VantoPage::Events, true);
         case WebPage::Inquiry: return vantoOpenPage(VantoPage::Inquiry);
         case WebPage::ServerNotice: choosePage("서버공지", xMainMenu.noticeAddress); break;
         case WebPage::Terms: choosePage("서비스 이용약관", siteAddress("terms")); break;
@@ -63,7 +63,7 @@ void drawWebView() {
     xWebView.back = kBackArea;
 }
 
-void keyWebView(int, int, int) {
+void keyWebView() {
     if (pressed(xWebView.back)) return xWebView.view->goBack();
     if (pressed(xWebView.close)) closeWebView();
 }

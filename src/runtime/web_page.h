@@ -31,4 +31,4 @@ void openWebView(WebPage kind);
 void closeWebView();
 void prcWebView();
 void drawWebView();
-void keyWebView(int event, int x, int y);
+void keyWebView();

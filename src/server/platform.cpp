@@ -33,9 +33,9 @@ struct PageButton {
 };
 
 constexpr PageButton kMenuButtons[] = {
-    {{cx - 260, cy - 30, 120, 120}, VantoPage::Account},
-    {{cx - 60, cy - 30, 120, 120}, VantoPage::Community},
-    {{cx + 145, cy - 30, 120, 120}, VantoPage::Support},
+    {{cx - 260, cy - 30, 120, 120}, VantoPage::Notices},
+    {{cx - 60, cy - 30, 120, 120}, VantoPage::Guide},
+    {{cx + 145, cy - 30, 120, 120}, VantoPage::Home},
 };
 constexpr XTOUCH kMenuClose{cx + 290, cy - 200, 80, 80};
 
@@ -100,12 +100,12 @@ void onUnregister() {
 }
 
 void onPageClosed(VantoPage page, int code) {
-    if (page == VantoPage::Billing) {
+    if (page == VantoPage::Coupon) {
         xWorldMap.connecting = true;
         addNetEvent(NetEvent::RefreshBalances);
     }
     if (page == VantoPage::Exit && code == kExitConfirmed) gameExit();
-    if (page == VantoPage::Notices && !xVanto.openedFromWeb) vantoOpenPage(VantoPage::Promotion);
+    if (page == VantoPage::Events && !xVanto.openedFromWeb) vantoOpenPage(VantoPage::Promotion);
 }
 
 void onNicknameReported() {

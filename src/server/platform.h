@@ -23,14 +23,14 @@ enum class VantoCommand {
 };
 
 enum class VantoPage {
-    Notices = 1,
-    Support = 4,
+    Events = 1,
+    Home = 4,
     Inquiry = 5,
-    Billing = 6,  // balances may have changed when it closes
+    Coupon = 6,  // balances may have changed when it closes
     Exit = 7,
     Promotion = 8,
-    Account = 10,
-    Community = 14,
+    Notices = 10,
+    Guide = 14,
 };
 
 // In place of a text that a command does not use.
