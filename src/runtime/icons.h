@@ -23,8 +23,8 @@ enum class Icon {
     Tips = 19,
     Tickets = 20,
     Score = 22,
-    Male = 23,
-    Female = 24,
+    Female = 23,
+    Male = 24,
     TimeBonus = 28,
 };
 

@@ -62,13 +62,13 @@ void mirrorBallGlyph(Pen& pen) {
     };
     pen.tube(line({0, -44}, {0, -30}), kSilver, 5);
     pen.solid(circle({0, 4}, kRadius), color.darker(0.4));
-    const std::array facets = {kWhite, color, kCyan.lighter(0.4), color.darker(0.15), kPink.lighter(0.45)};
+    const std::array facets = {kWhite, color, kCyan.lighter(0.3), color.lighter(0.5), kPink.lighter(0.4)};
     for (int row = 0; row < kBands; ++row) {
         for (int column = 0; column < kBands; ++column) {
             const Path facet = polygon({onBall(column + 0.06, row + 0.06), onBall(column + 0.94, row + 0.06),
                                         onBall(column + 0.94, row + 0.94), onBall(column + 0.06, row + 0.94)});
-            pen.flat(facet,
-                     facets[(row * 3 + column * column + column) % facets.size()].darker((row + column) * 0.022));
+            pen.flat(facet, facets[(row * 3 + column * column + column) % facets.size()].darker(
+                                std::max(0, row + column - 5) * 0.035));
         }
     }
     pen.flat(star({-17, -13}, 19, 3.5, 4), kWhite);
