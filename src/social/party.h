@@ -96,6 +96,7 @@ void keyPartyToday(const ScreenTouch& touch);
 
 // The host has typed a new name for the running party.
 void renameParty(std::string_view name);
+
 // For the popups about joining, for hearts, and about leaving.
 int partyJoinCost();
 void joinParty();
