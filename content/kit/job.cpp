@@ -107,7 +107,8 @@ void runStep(const std::string& root, const std::string& folder, const std::stri
 
     sortItems(step().items);
     writeBundle(bundle, step().items);
-    std::string rule = escapedForMake(bundle) + ":";
+    // Never an empty list: the build would take that for a lost one, and run the step every time.
+    std::string rule = escapedForMake(bundle) + ": " + escapedForMake(root + "/step/main.cpp");
     for (const std::string& file : step().filesRead) rule += " " + escapedForMake(file);
     writeIfChanged(bundle + ".d", rule + "\n");
 }

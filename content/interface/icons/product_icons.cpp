@@ -1,5 +1,8 @@
 // Currency packs, gift boxes, draw machines and the covers of the shop's themes.
+#include <set>
+
 #include "kit/kit.h"
+#include "tables/table.h"
 
 namespace content {
 namespace {
@@ -60,7 +63,7 @@ struct GiftBox {
     Glyph emblem;
 };
 
-// By box number of the gift table.
+// By box number of the gift table; further boxes repeat these.
 constexpr std::array<GiftBox, 10> kGiftBoxes{{{kMint, nullptr},
                                               {kBronze, nullptr},
                                               {kSilver, nullptr},
@@ -111,7 +114,7 @@ struct Theme {
     Glyph right;
 };
 
-// In the order of the theme table.
+// In the order of the theme table; further themes repeat these.
 constexpr std::array<Theme, 8> kThemes{{{kViolet, kCyan, mirrorBallGlyph, speakerGlyph, glassGlyph},
                                         {kOrange, kSand, homeGlyph, chairGlyph, plantGlyph},
                                         {kGreen, kBronze, bellGlyph, bookGlyph, pencilGlyph},
@@ -150,7 +153,7 @@ void drawRoom(Canvas& canvas, const Theme& theme) {
 
 // The game prints the theme's name on the header.
 void drawThemeCover(Canvas& canvas, int index) {
-    const Theme& theme = kThemes[index];
+    const Theme& theme = kThemes[index % kThemes.size()];
     const Rect area = canvas.bounds().inset(kCardMargin);
     card(canvas, area, theme.wall, 48);
     const Rect window = area.inset(8).bottomPart(area.h - 62);
@@ -168,16 +171,19 @@ void makeProductIcons() {
             frame(currency.firstFrame + size, 196, 180, [&](Canvas& canvas) { drawPack(canvas, currency, size); });
         }
     }
-    for (int box = 0; box < base::countOf(kGiftBoxes); ++box) {
+    std::set<int> boxes;
+    for (const Row& row : readTable("gifts")) boxes.insert(row.number("box"));
+    for (const int box : boxes) {
         picture(base::format("giftbox%d.chs", box), 72, 72,
-                [&](Canvas& canvas) { drawGiftBox(canvas, kGiftBoxes[box]); });
+                [&](Canvas& canvas) { drawGiftBox(canvas, kGiftBoxes[box % kGiftBoxes.size()]); });
     }
     // Characters for gold and for pop, then dances.
     for (int kind = 0; kind < 4; ++kind) {
         picture(base::format("gachaicon%d.chs", kind), 160, 160,
                 [&](Canvas& canvas) { drawCapsuleMachine(canvas, kind < 2 ? personGlyph : shoeGlyph, kind % 2 == 1); });
     }
-    for (int theme = 0; theme < base::countOf(kThemes); ++theme) {
+    const int themes = base::countOf(readTable("themes"));
+    for (int theme = 0; theme < themes; ++theme) {
         picture(base::format("themeicon%d.chs", theme), 256, 428,
                 [&](Canvas& canvas) { drawThemeCover(canvas, theme); });
     }
