@@ -82,7 +82,8 @@ Pose between(const std::vector<Key>& keys, int index, double t) {
     Pose& from = near[1].pose;
     Pose& to = near[2].pose;
     Pose pose = t < 0.5 ? from : to;
-    if (from.mark != to.mark) {
+    // A mark that changes, or changes sides, jumps.
+    if (from.mark != to.mark || from.markX * to.markX < 0) {
         from.markX = to.markX = pose.markX;
         from.markUp = to.markUp = pose.markUp;
     }

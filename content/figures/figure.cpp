@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 // Of a figure at rest, from its feet.
-constexpr Rect kPortraitArea = Rect::around({0, -101}, 112, 112);
+constexpr Rect kPortraitArea = Rect::around({0, -105}, 120, 120);
 
 template <class Draw>
 void drawAt(Canvas& canvas, const Placement& placement, Draw draw) {

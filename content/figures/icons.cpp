@@ -52,20 +52,21 @@ void makeCharacterIcon(int id) {
     });
 }
 
-// One dancer shows every dance, in clothes that change from one icon to the next.
+// Each icon has a dancer of its own, without the long hair, hats and wings that would hide the pose.
 Look danceModel(int id) {
-    const bool female = id % 2;
-    const Color hair = female ? kPink.lighter(0.3) : kGold;
-    return {.female = female,
+    using enum HairStyle;
+    constexpr std::array kStyles = {Shaggy, Bob, Spiky, Buns, Crop, Ponytail};
+    constexpr std::array kHair = {kGold, kPink, kCyan, kOrange, kLavender, kMint, kWood};
+    const Color hair = kHair[id % kHair.size()].lighter(0.15);
+    return {.female = id % 2 == 1,
             .skin = kSkin,
             .hair = hair,
             .hairTips = hair,
-            .iris = kBrown,
-            .hairStyle = female ? HairStyle::Bob : HairStyle::Shaggy,
-            .main = kLinen,
-            .second = kNeon[id % kNeon.size()],
+            .hairStyle = kStyles[id % kStyles.size()],
+            .main = kNeon[(id + 2) % kNeon.size()],
+            .second = kCharcoal,
             .accent = kLinen,
-            .top = Top::Tank};
+            .top = Top::Track};
 }
 
 void makeDanceIcon(int id, const Row& row) {

@@ -21,6 +21,7 @@ Pose mirrored(Pose pose) {
     for (double* number : {&pose.body.side, &pose.lean, &pose.twist, &pose.head, &pose.roll, &pose.spin, &pose.tip}) {
         *number = -*number;
     }
+    if (pose.mark == Prop::Sparkle) pose.markX = -pose.markX;  // it goes with a hand or a foot
     return pose;
 }
 

@@ -140,8 +140,10 @@ private:
         const BodySide& wanted = pose_.sides[side];
         const Vec3 shoulder = yawed(onSide(side, kShoulder), pose_.twist);
         const double longer = stretch(ramp(wanted.hand.up, -22, -4) * ramp(length(wanted.hand), 20, 28));
+        Vec3 hand = wanted.hand;
+        hand.side += 0.6 * std::max(hand.up, 0.0) * ramp(hand.side, 12, 22);  // raised arms spread, clear of the face
         const Limb arm =
-            reach(shoulder, shoulder + yawed(onSide(side, wanted.hand * longer), pose_.spin), kUpperArmLength * longer,
+            reach(shoulder, shoulder + yawed(onSide(side, hand * longer), pose_.spin), kUpperArmLength * longer,
                   kForearmLength * longer, yawed(onSide(side, {1, pose_.elbows, -0.45}), pose_.spin));
         const auto onScreen = [&](Vec3 point) { return torso_.place(project(point, kForwardOfArms)); };
         const Point elbow = onScreen(arm.joint);
