@@ -1,4 +1,5 @@
 // The logo, the title's backdrop and the loading pictures. All are opaque and fill the screen.
+#include "figures/figure.h"
 #include "kit/kit.h"
 #include "kit/logo.h"
 
@@ -7,6 +8,29 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+
+struct Dancer {
+    int character;
+    const char* move;
+    Point feet;
+    double scale;
+    Expression expression;
+};
+
+// With a bright rim that lifts the figure off the night. It turns towards the middle of the screen.
+void drawDancer(Canvas& canvas, const Dancer& dancer) {
+    Canvas figure(2 * kFigureHeight * dancer.scale, 2 * kFigureHeight * dancer.scale);
+    const Point feet = figure.bounds().at(0.5, 0.85);
+    drawFigure(figure, lookOf(dancer.character), dance(dancer.move).poster, feet,
+               {.scale = dancer.scale,
+                .expression = dancer.expression,
+                .mirrored = dancer.feet.x < kWidth / 2,
+                .shadow = false});
+    const Point corner{std::round(dancer.feet.x - feet.x), std::round(dancer.feet.y - feet.y)};
+    canvas.glow(ellipse(dancer.feet, 30 * dancer.scale, 8 * dancer.scale), kMidnight.alpha(0.7), 12);
+    canvas.draw(figure.silhouette(kWhite, 3), corner);
+    canvas.draw(figure, corner);
+}
 
 void drawLogoScreen(Canvas& canvas) {
     canvas.fill(radial(canvas.center(), 760, kNight, kMidnight));
@@ -20,6 +44,11 @@ void drawLogoScreen(Canvas& canvas) {
 void drawTitle(Canvas& canvas) {
     clubScene(canvas, canvas.bounds());
     confetti(canvas, canvas.bounds().topPart(460), 70);
+    constexpr std::array<Dancer, 4> kCast{{{239, "disco", {405, 600}, 1.5, Expression::Normal},
+                                           {236, "cheer", {875, 600}, 1.5, Expression::Happy},
+                                           {300, "idol", {165, 685}, 2.25, Expression::Wink},
+                                           {302, "locking", {1120, 685}, 2.25, Expression::Normal}}};
+    for (const Dancer& dancer : kCast) drawDancer(canvas, dancer);
     gameLogo(canvas, {kWidth / 2, 160}, 680);
 }
 
@@ -59,6 +88,15 @@ constexpr std::array<Tip, 9> kTips{{
 void drawTip(Canvas& canvas, int index) {
     const Tip& tip = kTips[index];
     clubScene(canvas, canvas.bounds(), tip.color, index + 2);
+    constexpr std::array kMoves = {"disco",      "cheer", "twist", "samba",   "locking",
+                                   "air-guitar", "vogue", "idol",  "hands-up"};
+    constexpr std::array<Point, 4> kPlaces{{{450, 545}, {830, 545}, {210, 590}, {1070, 590}}};
+    for (int i = 0; i < base::countOf(kPlaces); ++i) {
+        const int turn = index * base::countOf(kPlaces) + i;
+        const int character = characterCount() - 1 - 3 * turn;  // from the finest down
+        drawDancer(canvas, {character, kMoves[turn % kMoves.size()], kPlaces[i], i < 2 ? 1.8 : 2.3,
+                            i == 1 ? Expression::Happy : Expression::Normal});
+    }
     headline(canvas, tip.title, {kWidth / 2, 110}, 76, tip.color);
     const Rect strip = Rect::around({kWidth / 2, 648}, 940, 84);
     nightPanel(canvas, strip, tip.color, 40);
