@@ -1,0 +1,92 @@
+#include "server/messages/guests.h"
+#include "server/messages/storage.h"
+#include "unit/server/message_fixture.h"
+
+using TransportTest = MessageTest;
+using QueueTest = MessageTest;
+
+TEST_F(TransportTest, RequestsAreStyledWithSortedKeys) {
+    EXPECT_EQ(requestBody(Protocol::RoseCount),
+              "{\n   \"PROTOCOL\" : 286,\n   \"shardingKey\" : 3,\n   \"userKey\" : 100\n}\n");
+}
+
+TEST_F(TransportTest, ABrokenEnvelopeIsFatalAndStaysInFlight) {
+    const std::string oversized = R"({"PROTOCOL": -286, "rose": 5, "pad": ")" + std::string(409'600, 'x') + "\"}";
+    const std::string empty = "네트워크가 불안정합니다.\n(286=size0)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", empty},
+        {"<html>502</html>", empty},
+        {oversized, empty},
+        {R"({"STATUS": 500, "PROTOCOL": -286, "rose": 5})", "네트워크가 불안정합니다.\n500ERR(286)"},
+    };
+    for (const auto& [body, text] : cases) {
+        netSend(Protocol::RoseCount);
+        setRecv(body, Route::Direct);
+        EXPECT_EQ(takePopup(Popup::Fatal), text);
+        EXPECT_TRUE(xNet.inFlight);
+        EXPECT_EQ(xPlayer.rose, 0);
+    }
+}
+
+TEST_F(TransportTest, AFailedBalanceLoadIsFatalButTheReplyIsApplied) {
+    receive(Protocol::RefreshBalances, R"("STATUS": 300, "gold": 9)");
+    EXPECT_EQ(takePopup(Popup::Fatal), "네트워크가 불안정합니다.\n(밸런스 로딩실패)");
+    EXPECT_EQ(xPlayer.gold, 9);
+}
+
+TEST_F(TransportTest, WithoutAHandlerOnlyARefusalIsShown) {
+    netSend(Protocol::LightPush);
+    receive(Protocol::LightPush);
+    EXPECT_FALSE(isPopupOpen());
+    EXPECT_FALSE(xNet.inFlight);
+
+    setRecv(R"({"PROTOCOL": -2147483648, "RESULT": 4})", Route::Direct);
+    EXPECT_EQ(takePopup(Popup::Fatal), "Recv(-2147483648)(4)실패\n");
+}
+
+TEST_F(QueueTest, OneRequestIsOutAtATimeWithItsOwnParameters) {
+    requestShopOut(11);
+    requestShopOut(22);
+    EXPECT_EQ(sendQueued()["guestKey"], 11);
+    EXPECT_EQ(sendQueued()["guestKey"], 11);
+
+    answerQueued();
+    EXPECT_EQ(netEventCount(), 1);
+    EXPECT_FALSE(xNet.inFlight);
+    EXPECT_EQ(sendQueued()["guestKey"], 22);
+    EXPECT_TRUE(xNet.inFlight);
+}
+
+TEST_F(QueueTest, TheReplyToADirectSendLeavesTheHeadWaiting) {
+    requestShopOut(11);
+    prcNetEvent();
+    netSend(Protocol::FriendInit);
+    EXPECT_FALSE(xNet.directReplyArrived);
+
+    receive(Protocol::FriendInit);
+    prcNetEvent();
+    EXPECT_TRUE(xNet.directReplyArrived);
+    EXPECT_EQ(netEventCount(), 1);
+}
+
+TEST_F(QueueTest, EachReplyIsCheckedAgainstItsOwnPrediction) {
+    xPlayer.pop = 30;
+    requestBuyPop(0, "first", false);
+    xPlayer.pop = 80;
+    requestBuyPop(1, "second", false);
+
+    sendQueued();
+    answerQueued(R"("total_balance": 30)");
+    EXPECT_EQ(takePopup(Popup::Notice), "정상 구매 되었습니다.");
+
+    sendQueued();
+    answerQueued(R"("total_balance": 79)");
+    EXPECT_EQ(takePopup(Popup::Fatal), "227번 프로토콜 금액오류(80!=79)");
+    EXPECT_TRUE(xNet.inFlight);
+}
+
+TEST_F(QueueTest, AFullQueueDropsWhatComes) {
+    for (int guest = 0; guest < 300; ++guest) requestShopOut(guest);
+    EXPECT_EQ(netEventCount(), 256);
+    EXPECT_EQ(sendQueued()["guestKey"], 0);
+}

@@ -1,0 +1,92 @@
+#include "runtime/application.h"
+#include "runtime/bridge.h"
+#include "runtime/files.h"
+#include "server/photos.h"
+#include "unit/server/message_fixture.h"
+
+using UsersTest = MessageTest;
+
+TEST_F(UsersTest, ShardsComeFromThePlayerOrTheDirectory) {
+    addUser(200).shardingKey = 5;
+    EXPECT_EQ(getUserShardingKey(kUserKey), 3);
+    EXPECT_EQ(getUserShardingKey(200), 5);
+    EXPECT_EQ(getUserShardingKey(201), kNone);
+}
+
+TEST_F(UsersTest, RepliesNeverLowerFameNorReplaceAKnownPhoto) {
+    readUser(200, *Reply::parse(R"({"famous2": 50, "photo0": 9})"), {"famous2", "photo0"});
+    EXPECT_EQ(userOf(200).photos[0], kNone);
+    readUser(200, *Reply::parse(R"({"help_photo0": 3})"), {"help_photo0"});
+    readUser(200, *Reply::parse(R"({"Party_famous": 20, "Party_photo0": 1})"), {"Party_famous", "Party_photo0"});
+    EXPECT_EQ(xUserData.size(), 1);
+    EXPECT_EQ(userOf(200).famous2, 50);
+    EXPECT_EQ(userOf(200).photos[0], 3);
+}
+
+TEST_F(UsersTest, AFullDirectoryDropsNewUsers) {
+    for (int key = 0; key < xUserData.capacity(); ++key) addUser(key);
+    addUser(9999).lv = 7;
+    EXPECT_EQ(findUser(9999), nullptr);
+    EXPECT_EQ(xUserData.back().lv, 0);
+}
+
+class PhotosTest : public MessageTest {
+protected:
+    PhotosTest() {
+        director.launch(game);
+        writeNativeFileData(kPhotoDownloadFile, loadFileData("rect.png"));
+    }
+
+    static void show(int userKey) {
+        XUSERDATA& user = addUser(userKey);
+        if (user.lv++ == 0) user.photos[0] = 0;
+        drawProfilePhoto(0, 0, userKey);
+    }
+
+    // Plays the host until the queue is empty, and gives the number of downloads.
+    static int serveDownloads(bool succeed = true) {
+        for (int count = 0;; ++count) {
+            prcNetEventPhoto();
+            if (xDownLoader.state != DownloadState::Busy) return count;
+            AmazonDownLoadRecv(succeed);
+            prcNetEventPhoto();
+        }
+    }
+
+    GameApplication game;
+};
+
+TEST_F(PhotosTest, APhotoIsFetchedOnceAndElevenWaitAtMost) {
+    for (int key = 200; key < 215; ++key) show(key);
+    EXPECT_EQ(serveDownloads(), 11);
+    for (int key = 200; key < 215; ++key) show(key);
+    EXPECT_EQ(serveDownloads(), 4);
+}
+
+TEST_F(PhotosTest, AFailedPhotoIsNotTriedAgain) {
+    show(200);
+    EXPECT_EQ(serveDownloads(false), 1);
+    show(200);
+    EXPECT_EQ(serveDownloads(), 0);
+    EXPECT_EQ(userOf(200).photos[0], kNone);
+}
+
+TEST_F(PhotosTest, TheHundredAndFirstPhotoTakesThePlaceOfTheFirst) {
+    for (int key = 200; key <= 300; ++key) {
+        show(key);
+        serveDownloads();
+    }
+    show(201);
+    EXPECT_EQ(serveDownloads(), 0);
+    show(200);
+    EXPECT_EQ(serveDownloads(), 1);
+}
+
+TEST_F(PhotosTest, AnUploadedPhotoIsRegisteredAndFetchedAnew) {
+    show(kUserKey);
+    serveDownloads();
+    registerUploadedPhoto();
+    EXPECT_EQ(sendQueued()["PROTOCOL"], toInt(Protocol::ProfileUpLoad));
+    show(kUserKey);
+    EXPECT_EQ(serveDownloads(), 1);
+}
