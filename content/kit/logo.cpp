@@ -39,13 +39,13 @@ void gameLogo(Canvas& canvas, Point center, double width) {
     const Path plate = letters + circle(kBall, 54);
     const Path deep = plate + plate.moved({0, 10});
     canvas.glow(deep, kPink, 44, 26);
-    canvas.outlined(deep, kWhite, kWhite, 26);
-    canvas.outlined(deep, kInk, kInk, 21);
-    canvas.outlined(letters.moved({0, 10}), kViolet.darker(0.2), kViolet.darker(0.2), 9);
+    canvas.outlined(deep, kWhite, kWhite, 24);
+    canvas.outlined(deep, kInk, kInk, 19);
+    canvas.outlined(letters.moved({0, 10}), kViolet.darker(0.2), kViolet.darker(0.2), 5);
     const Paint face = linear(
         {0, -66}, {0, 66}, {{0, kWhite}, {0.3, kYellow}, {0.52, kOrange.lighter(0.2)}, {0.56, kPink}, {1, kMagenta}});
-    canvas.stroke(letters.moved({0, -2}), kWhite, 18);
-    canvas.stroke(letters, face, 17);
+    canvas.stroke(letters.moved({0, -2}), kWhite, 10);
+    canvas.stroke(letters, face, 9);
     canvas.fill(letters, face);
     glyph(canvas, mirrorBallGlyph, kBall - Point{0, 4}, 166);
     glyph(canvas, crownGlyph, {352, -94}, 84, {}, 20);

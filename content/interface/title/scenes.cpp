@@ -47,7 +47,7 @@ void drawTitle(Canvas& canvas) {
     constexpr std::array<Dancer, 4> kCast{{{239, "disco", {405, 600}, 1.5, Expression::Normal},
                                            {236, "cheer", {875, 600}, 1.5, Expression::Happy},
                                            {300, "idol", {165, 685}, 2.25, Expression::Wink},
-                                           {302, "locking", {1120, 685}, 2.25, Expression::Normal}}};
+                                           {302, "hands-up", {1120, 685}, 2.25, Expression::Normal}}};
     for (const Dancer& dancer : kCast) drawDancer(canvas, dancer);
     gameLogo(canvas, {kWidth / 2, 160}, 680);
 }
