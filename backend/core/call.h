@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "backend/core/calendar.h"
+#include "backend/core/catalogue.h"
+#include "backend/core/database.h"
+#include "backend/core/message.h"
+#include "backend/core/random.h"
+
+namespace backend {
+
+// What every rule works with, inside one transaction.
+struct World {
+    Database& db;
+    const Catalogue& tables;
+    Random& random;
+    Time now;
+
+    int today() const { return dayNumber(now); }
+};
+
+// One request on its way to a reply.
+struct Call : World {
+    Request request;
+    Reply reply;
+    int user = -1;  // the request's "userKey", known to exist; in a request about a club, the club's owner
+};
+
+// The values of "RESULT" that most protocols share. A handler names the others that it uses.
+constexpr int kFailed = 1;
+constexpr int kCannotPay = 2;
+
+// Undoes all that the request has done; the reply carries only this "RESULT".
+struct Refusal {
+    int result;
+};
+
+inline void require(bool condition, int result = kFailed) {
+    if (!condition) throw Refusal{result};
+}
+
+template <class T>
+T required(std::optional<T> found, int result = kFailed) {
+    require(found.has_value(), result);
+    return std::move(*found);
+}
+
+enum class Sender {
+    User,    // "userKey" names an existing user
+    Anyone,  // the handler finds out for itself
+};
+
+struct Route {
+    int protocol;
+    void (*handle)(Call&);
+    Sender sender = Sender::User;
+};
+
+// The messages of one subject, with the state that they keep.
+struct Family {
+    Sql schema = "";  // run at every start, so each table is made IF NOT EXISTS
+    std::vector<Route> routes;
+    void (*welcome)(World&, int user) = nullptr;  // for each new character, seeded or played
+    void (*seed)(World&) = nullptr;               // once, when the seeded players have their clubs
+};
+
+}  // namespace backend

@@ -1,0 +1,31 @@
+#include "backend/families/families.h"
+
+namespace backend {
+
+extern const Family kPlatformFamily;
+extern const Family kUsersFamily;
+extern const Family kPhotosFamily;
+extern const Family kAccountFamily;
+extern const Family kCharactersFamily;
+extern const Family kLayoutFamily;
+extern const Family kStageMusicFamily;
+extern const Family kStorageFamily;
+extern const Family kGuestsFamily;
+extern const Family kFriendsFamily;
+extern const Family kGuestBookFamily;
+extern const Family kGiftsFamily;
+extern const Family kQuestsFamily;
+extern const Family kDealsFamily;
+extern const Family kEventsFamily;
+extern const Family kPartyRoomsFamily;
+
+const std::vector<const Family*>& families() {
+    static const std::vector<const Family*> all = {
+        &kPlatformFamily,   &kUsersFamily,   &kPhotosFamily, &kAccountFamily,    &kCharactersFamily, &kLayoutFamily,
+        &kStageMusicFamily, &kStorageFamily, &kGuestsFamily, &kFriendsFamily,    &kGuestBookFamily,  &kGiftsFamily,
+        &kQuestsFamily,     &kDealsFamily,   &kEventsFamily, &kPartyRoomsFamily,
+    };
+    return all;
+}
+
+}  // namespace backend

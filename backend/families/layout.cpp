@@ -1,0 +1,132 @@
+#include "backend/families/layout.h"
+
+#include <algorithm>
+
+#include "backend/families/users.h"
+
+namespace backend {
+namespace {
+
+constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS clubs (
+        user        INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+        enlarged    INTEGER NOT NULL DEFAULT 0,  -- tiles beyond the smallest floor
+        skin        INTEGER NOT NULL DEFAULT 0,
+        owned_skins INTEGER NOT NULL DEFAULT 1   -- a decimal digit a skin, the units first
+    );
+    CREATE TABLE IF NOT EXISTS fills (
+        user     INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        kind     INTEGER NOT NULL,
+        code     INTEGER NOT NULL,
+        enlarged INTEGER NOT NULL,  -- the club's, when it was filled
+        PRIMARY KEY (user, kind)
+    ) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS items (
+        id         INTEGER PRIMARY KEY AUTOINCREMENT,
+        user       INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        code       INTEGER NOT NULL,  -- with its rotation
+        kind       INTEGER AS (code / 10000 % 100),
+        x          INTEGER NOT NULL,
+        y          INTEGER NOT NULL,
+        -- The rest is for facilities.
+        staff      INTEGER REFERENCES characters ON DELETE SET NULL,
+        state      INTEGER NOT NULL DEFAULT 1,
+        product    INTEGER NOT NULL DEFAULT 0,  -- recipe or drink
+        started_at INTEGER NOT NULL,            -- for stages and the ticket booth, the last collection
+        seconds    INTEGER NOT NULL DEFAULT 0   -- how long the running production takes
+    );
+    CREATE INDEX IF NOT EXISTS items_by_user ON items (user);
+    CREATE INDEX IF NOT EXISTS items_by_staff ON items (staff) WHERE staff IS NOT NULL;
+)";
+
+struct Surface {
+    const char* replyKey;
+    int defaultItem;
+};
+
+constexpr Surface kSurfaces[] = {{"allTile", 70112}, {"allWallPaper", 90127}, {"allOuterWall", 130046}};
+
+// Music boxes and the DJ count down; bars, stages and the ticket booth count up.
+Time facilityClock(const Row& item, Time elapsed) {
+    const bool running = item.integer("state") == static_cast<int>(FacilityState::Running);
+    switch (kindOf(item.integer("code"))) {
+        case ItemKind::MusicBox:
+        case ItemKind::DjBooth: return running ? std::max<Time>(item.time("seconds") - elapsed, 0) : 0;
+        case ItemKind::Bar: return running ? elapsed : 0;
+        case ItemKind::Stage:
+        case ItemKind::TicketBooth: return elapsed;
+        default: return 0;
+    }
+}
+
+void getLayout(Call& call) {
+    // Nobody tends a seeded club, so its shift has always just begun.
+    const bool timeless = roleOf(call, call.user) != Role::Player;
+    call.reply.setList("Interior");
+    for (const Row& item : call.db.rows("SELECT * FROM items WHERE user = ? ORDER BY id", call.user)) {
+        const Time elapsed = timeless ? 0 : std::max<Time>(call.now - item.time("started_at"), 0);
+        call.reply.append("Interior")
+            .set("Interior_Key", item.integer("id"))
+            .set("Item_Index", item.integer("code"))
+            .set("x", item.integer("x"))
+            .set("y", item.integer("y"))
+            .set("STATE", item.integer("state"))
+            .set("Sales_Index", item.integer("product"))
+            .set("Complete_Time", facilityClock(item, elapsed))
+            .set("Character_Key", item.integer("staff"));
+    }
+}
+
+void foundClub(World& world, int user) {
+    world.db.run("INSERT INTO clubs (user) VALUES (?)", user);
+    for (const Surface& surface : kSurfaces) fillClub(world, user, surface.defaultItem);
+}
+
+}  // namespace
+
+int placeItem(World& world, int user, Placement placement) {
+    require(world.tables.items.has(withoutRotation(placement.code)));
+    return world.db.insert("INSERT INTO items (user, code, x, y, started_at) VALUES (?, ?, ?, ?, ?)", user,
+                           placement.code, placement.x, placement.y, world.now);
+}
+
+Row placedItem(World& world, int user, int key) {
+    return required(world.db.row("SELECT * FROM items WHERE id = ? AND user = ?", key, user));
+}
+
+void setStaff(World& world, int item, int characterKey) {
+    world.db.run("UPDATE items SET staff = ? WHERE id = ?", characterKey, item);
+}
+
+void startProduction(World& world, int item, int product, int seconds) {
+    world.db.run("UPDATE items SET state = ?, product = ?, started_at = ?, seconds = ? WHERE id = ?",
+                 FacilityState::Running, product, world.now, seconds, item);
+}
+
+void fillClub(World& world, int user, int code) {
+    world.db.run("REPLACE INTO fills SELECT user, ?, ?, enlarged FROM clubs WHERE user = ?", kindOf(code),
+                 withoutRotation(code), user);
+}
+
+void describeClub(Call& call) {
+    call.reply.set(required(call.db.row(R"(
+        SELECT enlarged AS Enlarged, skin AS worldMapSelect, owned_skins AS worldMapOpen FROM clubs WHERE user = ?)",
+                                        call.user)));
+    for (const Surface& surface : kSurfaces) {
+        const Row fill = required(
+            call.db.row("SELECT * FROM fills WHERE user = ? AND kind = ?", call.user, kindOf(surface.defaultItem)));
+        call.reply.set(surface.replyKey, fill.integer("code"));
+        call.reply.set(surface.replyKey + std::string("Enlarged"), fill.integer("enlarged"));
+    }
+}
+
+extern const Family kLayoutFamily = {
+    .schema = kSchema,
+    .routes =
+        {
+            {104, getLayout},
+        },
+    .welcome = foundClub,
+};
+
+}  // namespace backend

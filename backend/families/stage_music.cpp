@@ -1,0 +1,72 @@
+#include "backend/families/stage_music.h"
+
+namespace backend {
+namespace {
+
+constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS dancers (
+        id        INTEGER PRIMARY KEY AUTOINCREMENT,
+        stage     INTEGER NOT NULL REFERENCES items ON DELETE CASCADE,
+        character INTEGER NOT NULL UNIQUE REFERENCES characters ON DELETE CASCADE,
+        x         INTEGER NOT NULL,
+        y         INTEGER NOT NULL,
+        direction INTEGER NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS dancers_by_stage ON dancers (stage);
+
+    CREATE TABLE IF NOT EXISTS songs (
+        id             INTEGER PRIMARY KEY AUTOINCREMENT,
+        user           INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        song           INTEGER NOT NULL,  -- row of the song table
+        turn           INTEGER,           -- place in the playlist; NULL outside it
+        request        INTEGER NOT NULL DEFAULT -1,
+        requester      INTEGER REFERENCES users ON DELETE SET NULL,
+        request_since  INTEGER NOT NULL DEFAULT 0,  -- when it last started playing, or was completed
+        played_seconds INTEGER NOT NULL DEFAULT 0,  -- before the last pause
+        UNIQUE (user, song)
+    );
+)";
+
+void listDancers(Call& call) {
+    call.reply.setList("StageCharacterList", call.db.rows(R"(
+        SELECT dancers.id AS stageKey, stage AS Interior_Key, character AS Character_Key,
+               dancers.x, dancers.y, direction
+        FROM dancers JOIN items ON items.id = stage
+        WHERE user = ? ORDER BY dancers.id)",
+                                                          call.user));
+}
+
+void listSongs(Call& call) {
+    // The client enters every requester in its directory, so the owner stands in where there is none.
+    call.reply.setList("Music", call.db.rows(R"(
+        SELECT id AS musicKey, song AS musicIdx, turn IS NOT NULL AS choice, turn, request AS state,
+               iif(request IN (?, ?), ? - request_since, 0) AS startTime, played_seconds AS runTime,
+               userKey AS request_userKey, shardingKey, photo0 AS request_photo0
+        FROM songs JOIN cards ON userKey = coalesce(requester, user)
+        WHERE user = ? ORDER BY song)",
+                                             SongRequest::Playing, SongRequest::Done, call.now, call.user));
+}
+
+}  // namespace
+
+int addDancer(World& world, int stage, int characterKey, StagePlace place) {
+    return world.db.insert("INSERT INTO dancers (stage, character, x, y, direction) VALUES (?, ?, ?, ?, ?)", stage,
+                           characterKey, place.x, place.y, place.direction);
+}
+
+int addSong(World& world, int user, int song) {
+    require(world.tables.songs.has(song));
+    world.db.run("INSERT OR IGNORE INTO songs (user, song) VALUES (?, ?)", user, song);
+    return *world.db.integer("SELECT id FROM songs WHERE user = ? AND song = ?", user, song);
+}
+
+extern const Family kStageMusicFamily = {
+    .schema = kSchema,
+    .routes =
+        {
+            {153, listDancers},
+            {183, listSongs},
+        },
+};
+
+}  // namespace backend
