@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "backend/server.h"
 #include "engine/canvas.h"
 #include "engine/files.h"
 #include "engine/http_client.h"
 #include "host/host.h"
+#include "support/backend_client.h"
 #include "support/engine_fixture.h"
 
 // A host on a real backend. Whoever derives from this connects it.
@@ -32,10 +32,8 @@ protected:
         settle();
     }
 
-    void type(std::string text) { director.send({.kind = engine::InputEvent::Kind::Text, .text = std::move(text)}); }
-
     const std::string package = director.files().packageFolder();
-    backend::Server server{{.dataFolder = dataFolder.path() + "backend", .contentFolder = package + ".."}, clock};
+    backend::Server server{support::backendOptions(dataFolder.path() + "backend"), clock};
     const host::Settings settings{server.url(), "tester", dataFolder.path(), package, false};
     host::Host host{director, settings};
 };
