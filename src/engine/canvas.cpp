@@ -83,10 +83,11 @@ void Canvas::drawTexture(const Texture& texture, Rect source, const Transform& t
 
 void Canvas::drawText(std::string_view text, Vec2 position, const TextStyle& style, Color color, Vec2 anchor) {
     const Size size = fonts_.measure(text, style);
-    drawText(text, Transform{position - Vec2{anchor.x * size.width, anchor.y * size.height}}, style, color);
+    drawTransformedText(text, Transform{position - Vec2{anchor.x * size.width, anchor.y * size.height}}, style, color);
 }
 
-void Canvas::drawText(std::string_view text, const Transform& toScreen, const TextStyle& style, Color color) {
+void Canvas::drawTransformedText(std::string_view text, const Transform& toScreen, const TextStyle& style,
+                                 Color color) {
     const RenderedText& rendered = fonts_.render(text, style);
     const Rect box = toScreen.bounds(rendered.size).intersection(clips_.back());
     if (text.empty() || box.empty() || color.a <= 0) return;

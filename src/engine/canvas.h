@@ -46,7 +46,7 @@ public:
 
     // `anchor` is the point of the text's box that lies at `position`: (0, 0) its top left, (0.5, 0.5) its centre.
     void drawText(std::string_view text, Vec2 position, const TextStyle& style, Color color, Vec2 anchor = {});
-    void drawText(std::string_view text, const Transform& toScreen, const TextStyle& style, Color color);
+    void drawTransformedText(std::string_view text, const Transform& toScreen, const TextStyle& style, Color color);
 
     // Clips nest.
     void pushClip(Rect box);

@@ -9,7 +9,7 @@ namespace engine {
 Size Label::contentSize() const { return director().fonts().measure(text_, style_); }
 
 void Label::draw(Canvas& canvas, const Transform& toScreen) {
-    canvas.drawText(text_, toScreen * Transform::upsideDown(contentSize().height), style_, color());
+    canvas.drawTransformedText(text_, toScreen * Transform::upsideDown(contentSize().height), style_, color());
     Node::draw(canvas, toScreen);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +14,27 @@ constexpr int kBufferSamples = 1024;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
 
+// On a machine without a sound card the system's sound library complains at length, though nothing is wrong.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrors() {
+        dup2(errors_, STDERR_FILENO);
+        close(errors_);
+    }
+
+private:
+    int errors_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open(int sampleRate) {
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -17,7 +17,7 @@ int step(const Glyph& glyph, const Glyph& next, const TextStyle& style) {
     const int kerning = style.kerning + style.outline;
     if (kerning >= 0) return glyph.advance + kerning;
     if (!hasInk(glyph) || !hasInk(next)) return glyph.advance;
-    return std::min(glyph.advance, std::max(glyph.advance + kerning, glyph.inkRight - next.inkLeft));
+    return std::min(glyph.advance, std::max(glyph.advance + kerning, glyph.inkRight - next.inkLeft + 1));
 }
 
 int widthOf(Glyphs line, const TextStyle& style) {

@@ -1,0 +1,82 @@
+#include "drive/checks.h"
+
+#include "club/world_map.h"
+#include "progress/quests.h"
+#include "runtime/game.h"
+#include "runtime/popup.h"
+#include "runtime/text_input.h"
+#include "server/player.h"
+#include "server/queue.h"
+#include "server/title.h"
+
+namespace drive {
+namespace {
+
+struct Key {
+    std::string_view name;
+    int (*read)(Player&);
+};
+
+const std::vector<Key> kKeys{
+    {"top", [](Player&) { return toInt(xLoading.state); }},
+    {"title", [](Player&) { return toInt(xMainMenu.state); }},
+    {"screen", [](Player&) { return toInt(xWorldMap.screen); }},
+    {"modal", [](Player&) { return toInt(playState); }},
+    {"popup", [](Player&) { return isPopupOpen() ? toInt(xPopup.type) : kNone; }},
+    {"box", [](Player& player) -> int { return player.app().host().showsDialog(); }},
+    {"typing", [](Player&) -> int { return xTextField.active; }},
+    {"gold", [](Player&) { return xPlayer.gold; }},
+    {"pop", [](Player&) { return xPlayer.pop; }},
+    {"notes", [](Player&) { return xPlayer.beat; }},
+    {"hearts", [](Player&) { return xPlayer.heart; }},
+    {"exp", [](Player&) { return xPlayer.exp; }},
+    {"level", [](Player&) { return xPlayer.lv; }},
+    {"guests", [](Player&) { return xWorldMap.guestCount; }},
+    {"quest", [](Player&) { return xQuest.lines[kMainLine].step; }},
+    {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
+    {"running", [](Player& player) -> int { return !player.app().director().hasQuit(); }},
+};
+
+bool compare(int value, std::string_view relation, int number) {
+    if (relation == "==") return value == number;
+    if (relation == "!=") return value != number;
+    if (relation == "<") return value < number;
+    if (relation == ">") return value > number;
+    if (relation == "<=") return value <= number;
+    if (relation == ">=") return value >= number;
+    throw Failure("there is no comparison " + std::string(relation));
+}
+
+std::string describe(const backend::Balances& balances) {
+    return format("gold %d, pop %d, notes %d, hearts %d, exp %d", balances.gold, balances.pop, balances.notes,
+                  balances.hearts, balances.exp);
+}
+
+}  // namespace
+
+bool holds(Player& player, const Line& line) {
+    const auto key = std::ranges::find(kKeys, line.text(0), &Key::name);
+    if (key == kKeys.end()) throw Failure("there is no key " + line.text(0));
+    const bool result = compare(key->read(player), line.text(1), line.integer(2));
+    if (result && key->name == "popup" && line.text(1) == "==" && showsFatalPopup()) player.acceptFatalPopup();
+    return result;
+}
+
+std::string describeState(Player& player) {
+    std::string json;
+    for (const Key& key : kKeys)
+        json += format("%s\"%s\": %d", json.empty() ? "{" : ", ", key.name.data(), key.read(player));
+    return json + "}";
+}
+
+void checkBalances(Player& player) {
+    player.waitUntil([] { return showsFatalPopup() || (netEventCount() == 0 && !xNet.inFlight); },
+                     "the request queue does not drain");
+    player.refuseFatalPopup();
+    const backend::Balances shown{xPlayer.gold, xPlayer.pop, xPlayer.beat, xPlayer.heart, xPlayer.exp};
+    const auto stored = player.app().backend()->balances(xPlayer.userKey);
+    if (!stored) throw Failure("the backend does not know the player");
+    if (shown != *stored) throw Failure("the game has " + describe(shown) + "; the backend has " + describe(*stored));
+}
+
+}  // namespace drive

@@ -1,0 +1,191 @@
+#include "drive/commands.h"
+
+#include "drive/checks.h"
+#include "drive/entering.h"
+#include "drive/monkey.h"
+#include "engine/files.h"
+#include "runtime/game.h"
+#include "runtime/popup.h"
+
+namespace drive {
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+
+Point pointAt(const Line& line, int index) { return {line.integer(index), line.integer(index + 1)}; }
+
+// Waits for the label, since it may still be sliding in or on its way from the backend.
+Point labelPoint(Player& player, const std::string& text) {
+    player.waitUntil([&] { return player.find(text).has_value(); }, "no visible label contains the text");
+    return *player.find(text);
+}
+
+// X Y, or "text", or "text" DX DY.
+Point target(Player& player, const Line& line) {
+    if (!line.isQuoted(0)) return pointAt(line, 0);
+    const Point label = labelPoint(player, line.text(0));
+    const Point offset = line.count() >= 3 ? pointAt(line, 1) : Point{};
+    return {label.x + offset.x, label.y + offset.y};
+}
+
+void hold(Player& player, const Line& line) {
+    player.press(target(player, line));
+    player.wait(line.number(line.count() - 1));
+    player.release();
+}
+
+void drag(Player& player, const Line& line) {
+    std::vector<Point> path{pointAt(line, 0)};
+    for (int i = 2; i < std::max(line.count(), 4); i += 2) path.push_back(pointAt(line, i));
+    player.drag(path);
+}
+
+void pinch(Player& player, const Line& line) {
+    const int span = line.integer(0) > 0 ? 100 : 100 - line.integer(0);
+    const Point left{cx - 300, cy};
+    player.press(left, 0);
+    player.press({left.x + span, left.y}, 1);
+    for (int i = 0; i < 2; ++i) player.send({Kind::Move, {static_cast<float>(left.x), static_cast<float>(left.y)}});
+    player.move({left.x + span + line.integer(0), left.y}, 1);
+    player.release(1);
+    player.release(0);
+}
+
+void wheel(Player& player, const Line& line) {
+    player.send({.kind = Kind::Wheel, .position = {cx, cy}, .wheel = static_cast<float>(line.number(0))});
+    player.runFrames(1);
+}
+
+void drop(Player& player, const Line& line) {
+    player.send({.kind = Kind::FileDropped, .text = player.app().director().files().fullPath(line.text(0))});
+    player.runFrames(2);
+}
+
+void answer(Player& player, const Line& line) {
+    if (line.text(0) != "yes" && line.text(0) != "no") throw Failure("the answer is yes or no");
+    player.answer(line.text(0) == "yes");
+}
+
+void see(Player& player, const Line& line) {
+    if (!line.isQuoted(0) && line.text(0) == "not") {
+        return player.waitUntil([&] { return !player.find(line.text(1)); }, "the text stays visible", 1);
+    }
+    labelPoint(player, line.text(0));
+    if (showsFatalPopup() && xPopup.message.view().find(line.text(0)) != std::string_view::npos)
+        player.acceptFatalPopup();
+}
+
+void expect(Player& player, const Line& line) {
+    if (!holds(player, line)) throw Failure("it is not so");
+}
+
+void until(Player& player, const Line& line) {
+    const double seconds = line.count() > 3 ? line.number(3) : Player::kPatienceSeconds;
+    player.waitUntil([&] { return holds(player, line); }, "it does not come true", seconds);
+}
+
+void printTexts(Player& player, const Line&) {
+    for (auto [text, box] : player.texts()) {
+        std::ranges::replace(text, '\n', '|');
+        const Point center = centerOf(box);
+        player.print(format("%4d %3d  %3.0fx%-3.0f %s", center.x, center.y, box.width, box.height, text.c_str()));
+    }
+}
+
+enum class Role {
+    Starts,  // runs in a new game
+    Acts,    // refused while a fatal popup is open that the script has not looked for
+    Observes,
+};
+
+struct Command {
+    std::string_view name;
+    Role role;
+    const char* arguments;
+    const char* help;
+    void (*run)(Player&, const Line&);
+};
+
+using enum Role;
+
+// clang-format off
+const std::vector<Command> kCommands{
+    {"launch", Starts, "[ACCOUNT]", "starts the game and stops at its first frame",
+     [](Player& player, const Line&) { player.runFrames(1); }},
+    {"enter", Starts, "ACCOUNT", "starts it, signs in, closes the entry pop-ups and stops on the club floor",
+     [](Player& player, const Line&) { enterClub(player); }},
+    {"restart", Starts, "", "enters again with the same account",
+     [](Player& player, const Line&) { enterClub(player); }},
+    {"signin", Acts, "", "after launch: goes on through the title screen to the club's loading screen",
+     [](Player& player, const Line&) { signIn(player); }},
+    {"tap", Acts, "TARGET", "a TARGET is X Y, or \"text\" of a label (awaited), or \"text\" DX DY beside it",
+     [](Player& player, const Line& line) { player.tap(target(player, line)); }},
+    {"hold", Acts, "TARGET SECONDS", "a long press", hold},
+    {"drag", Acts, "X Y X Y ...", "one finger along the points", drag},
+    {"press", Acts, "TARGET", "puts the finger down",
+     [](Player& player, const Line& line) { player.press(target(player, line)); }},
+    {"move", Acts, "TARGET", "slides it",
+     [](Player& player, const Line& line) { player.move(target(player, line)); }},
+    {"release", Acts, "", "lifts it",
+     [](Player& player, const Line&) { player.release(); }},
+    {"pinch", Acts, "PIXELS", "two fingers spread, or close if negative", pinch},
+    {"wheel", Acts, "NOTCHES", "the mouse wheel", wheel},
+    {"back", Acts, "", "the back key",
+     [](Player& player, const Line&) { player.pressKey(engine::Key::Back); }},
+    {"type", Acts, "\"text\"", "into the open text field, then Enter",
+     [](Player& player, const Line& line) { player.type(line.text(0)); }},
+    {"drop", Acts, "FILE", "drops a file of the package, or any by its full path, on the window", drop},
+    {"answer", Acts, "yes|no", "waits for a popup or a box of the host, and presses its button", answer},
+    {"monkey", Acts, "N", "random touches, drags, back keys and waits; lists the screens it met",
+     [](Player& player, const Line& line) { playMonkey(player, line.integer(0)); }},
+    {"stall", Acts, "PROTOCOL", "the backend holds such requests unanswered",
+     [](Player& player, const Line& line) { player.stallBackend(line.integer(0)); }},
+    {"resume", Acts, "", "it answers them",
+     [](Player& player, const Line&) { player.resumeBackend(); }},
+    {"wait", Observes, "SECONDS", "lets game time pass, frame by frame",
+     [](Player& player, const Line& line) { player.wait(line.number(0)); }},
+    {"skip", Observes, "SECONDS", "makes the clock jump, as after a time in the background",
+     [](Player& player, const Line& line) { player.skip(line.number(0)); }},
+    {"see", Observes, "[not] \"text\"", "waits until a visible label contains the text, or a second until none does", see},
+    {"expect", Observes, "KEY OP NUMBER", "checks a key of `state` now, with == != < > <= >=", expect},
+    {"until", Observes, "KEY OP NUMBER [SECONDS]", "waits for the same", until},
+    {"agree", Acts, "", "lets the request queue drain; the five balances equal the backend's",
+     [](Player& player, const Line&) { checkBalances(player); }},
+    {"state", Observes, "", "prints every key as one line of JSON",
+     [](Player& player, const Line&) { player.print(describeState(player)); }},
+    {"texts", Observes, "", "prints the visible labels: centre, size, text", printTexts},
+    {"shot", Observes, "FILE", "saves a PNG; a relative path counts from shots/ next to this program",
+     [](Player& player, const Line& line) { player.saveScreenshot(line.text(0)); }},
+};
+// clang-format on
+
+const Command& commandOf(const Line& line) {
+    const auto command = std::ranges::find(kCommands, line.command, &Command::name);
+    if (command == kCommands.end()) throw Failure(line.place + "\n  there is no such command");
+    return *command;
+}
+
+}  // namespace
+
+bool startsGame(const Line& line) { return commandOf(line).role == Starts; }
+
+void checkCommand(const Line& line) { commandOf(line); }
+
+void runCommand(Player& player, const Line& line) {
+    const Command& command = commandOf(line);
+    if (command.role == Acts) player.refuseFatalPopup();
+    command.run(player, line);
+}
+
+std::string describeCommands() {
+    std::string text = "One command a line; # starts a comment; positions are in the 1280 x 720 design screen.\n";
+    const auto add = [&](const std::string& usage, const char* help) {
+        text += format("  %-30s %s\n", usage.c_str(), help);
+    };
+    for (const Command& command : kCommands) add(std::string(command.name) + " " + command.arguments, command.help);
+    add("include FILE", "the lines of another file, counted from this one's folder");
+    add("repeat N COMMAND", "one command N times");
+    return text;
+}
+
+}  // namespace drive

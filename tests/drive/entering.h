@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drive/player.h"
+
+namespace drive {
+
+// From wherever the start-up stands to the club floor, with the entry pop-ups closed. A tutorial dialog stays open.
+void enterClub(Player& player);
+
+// The same, but only as far as the club's loading screen.
+void signIn(Player& player);
+
+}  // namespace drive

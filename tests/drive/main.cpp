@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "drive/commands.h"
+#include "drive/playback.h"
+#include "support/sandbox.h"
+
+int main(int argc, char** argv) {
+    drive::Settings settings;
+    std::string path;
+    CLI::App command("Plays a script against the real game and backend, without a display.", "zolvary-drive");
+    command.add_option("SCRIPT", path, "A play script, or - for the standard input")->required();
+    command.add_option("--data", settings.dataFolder, "The data folder; by default a temporary one")->type_name("DIR");
+    command.add_option("--seed", settings.seed, "For the game's, the backend's and the monkey's random numbers");
+    command.add_flag("--verbose", settings.verbose, "Prints the game's log instead of writing game.log");
+    command.add_flag("--allow-missing", settings.allowMissing, "Names missing content without failing");
+    command.footer(drive::describeCommands());
+    CLI11_PARSE(command, argc, argv);
+
+    setenv("TZ", "UTC0", 1);  // so that the days change at the same lines everywhere
+    try {
+        const support::TemporaryFolder temporary;
+        if (settings.dataFolder.empty()) settings.dataFolder = temporary.path();
+        std::filesystem::create_directories(settings.dataFolder);
+        settings.name = path == "-" ? "script" : std::filesystem::path(path).stem().string();
+        return drive::playScript(drive::readScript(path), settings) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
