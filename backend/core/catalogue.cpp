@@ -121,6 +121,64 @@ void readGachaChance(Catalogue& tables, const TableRow& row, int) {
     tables.gachas.fill(row.number("table")).chances.push_back({row.number("group"), row.number("weight")});
 }
 
+std::array<int, 3> placesIn(const TableRow& row, const std::string& column) {
+    return {row.number(column + "_1"), row.number(column + "_2"), row.number(column + "_3")};
+}
+
+void readPartyLevel(Catalogue& tables, const TableRow& row, int) {
+    tables.partyLevels.fill(row.number("id")) = {
+        .targetScore = row.number("target"),
+        .seconds = row.number("seconds"),
+        .openHearts = row.number("open_hearts"),
+        .joinHearts = row.number("join_hearts"),
+        .pangHearts = row.number("pang_hearts"),
+        .clearReward = rewardIn(row),
+        .successBox = row.number("success_box"),
+        .failureBox = row.number("failure_box"),
+        .hostBox = row.number("host_box"),
+        .luckyBox = row.number("lucky_box"),
+        .scorePlaceBoxes = placesIn(row, "score_boxes"),
+        .popularityPlaceBoxes = placesIn(row, "popularity_boxes"),
+        .basePoints = row.number("base_points"),
+        .hostPoints = row.number("host_points"),
+        .pointsPerPang = row.number("pang_points"),
+        .scorePlacePoints = placesIn(row, "place_points"),
+    };
+}
+
+void readPartyRank(Catalogue& tables, const TableRow& row, int) {
+    tables.partyRanks.fill(row.number("grade")) = {
+        row.number("by") != 0, row.number("limit"), {rewardIn(row, "reward1"), rewardIn(row, "reward2")}};
+}
+
+// Each of the two cells packs three dances, three digits apiece.
+Floor::Opponent opponentIn(const TableRow& row, const std::string& column) {
+    constexpr int kNoDance = 999;
+    Floor::Opponent opponent{row.number(column + "_character")};
+    for (const int packed : {row.number(column + "_dances"), row.number(column + "_more_dances")}) {
+        for (const int dance : {packed / 1'000'000, packed / 1000 % 1000, packed % 1000}) {
+            if (dance != kNoDance) opponent.dances.push_back(dance);
+        }
+    }
+    return opponent;
+}
+
+void readFloor(Catalogue& tables, const TableRow& row, int index) {
+    constexpr int kBuffs = 6;
+    constexpr int kOpponents = 9;
+    Floor floor{row.number("hearts"), row.number("deck"), row.number("percent"), rewardIn(row)};
+    for (int number = 1; number <= kBuffs; ++number) {
+        const std::string buff = "buff" + std::to_string(number);
+        const int kind = row.number(buff + "_kind");
+        if (kind != -1) floor.buffs.push_back({kind, row.number(buff + "_parameter"), row.number(buff + "_percent")});
+    }
+    for (int number = 1; number <= kOpponents; ++number) {
+        const Floor::Opponent opponent = opponentIn(row, "opponent" + std::to_string(number));
+        if (opponent.character != -1) floor.opponents.push_back(opponent);
+    }
+    tables.floors.fill(index) = floor;
+}
+
 // A step of up to three conditions and three rewards.
 QuestStep fullStepIn(QuestFamily family, const TableRow& row) {
     QuestStep step{family, row.number("line"), row.number("step")};
@@ -192,6 +250,9 @@ constexpr TableFile kFiles[] = {
     {"Level_Data.dat", readLevel},
     {"Gift_Data.dat", readBoxChance},
     {"Gacha_Data.dat", readGachaChance},
+    {"Party_Data.dat", readPartyLevel},
+    {"PartyRank_Data.dat", readPartyRank},
+    {"DanceFestival_Data.dat", readFloor},
     {"Quest_Data.dat", readStoryQuest},
     {"EventQuest_Data.dat", readEventQuest},
     {"CustomMission_Data.dat", readMission},

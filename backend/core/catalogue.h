@@ -236,6 +236,54 @@ struct QuestStep {
     std::vector<Reward> rewards;
 };
 
+struct PartyLevel {
+    int targetScore;
+    int seconds;
+    int openHearts;
+    int joinHearts;
+    int pangHearts;
+    Reward clearReward;
+
+    // Gift boxes.
+    int successBox;
+    int failureBox;
+    int hostBox;
+    int luckyBox;
+    std::array<int, 3> scorePlaceBoxes;
+    std::array<int, 3> popularityPlaceBoxes;
+
+    // For the weekly ranking.
+    int basePoints;
+    int hostPoints;
+    int pointsPerPang;
+    std::array<int, 3> scorePlacePoints;
+};
+
+struct PartyRank {
+    bool byPercentile;  // else by place
+    int limit;          // the worst place or percentile that still earns it
+    std::array<Reward, 2> rewards;
+};
+
+// A floor of the infinite stage.
+struct Floor {
+    struct Buff {
+        int kind;
+        int parameter;
+        int percent;
+    };
+    struct Opponent {
+        int character;
+        std::vector<int> dances;
+    };
+    int hearts;
+    int deckSize;
+    int opponentPercent;
+    Reward reward;
+    std::vector<Buff> buffs;
+    std::vector<Opponent> opponents;
+};
+
 struct Catalogue {
     Table<Item> items;  // by code without rotation
     Table<Character> characters;
@@ -250,6 +298,9 @@ struct Catalogue {
     Table<Level> levels;
     Table<GiftBox> boxes;
     Table<Gacha> gachas;
+    Table<PartyLevel> partyLevels;  // by concept x 100 + level
+    Table<PartyRank> partyRanks;
+    Table<Floor> floors;
     std::vector<QuestStep> quests;
     Table<Reward> attendance;       // 0..27 the days of the cycle, 100..104 the milestones
     Table<Reward> eventAttendance;  // by event x 100 + day, the first day being 1
