@@ -4,7 +4,9 @@
 #include "progress/quests.h"
 #include "runtime/game.h"
 #include "runtime/popup.h"
+#include "runtime/save.h"
 #include "runtime/text_input.h"
+#include "runtime/video.h"
 #include "server/player.h"
 #include "server/queue.h"
 #include "server/title.h"
@@ -20,6 +22,8 @@ struct Key {
 const std::vector<Key> kKeys{
     {"top", [](Player&) { return toInt(xLoading.state); }},
     {"title", [](Player&) { return toInt(xMainMenu.state); }},
+    {"film", [](Player&) -> int { return xVideoPlayer.state != VideoState::None; }},
+    {"resources", [](Player&) { return xSaveGame.resourceVersion; }},
     {"screen", [](Player&) { return toInt(xWorldMap.screen); }},
     {"modal", [](Player&) { return toInt(playState); }},
     {"popup", [](Player&) { return isPopupOpen() ? toInt(xPopup.type) : kNone; }},

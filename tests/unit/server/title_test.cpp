@@ -1,0 +1,112 @@
+// The title screen with the real host and backend, for what a play script cannot bring about.
+
+#include "server/title.h"
+
+#include "engine/http_client.h"
+#include "runtime/application.h"
+#include "runtime/bridge.h"
+#include "runtime/files.h"
+#include "runtime/game.h"
+#include "runtime/popup.h"
+#include "runtime/save.h"
+#include "runtime/video.h"
+#include "server/game_make.h"
+#include "server/platform.h"
+#include "server/transport.h"
+#include "server/update.h"
+#include "server/users.h"
+#include "support/host_fixture.h"
+
+class TitleTest : public HostFixture {
+protected:
+    TitleTest() {
+        attachHost(&host);
+        director.launch(game);
+    }
+    ~TitleTest() override { attachHost(nullptr); }
+
+    template <class Condition>
+    void runUntil(Condition condition) {
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, support::framesIn(60));
+            director.http().waitForTransfers(support::kPatienceMillis);
+            runFrames();
+        }
+    }
+
+    void runUntilTitle(TitleState state) {
+        runUntil([&] { return xLoading.state == GameState::Title && xMainMenu.state == state; });
+    }
+
+    void acceptUpdate() {
+        runUntil(isPopupOpen);
+        okResCheck();
+        closeVideoPlayer();
+    }
+
+    void logIn() { vantoLoginStateRecv(true); }
+
+    void loadNewPlayer() {
+        acceptUpdate();
+        runUntilTitle(TitleState::Terms);
+        logIn();
+        runUntilTitle(TitleState::CharacterCreation);
+        setGameMakeNickname("춤추는별");
+        okGameMake();
+        runUntilLoading();
+    }
+
+    void runUntilLoading() {
+        runUntil([] { return xLoading.state == GameState::Loading && xLoading.target == GameState::Club; });
+    }
+
+    void expectDownloadFailure() {
+        runUntil(isPopupOpen);
+        EXPECT_EQ(xPopup.type, Popup::Fatal);
+        EXPECT_EQ(xPopup.message, "파일다운로드 실패\n종료후 재접속 해주세요");
+    }
+
+    GameApplication game;
+};
+
+TEST_F(TitleTest, WithoutAServerTheDownloadFails) {
+    runUntil([] { return xVanto.configured; });
+    xNet.contentServer = "http://127.0.0.1:1";
+    expectDownloadFailure();
+}
+
+TEST_F(TitleTest, ADamagedArchiveKeepsTheVersion) {
+    acceptUpdate();
+    runUntil([&] { return sees("리소스 압축해제 2/"); });
+    const std::string archive = loadNativeFileData("res.zip");
+    writeNativeFileData("res.zip", archive.substr(0, archive.size() / 2));
+
+    expectDownloadFailure();
+    gameLoad(SaveSlot::Game);
+    EXPECT_EQ(xSaveGame.resourceVersion, 1);
+}
+
+TEST_F(TitleTest, AfterALogoutTheSameCharacterComesBack) {
+    loadNewPlayer();
+    const int userKey = xPlayer.userKey;
+    vantoLogout();
+    runUntilTitle(TitleState::LoginButton);
+    EXPECT_TRUE(xUserData.empty());
+    EXPECT_FALSE(xSaveGame.loggedIn);
+
+    logIn();
+    runUntilLoading();
+    EXPECT_EQ(userOf(userKey).strNickName, "춤추는별");
+    EXPECT_EQ(userOf(userKey).age, 1996);
+}
+
+TEST_F(TitleTest, AfterAWithdrawalTheCharacterIsGone) {
+    loadNewPlayer();
+    vantoUnregister();
+    runUntilTitle(TitleState::LoginButton);
+    runFrames(2);
+    EXPECT_TRUE(sees("탈퇴 처리 되었습니다."));
+
+    logIn();
+    runUntilTitle(TitleState::CharacterCreation);
+}
