@@ -1,5 +1,6 @@
 #include "runtime/text_input.h"
 
+#include "club/world_map.h"
 #include "engine/director.h"
 #include "engine/text_field.h"
 #include "runtime/text.h"
@@ -21,6 +22,7 @@ void closeTextField() {
     xTextField.field->dismiss();
     xTextField.field = nullptr;
     xTextField.active = false;
+    xWorldMap.swallowTouch = false;  // the release of the tap that opened the input went unheard
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "progress/options.h"
 #include "runtime/game.h"
 #include "runtime/tables/tuning.h"
+#include "runtime/web_page.h"
 #include "server/photos.h"
 #include "server/platform.h"
 #include "server/player.h"
@@ -99,6 +100,23 @@ TEST_F(BridgeTest, GameServicesWorkOnlyWhileSignedIn) {
     settle();
     EXPECT_TRUE(sees("4321"));
     EXPECT_EQ(GameSharing::localPlayerScore, 4321);
+}
+
+TEST_F(BridgeTest, TermsOpenInTheGameAndEventsOnThePlatform) {
+    openWebView(WebPage::Terms);
+    settle();
+    prcWebView();
+    EXPECT_TRUE(xWebView.open);
+    EXPECT_TRUE(sees("클럽을 열기 전에"));
+    closeWebView();
+
+    openWebView(WebPage::Events);
+    settle();
+    prcWebView();
+    EXPECT_FALSE(xWebView.open);
+    EXPECT_FALSE(sees("클럽을 열기 전에"));
+    EXPECT_TRUE(host.showsDialog());
+    EXPECT_TRUE(xVanto.openedFromWeb);
 }
 
 TEST(Bridge, PastedCouponMustFit) {

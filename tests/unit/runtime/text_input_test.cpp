@@ -1,5 +1,6 @@
 #include "runtime/text_input.h"
 
+#include "club/world_map.h"
 #include "engine/text_field.h"
 #include "progress/cheat.h"
 #include "progress/coupon.h"
@@ -53,6 +54,14 @@ TEST_F(TextInputTest, KeyboardStopsAtTheLimitAndTheBackKeyDiscards) {
     EXPECT_FALSE(xTextField.active);
     EXPECT_EQ(xIdMake.password, "");
     EXPECT_FALSE(isPopupOpen());
+}
+
+TEST_F(TextInputTest, TapAfterTheInputIsNotSwallowed) {
+    swallowTouch();
+    setTextField(TextInput::Nickname);
+    pressKey(Key::Enter);
+    prcTextField();
+    EXPECT_FALSE(xWorldMap.swallowTouch);
 }
 
 TEST_F(TextInputTest, TextThatBreaksItsRuleOpensTheNotice) {
