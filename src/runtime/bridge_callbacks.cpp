@@ -10,6 +10,7 @@
 #include "server/platform.h"
 #include "server/player.h"
 #include "server/title.h"
+#include "server/update.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ host::Callbacks hostCallbacks() {
     };
 }
 
-void urlFileDownLoadRecv(bool done) { finishDownload(done); }
+void urlFileDownLoadRecv(bool done) {
+    finishDownload(done);
+    // Some thirty tables come one after the other: waiting for a drawn frame after each would double their time.
+    if (xMainMenu.state == TitleState::DataDownload) prcInitFile();
+}
 
 void AmazonDownLoadRecv(bool done) { finishDownload(done); }
 

@@ -4,7 +4,7 @@
 
 void initInitFile();
 
-// One drawn frame of each; the second also draws the progress line.
+// One step of each; the second also draws the progress line.
 void prcInitFile();
 void prcResCheck();
 
