@@ -129,6 +129,40 @@ void desaturatePixels(cairo_surface_t* surface) {
     }
 }
 
+Rect drawnArea(cairo_surface_t* surface) {
+    constexpr std::uint32_t kFaintestAlpha = 5;
+    const Pixels pixels(surface);
+    int left = pixels.width, top = pixels.height, right = 0, bottom = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.colors(y)[x] >> 24 < kFaintestAlpha) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
+}
+
+void keepDifference(cairo_surface_t* surface, cairo_surface_t* below) {
+    const Pixels pixels(surface);
+    const Pixels under(below);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            Byte* want = pixels.row(y) + 4 * x;
+            const Byte* have = under.row(y) + 4 * x;
+            int alpha = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (want[i] > have[i]) alpha = std::max(alpha, 255 * (want[i] - have[i]) / (255 - have[i]));
+                if (want[i] < have[i]) alpha = std::max(alpha, 255 * (have[i] - want[i]) / have[i]);
+            }
+            for (int i = 0; i < 4; ++i) want[i] = std::clamp(want[i] - have[i] * (255 - alpha) / 255, 0, alpha);
+            pixels.colors(y)[x] = (pixels.colors(y)[x] & 0xFFFFFF) | alpha << 24;
+        }
+    }
+}
+
 std::string encodePng(cairo_surface_t* surface) {
     constexpr Byte kFilterUp = 2;
     const Pixels pixels(surface);

@@ -30,7 +30,7 @@ private:
 // A readable table, with the columns that follow from its others or from another table.
 Table readCompleteTable(std::string_view name);
 
-// "w.obd": each item's draw offsets and footprints in its four rotations.
+// "w.obd": each item's draw offsets and footprints in its four rotations. The rows need an `offset` column.
 std::string placementFile(const Table& interior);
 
 // "initfile.dat": the names of the files that the game fetches.

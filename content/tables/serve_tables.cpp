@@ -21,19 +21,16 @@ void serveTables() {
 
     const Converter converter;
     std::vector<std::string> names;
-    const auto serve = [&](const std::string& name, std::string bytes) {
-        saveFile(Place::Table, name, std::move(bytes));
-        names.push_back(name);
-    };
     for (const Row& file : readTable("files")) {
         const std::string& name = file.text("file");
         const Table rows = rowsOf(file);
         for (const std::string& column : converter.columnsHolding(name, "reward")) {
             for (const Row& row : rows) references.checkReward(row, column);
         }
-        serve(name, converter.convert(name, rows));
+        saveFile(Place::Table, name, converter.convert(name, rows));
+        names.push_back(name);
     }
-    serve("w.obd", placementFile(readTable("interior")));
+    names.push_back("w.obd");  // made with the items' pictures
     saveFile(Place::Table, "initfile.dat", listFile(names));
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// A model draws the items of tables/interior.txt that name it. The step crops what it drew, and takes the item's draw
+// offset from the crop.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "interior/solids.h"
+#include "tables/table.h"
+
+namespace content {
+
+// One picture of an item. The origin is the middle of its footprint, on the ground, and the item faces +x.
+// Items with lights are drawn again with `lit` set; what differs is the picture that fades in and out.
+struct Piece : Scene {
+    Piece(Canvas& target, const Row& item, bool lightsUp, bool backPicture);
+
+    const Row& row;
+    const bool back;  // a four-way item from behind (the scene is turned), or a door that stands open
+    Color main;
+    Color trim;
+    double depth;  // of the footprint along x, in floor units
+    double width;  // along y
+    int level;
+};
+
+using Model = void (*)(const Piece&);
+
+// A source file announces its models with `const Models kModels{{"jukebox", jukebox}, ...};`.
+struct Models {
+    Models(std::initializer_list<std::pair<std::string_view, Model>> models);
+};
+
+Model findModel(std::string_view name);  // or null
+
+}  // namespace content
