@@ -31,10 +31,10 @@ Canvas drawPicture(Model model, const Row& item, bool lit, bool back) {
     const Rect room = roomFor(item);
     Canvas canvas(room.w, room.h);
     const auto scope = canvas.scope();
-    const Piece piece(canvas, item, lit, back);
-    const Point middle = Scene(canvas).project({(piece.depth - kTile) / 2, (piece.width - kTile) / 2, 0});
+    const Fixture fixture(canvas, item, lit, back);
+    const Point middle = Scene(canvas).project({(fixture.depth - kTile) / 2, (fixture.width - kTile) / 2, 0});
     canvas.translate(middle + Point{-room.x, kFeetBelowTilePoint - room.y});
-    model(piece);
+    model(fixture);
     return canvas;
 }
 

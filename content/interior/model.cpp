@@ -48,7 +48,7 @@ Color colorNamed(const Row& item, std::string_view name) {
 
 }  // namespace
 
-Piece::Piece(Canvas& target, const Row& item, bool lightsUp, bool backPicture)
+Fixture::Fixture(Canvas& target, const Row& item, bool lightsUp, bool backPicture)
     : Scene(target, lightsUp, backPicture && item.text("turns") == "four-way"),
       row(item),
       back(backPicture),

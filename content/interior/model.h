@@ -13,8 +13,8 @@ namespace content {
 
 // One picture of an item. The origin is the middle of its footprint, on the ground, and the item faces +x.
 // Items with lights are drawn again with `lit` set; what differs is the picture that fades in and out.
-struct Piece : Scene {
-    Piece(Canvas& target, const Row& item, bool lightsUp, bool backPicture);
+struct Fixture : Scene {
+    Fixture(Canvas& target, const Row& item, bool lightsUp, bool backPicture);
 
     const Row& row;
     const bool back;  // a four-way item from behind (the scene is turned), or a door that stands open
@@ -25,7 +25,7 @@ struct Piece : Scene {
     int level;
 };
 
-using Model = void (*)(const Piece&);
+using Model = void (*)(const Fixture&);
 
 // A source file announces its models with `const Models kModels{{"jukebox", jukebox}, ...};`.
 struct Models {
