@@ -5,16 +5,16 @@
 #include "club/characters/guest_drag.h"
 #include "club/characters/mood.h"
 #include "club/characters/npc.h"
+#include "club/characters/overlays.h"
 #include "club/characters/seats.h"
 #include "club/characters/street.h"
 #include "club/effects/camera.h"
 #include "club/effects/particles.h"
 #include "club/effects/party_effects.h"
 #include "club/effects/rewards.h"
+#include "club/event_box.h"
 #include "club/facilities/cycles.h"
 #include "club/facilities/income.h"
-#include "club/floor/depth_sort.h"
-#include "club/floor/layout.h"
 #include "club/floor_input.h"
 #include "club/hud/hud.h"
 #include "club/hud/notices.h"
@@ -45,6 +45,7 @@
 #include "progress/event_popups.h"
 #include "progress/hot_time.h"
 #include "progress/levels.h"
+#include "progress/menu_locks.h"
 #include "progress/options.h"
 #include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
@@ -52,7 +53,6 @@
 #include "progress/rewards.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
-#include "server/club_loading.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
 #include "server/messages/deals.h"
@@ -83,16 +83,10 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// server/club_loading.h
-void drawSubLoading() {}
-void initWorldMap() {}
-
 // server/messages/bonuses.h
 void recvTodayBonus(const Reply& reply) {}
 void buildLvUp(Request& request) {}
 void recvLvUp(const Reply& reply) {}
-void buildGetGiftList(Request& request) {}
-void recvGetGiftList(const Reply& reply) {}
 void buildAcceptGift(Request& request) {}
 void recvAcceptGift(const Reply& reply) {}
 void buildFameUp(Request& request) {}
@@ -133,8 +127,6 @@ void recvHotDealBuy(const Reply& reply) {}
 void buildLightPush(Request& request) {}
 
 // server/messages/friends.h
-void buildGetJiInList(Request& request) {}
-void recvGetJiInList(const Reply& reply) {}
 void buildEditJiIn(Request& request) {}
 void recvEditJiIn(const Reply& reply) {}
 void buildAddFriend(Request& request) {}
@@ -146,17 +138,12 @@ void buildFriendSearch(Request& request) {}
 void recvFriendSearch(const Reply& reply) {}
 void buildMiniProfile(Request& request) {}
 void recvMiniProfile(const Reply& reply) {}
-void buildFriendInit(Request& request) {}
 void buildFriendAccuse(Request& request) {}
 void recvFriendAccuse(const Reply& reply) {}
 
 // server/messages/guest_book.h
-void buildActionList(Request& request) {}
-void recvActionList(const Reply& reply) {}
 void buildDelActionList(Request& request) {}
 void recvDelActionList(const Reply& reply) {}
-void buildGetMessageList(Request& request) {}
-void recvGetMessageList(const Reply& reply) {}
 void buildSendMessage(Request& request) {}
 void recvGuestBookChange(const Reply& reply) {}
 void buildDeleteMessage(Request& request) {}
@@ -166,8 +153,6 @@ void buildMailView(Request& request) {}
 void recvMailView(const Reply& reply) {}
 void buildMailJiIn(Request& request) {}
 void recvMailJiIn(const Reply& reply) {}
-void buildMessageList(Request& request) {}
-void recvMessageList(const Reply& reply) {}
 void buildMessageSend(Request& request) {}
 void recvMessageSend(const Reply& reply) {}
 void buildMessageDel(Request& request) {}
@@ -248,8 +233,6 @@ void buildOutParty(Request& request) {}
 void recvOutParty(const Reply& reply) {}
 void buildPartyRename(Request& request) {}
 void recvPartyRename(const Reply& reply) {}
-void buildMyPartyTime(Request& request) {}
-void recvMyPartyTime(const Reply& reply) {}
 void buildPartySearch(Request& request) {}
 void recvPartySearch(const Reply& reply) {}
 
@@ -324,15 +307,30 @@ void keepBoredGuest() {}
 // club/characters/guest_drag.h
 void prcMoveEventTime() {}
 void prcDragAndDropNpc() {}
+void drawDragAndDropNpc() {}
+void drawMeCursor4() {}
+void drawMeCursor(Point at) {}
 
 // club/characters/mood.h
 float getExcitingNum(const XSHOPNPC& guest) { return {}; }
 
 // club/characters/npc.h
 void setStaffState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal) {}
+void initMakeNpc() {}
+
+// club/characters/overlays.h
+void drawSpeak(XSPEAK& speak, Point at) {}
+void drawEmoticon(XEMOTICON& emoticon, Point at) {}
+void drawMoodEventBox(XSHOPNPC& guest, Point at) {}
+void drawMoodEventResult(XSHOPNPC& guest, Point at, bool burst) {}
+void drawStar(XSHOPNPC& guest, Point at) {}
+void drawStartGage(Point at, int type, int position) {}
 
 // club/characters/seats.h
 void prcChair() {}
+int getTableSlotNum(Tile tile) { return {}; }
+int getChairSlotNum(Tile tile, int rotation) { return {}; }
+bool isCheckUserEditTile(Tile tile) { return {}; }
 void prcOverRap() {}
 
 // club/characters/street.h
@@ -348,6 +346,7 @@ void drawBlinkEff() {}
 void drawColorPaper() {}
 
 // club/effects/party_effects.h
+void drawSpotLight() {}
 void drawPartyStateEff(int kind) {}
 void drawBalloons() {}
 void drawShopInEff() {}
@@ -356,6 +355,9 @@ void drawShopInEff() {}
 void setBonus(Point at, Icon kind, int value) {}
 void drawBonusEff() {}
 void drawDropIcon() {}
+
+// club/event_box.h
+void drawEventBox(XEVENTBOX& box, Point at) {}
 
 // club/facilities/cycles.h
 void prcBeatBox() {}
@@ -368,14 +370,6 @@ void prcMusic() {}
 // club/facilities/income.h
 void completeTicketBooth() {}
 
-// club/floor/depth_sort.h
-void drawSortMain() {}
-
-// club/floor/layout.h
-void clearLayout() {}
-void placeLayoutItem(const LayoutItem& item) {}
-void placeStageDancer(Stage& stage, const StageDancer& dancer) {}
-
 // club/floor_input.h
 void keyPlay(const ScreenTouch& touch) {}
 
@@ -385,12 +379,14 @@ void prcSwitchMenu() {}
 void drawWorldMapUi() {}
 void drawWorldMapUi2(HudCounters counters) {}
 void drawUiInfoPanels() {}
+void closeUiInfoPanels() {}
 int hudAlpha() { return {}; }
 void wakeHud() {}
 
 // club/hud/notices.h
 void drawWorldMapInfoBar() {}
 void drawInWorldMapInfo() {}
+void clearInWorldMapInfo() {}
 
 // manage/bar_screens.h
 void initBarShop() {}
@@ -568,6 +564,7 @@ void keyStageEdit(const ScreenTouch& touch) {}
 void stageEditPictures(bool load) {}
 
 // manage/user_edit.h
+bool isCheckUserEditNpc(Tile tile) { return {}; }
 void drawUserEdit() {}
 void keyUserEdit(const ScreenTouch& touch) {}
 void userEditPictures(bool load) {}
@@ -618,6 +615,9 @@ void drawEventLvUp() {}
 void keyEventLvUp(const ScreenTouch& touch) {}
 void eventLvUpPictures(bool load) {}
 
+// progress/menu_locks.h
+void initMenuLock() {}
+
 // progress/options.h
 void drawOption() {}
 void keyOption(const ScreenTouch& touch) {}
@@ -656,10 +656,14 @@ void drawSystemNotice() {}
 // progress/tutorial.h
 void prcTuto() {}
 void addTutoShow(Point at, std::string_view text, HintSide side) {}
+void addTutoKey(Point at, std::string_view text, HintSide side) {}
 void drawTutoShow() {}
 void drawTutoKey() {}
+void drawTutoLove(Point at, int frame) {}
+void drawTutoLoveHeart(Point at) {}
 
 // social/chat.h
+void resetChattingBar() {}
 void drawChatting() {}
 void keyChatting(const ScreenTouch& touch) {}
 void sendChatLine(std::string_view text) {}
@@ -759,6 +763,7 @@ void keyVote(const ScreenTouch& touch) {}
 void votePictures(bool load) {}
 
 // minigames/infinite.h
+void initInfiniteSocialInfo() {}
 void drawInfiniteScreen() {}
 void keyInfiniteScreen(const ScreenTouch& touch) {}
 void infinitePictures(bool load) {}

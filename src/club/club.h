@@ -28,6 +28,7 @@
 #include "club/floor/placement.h"
 #include "club/floor/select_tile.h"
 #include "club/floor/tile.h"
+#include "club/floor/tile_marks.h"
 #include "club/floor_input.h"
 #include "club/help_marks.h"
 #include "club/hud/hud.h"

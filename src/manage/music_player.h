@@ -5,6 +5,7 @@
 #include "runtime/tables/kinds.h"
 
 struct XMUSICPLAYER {
+    int selected = kNone;
     int preview = kNone;     // the song being tried out
     List<int, 64> playlist;  // song rows, in play order
     List<int, 64> others;

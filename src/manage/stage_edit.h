@@ -2,6 +2,7 @@
 
 #include "club/characters/npc.h"
 #include "club/screen.h"
+#include "runtime/image.h"
 
 struct XSTAGEEDIT {
     Screen caller = Screen::Floor;
@@ -15,6 +16,8 @@ struct XSTAGEEDIT {
 };
 
 inline XSTAGEEDIT xStageEdit;
+
+inline auto imgStageEdit = pictureSet<4>("stageedit%d.png");  // the second lights a tile of the stage
 
 // Opens stage edit with no dancer chosen; kNone starts at the first stage.
 void openStageEdit(Screen caller, int stage);

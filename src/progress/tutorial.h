@@ -11,6 +11,8 @@ struct XTUTO {
     int step = 0;   // lesson x 1000 + the step within it
     int param = 0;  // what the screens point at in this step: an item code, a kind, a guest slot
     bool specialGuestHandled = false;
+    bool dropFailed = false;  // how the drop of a guest lesson went
+    bool guestThrownOut = false;
     int dimTicks = 0;
 };
 
@@ -58,6 +60,9 @@ void addTutoShow(Point at, std::string_view text, HintSide side);
 void addTutoKey(Point at, std::string_view text, HintSide side);
 void drawTutoShow();
 void drawTutoKey();
+
+// How far the pointing hands have bobbed in this tick, 0..50 pixels.
+int tutoBounce();
 
 // The decorations of the guest lessons' couple.
 void drawTutoLove(Point at, int frame);

@@ -50,3 +50,8 @@ void drawTutoVeil() {
     xTuto.dimTicks = veilLifted() ? 0 : std::max(xTuto.dimTicks - 1, 0);
     if (xTuto.dimTicks > 0) fillScreen(kBlack, kVeilAlpha);
 }
+
+int tutoBounce() {
+    constexpr std::array kBounce{0, 0, 1, 3, 6, 14, 40, 46, 49, 50, 50, 50, 49, 47, 45, 41, 35, 25, 11, 2, 0};
+    return kBounce[prcCnt % kBounce.size()];
+}

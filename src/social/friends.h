@@ -16,10 +16,16 @@ struct FriendEntry {
 enum class FriendView { Acquaintances = 0, Friends = 1, Editing = 2, Searching = 3, Themes = 4 };
 enum class FriendSort { Intimacy = 0, Level = 1, Fame = 2 };
 
+constexpr int kMostFriendRows = 502;
+
+// As a user's rankChange.
+constexpr int kRankNew = 0;
+constexpr int kRankUnchanged = -9999;
+
 struct XFRIEND {
     FriendView view = FriendView::Acquaintances;
     bool loading = false;
-    List<FriendEntry, 502> rows;  // the list that is shown
+    List<FriendEntry, kMostFriendRows> rows;  // the list that is shown
     int selected = 0;
     FriendSort sort = FriendSort::Intimacy;
     bool friendsLoaded = false;
@@ -29,11 +35,26 @@ struct XFRIEND {
 
 inline XFRIEND xFriend;
 
+struct XBLOCKLIST {
+    List<FriendEntry, 128> rows;
+};
+
+inline XBLOCKLIST xBlockList;
+
 // Each empties the list and asks the server for it.
 void initJiInList();
 void initFriendList();
 
+// The operator stays first.
+void setFriendListSort(FriendSort sort);
+
+// Compares the acquaintances' order with yesterday's.
+void checkJiinRank();
+
 int getRelationShipGrade(int intimacy);
+
+// The place among the theme friends, or kNone.
+int themeFriendIndex(int userKey);
 
 // The operator; a theme friend; either of them.
 bool isPm(int userKey);

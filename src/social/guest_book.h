@@ -2,6 +2,7 @@
 
 #include "club/screen.h"
 #include "runtime/common.h"
+#include "runtime/tables/kinds.h"
 
 enum class MailTab { Profile = 0, Posts = 1, Gifts = 2 };
 
@@ -28,15 +29,35 @@ struct Post {
     Text<32> time;
 };
 
+// As a gift's secondsLeft.
+constexpr int kNeverExpires = 999'999'999;
+
+struct MailGift {
+    int key = 0;  // kNone once it has been received
+    int sendType = 0;
+    int senderKey = 0;
+    int box = 0;  // kNone for a reward that comes without one
+    Reward reward;
+    int secondsLeft = 0;
+    Text<512> text;
+};
+
 struct XMAIL {
     MailTab tab = MailTab::Profile;
     List<Post, 512> posts;
+    List<MailGift, 502> gifts;
     NewsMark newPost;
     bool newGift = false;
 };
 
 inline XMAIL xMail;
 inline Paging xMailPaging;
+
+// The visited owner, or else the player.
+int bookOwnerKey();
+
+// Empties the lists of posts, gifts and messages, and asks for their first pages.
+void reloadOwnMail();
 
 // Opens the book of the club that is shown.
 void openMail(MailTab tab);

@@ -2,6 +2,7 @@
 
 #include "club/screen.h"
 #include "runtime/tables/kinds.h"
+#include "social/friends.h"
 
 struct Invitation {
     int key = 0;
@@ -14,6 +15,12 @@ struct Invitation {
     int secondsLeft = 0;
     Text<64> password;
 };
+
+struct XINVITE {
+    List<FriendEntry, kMostFriendRows> candidates;  // the friends but for the operator
+};
+
+inline XINVITE xInvite;
 
 struct XINVITERECV {
     List<Invitation, 119> invitations;

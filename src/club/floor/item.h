@@ -38,6 +38,11 @@ int getInteriorRot(int code);
 // The door, the ticket booth and all that is on the outer walls are edited from the street.
 inline bool isOutside(Layer layer) { return layer >= Layer::OuterWall; }
 
+// Floor tiles and walls: they cover every place of their layer, and are only ever exchanged.
+inline bool isSurface(Layer layer) {
+    return layer == Layer::Floor || layer == Layer::InnerWall || layer == Layer::OuterWall;
+}
+
 // A DJ booth or a bar needs the row behind it for its staff.
 inline bool hasStaffRow(int code) {
     return interiorKind(code) == InteriorKind::DjBooth || interiorKind(code) == InteriorKind::Bar;

@@ -97,15 +97,20 @@ void coverAxis(int& origin, int pictureCenter, int pictureSize, int screenSize, 
 
 }  // namespace
 
-Placed* placedAt(Layer layer, Tile tile) {
-    if (isCellLayer(layer)) return onMap(tile) ? &xMap.cells[toInt(layer)][tile.x][tile.y] : nullptr;
+WallPair<Placed>* wallsOf(Layer layer) {
     switch (layer) {
-        case Layer::InnerWall: return onWall(xMap.innerWall, innerCorner(), tile);
-        case Layer::InnerWallItem: return onWall(xMap.innerWallItems, innerCorner(), tile);
-        case Layer::OuterWall: return onWall(xMap.outerWall, outerCorner(), tile);
-        case Layer::OuterWallItem: return onWall(xMap.outerWallItems, outerCorner(), tile);
+        case Layer::InnerWall: return &xMap.innerWall;
+        case Layer::InnerWallItem: return &xMap.innerWallItems;
+        case Layer::OuterWall: return &xMap.outerWall;
+        case Layer::OuterWallItem: return &xMap.outerWallItems;
         default: return nullptr;
     }
+}
+
+Placed* placedAt(Layer layer, Tile tile) {
+    if (isCellLayer(layer)) return onMap(tile) ? &xMap.cells[toInt(layer)][tile.x][tile.y] : nullptr;
+    WallPair<Placed>* walls = wallsOf(layer);
+    return walls ? onWall(*walls, wallCorner(layer), tile) : nullptr;
 }
 
 int codeAt(Layer layer, Tile tile) {

@@ -80,21 +80,46 @@ inline bool onFloor(Tile tile) {
     return tile.x >= xMap.x0 && tile.x < xMap.x0 + xMap.w && tile.y >= xMap.y0 && tile.y < xMap.y0 + xMap.h;
 }
 
-// Row by row, from the back.
+template <class Visit>
+void forEachTileOf(Tile anchor, Footprint size, Visit visit) {
+    for (int dx = 0; dx < size.w; ++dx) {
+        for (int dy = 0; dy < size.h; ++dy) visit(anchor + Tile{dx, dy});
+    }
+}
+
+// Both start at the back; the first runs along y, the second along x.
 template <class Visit>
 void forEachFloorTile(Visit visit) {
-    for (int x = xMap.x0; x < xMap.x0 + xMap.w; ++x) {
-        for (int y = xMap.y0; y < xMap.y0 + xMap.h; ++y) visit(Tile{x, y});
-    }
+    forEachTileOf(floorOrigin(), {xMap.w, xMap.h}, visit);
+}
+
+template <class Visit>
+void forEachFloorTileByRow(Visit visit) {
+    for (int y = 0; y < xMap.h; ++y) forEachTileOf(floorOrigin() + Tile{0, y}, {xMap.w, 1}, visit);
 }
 
 // The cells in which the two inner walls, and the two outer walls, meet.
 inline Tile innerCorner() { return floorOrigin() - Tile{1, 1}; }
 inline Tile outerCorner() { return floorOrigin() + Tile{xMap.w, xMap.h}; }
+inline Tile wallCorner(Layer layer) { return isOutside(layer) ? outerCorner() : innerCorner(); }
+
+// The cells of a wall layer: the wall along x, then the wall along y.
+template <class Visit>
+void forEachWallTile(Layer layer, Visit visit) {
+    forEachTileOf({xMap.x0, wallCorner(layer).y}, {xMap.w, 1}, visit);
+    forEachTileOf({wallCorner(layer).x, xMap.y0}, {1, xMap.h}, visit);
+}
 
 inline bool doorOnXSide() { return xDoor.tile.y == xMap.y0 + xMap.h; }
 inline bool doorOnYSide() { return xDoor.tile.x == xMap.x0 + xMap.w; }
 inline Tile tileInsideDoor() { return xDoor.tile - (doorOnXSide() ? Tile{0, 1} : Tile{1, 0}); }
+
+// The ticket booth stands beside the door.
+inline Tile ticketBoothTile() { return xDoor.tile - (doorOnXSide() ? Tile{1, 0} : Tile{0, 1}); }
+inline int ticketBoothRotation() { return doorOnXSide() ? 0 : 1; }
+
+// Null for a layer that is not on walls.
+WallPair<Placed>* wallsOf(Layer layer);
 
 // What lies on a cell of a cell layer, or on the wall position that the cell stands for; null where the layer has none.
 Placed* placedAt(Layer layer, Tile tile);

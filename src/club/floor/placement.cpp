@@ -136,6 +136,12 @@ void quoteWalls(const WallPair<Placed>& walls) {
 
 }  // namespace
 
+Item heldItem() { return onScreen(Screen::Edit) ? setInteriorData(xEdit.code) : Item{}; }
+
+bool holdsSurface(Layer layer) { return xEdit.pickMode == PickMode::Surfaces && heldItem().layer == layer; }
+
+bool movesSurface(Layer layer) { return holdsSurface(layer) && xEdit.mode == EditMode::Move; }
+
 void initEditMode(int code) {
     const Item item = setInteriorData(code);
     if (!item.valid) return;

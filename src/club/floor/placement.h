@@ -40,6 +40,13 @@ struct XALLTILE {
 
 inline XALLTILE xAllTile;
 
+// No item unless edit mode is open and has one in hand.
+Item heldItem();
+
+// Whether that is a tile or a piece of wall of the layer; and one that was lifted from its place.
+bool holdsSurface(Layer layer);
+bool movesSurface(Layer layer);
+
 void initEditMode(int code);
 void cancelEdit();
 

@@ -18,6 +18,7 @@ void drawWorldMapUi2(HudCounters counters);
 
 // Those of the three info panels that are open.
 void drawUiInfoPanels();
+void closeUiInfoPanels();
 
 // The HUD fades while the player does nothing; a touch brings it back.
 int hudAlpha();

@@ -10,3 +10,4 @@ void drawWorldMapInfoBar();
 // The card that announces another player's arrival.
 void addInWorldMapInfo(int userKey);
 void drawInWorldMapInfo();
+void clearInWorldMapInfo();

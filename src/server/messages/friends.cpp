@@ -2,15 +2,26 @@
 
 #include "club/help_marks.h"
 #include "club/world_map.h"
+#include "minigames/infinite.h"
+#include "progress/quests.h"
+#include "runtime/popup.h"
+#include "runtime/tables/tuning.h"
 #include "server/character_reader.h"
 #include "server/start_up.h"
 #include "social/friends.h"
+#include "social/invitations.h"
 
 namespace {
 
 // The rest of the list is room for the marks that the player leaves.
 constexpr int kMostHelpMarks = 119;
 
+struct XNETGETJIINLIST {
+    FriendListType type = FriendListType::Acquaintances;
+};
+
+XNETGETJIINLIST xNetGetJiInList;
+OwnerRecord xNetFriendInit;
 OwnerRecord xNetHelpList;
 
 // An element of any list of players; it also fills their directory entry.
@@ -18,12 +29,51 @@ FriendEntry readFriend(const Reply& element) {
     const XUSERDATA& user =
         readUser(element["friend_userKey"], element,
                  {"shardingKey", "strNickName", "photo0", "lv", "sex", "age", "famous", "friendly", "member_no",
-                  "OnParty", "social_Heart", "social_Pop", "social_Help", "social_Song"});
+                  "OnParty", "social_Heart", "social_Pop", "social_Help", "social_Song", "unLimitedStage"});
     return {.userKey = user.userKey,
             .relationship = element["relationship"],
             .state = element["state"],
             .characterIndex = readCharacterIndex(element),
             .dances = readDances(element)};
+}
+
+void readFriendRows(const Reply& reply) {
+    xFriend.rows.clear();
+    for (const Reply& element : reply.list("FriendlyList", kMostFriendRows)) {
+        FriendEntry& row = *xFriend.rows.add(readFriend(element));
+        setQuest(QuestCode::Intimacy, kNone, element["friendly"]);
+        for (int slot = 0; isPm(row.userKey) && slot < kDanceSlots; ++slot) {
+            row.dances[slot] = tuning(Tuning::OperatorDanceBySlot, slot);
+        }
+    }
+}
+
+void readAcquaintances(const Reply& reply) {
+    readFriendRows(reply);
+    xPlayer.relationshipSum = 0;
+    for (const FriendEntry& row : xFriend.rows)
+        xPlayer.relationshipSum += getRelationShipGrade(userOf(row.userKey).friendly);
+    xFriend.rows.remove(findIndex(xFriend.rows, [](const FriendEntry& row) { return isPm(row.userKey); }));
+    checkJiinRank();
+    setFriendListSort(xFriend.sort);
+}
+
+void readFriends(const Reply& reply) {
+    readFriendRows(reply);
+    xFriend.friendsLoaded = true;
+    xFriend.friendCount = xFriend.rows.size();
+    xInvite.candidates.clear();
+    for (const FriendEntry& row : xFriend.rows) {
+        addUser(row.userKey).isFriend = true;
+        if (!isPm(row.userKey)) xInvite.candidates.add(row);
+    }
+    initInfiniteSocialInfo();
+    setFriendListSort(xFriend.sort);
+}
+
+void readBlockList(const Reply& reply) {
+    xBlockList.rows.clear();
+    for (const Reply& element : reply.list("FriendlyList")) xBlockList.rows.add(readFriend(element));
 }
 
 void readHelpMarks(const Reply& reply) {
@@ -40,6 +90,37 @@ void readHelpMarks(const Reply& reply) {
 }
 
 }  // namespace
+
+void requestJiInList(FriendListType type) { addNetEvent(NetEvent::GetJiInList, xNetGetJiInList, {type}); }
+
+void buildGetJiInList(Request& request) { request.add("userKey", xPlayer.userKey).add("Type", xNetGetJiInList.type); }
+
+void recvGetJiInList(const Reply& reply) {
+    xFriend.loading = false;
+    if (reply.result() == 1 || reply.result() == 2) {
+        showNotice(format("(지인리스트응답 실패 : %d)", toInt(xNet.protocol)));
+    }
+    if (!reply.ok()) return;
+
+    switch (xNetGetJiInList.type) {
+        case FriendListType::Acquaintances: readAcquaintances(reply); break;
+        case FriendListType::Blocked: readBlockList(reply); break;
+        case FriendListType::Friends: readFriends(reply); break;
+    }
+}
+
+void requestFriendInit(int ownerKey) {
+    xNetFriendInit = {ownerKey};
+    netSend(Protocol::FriendInit);
+}
+
+void buildFriendInit(Request& request) {
+    const XUSERDATA& owner = userOf(xNetFriendInit.userKey);
+    const UserCharacter& character = userCharacter(owner.mainCharacter);
+    request.add("userKey", xPlayer.userKey).add("friend_userKey", xNetFriendInit.userKey);
+    request.add("Character_Index", character.index).add("famous", owner.famous2).add("lv", owner.lv);
+    request.addNumbered("Dance", character.dances);
+}
 
 void requestHelpList(int ownerKey) {
     xNetHelpList = {ownerKey};

@@ -10,6 +10,9 @@ void requestHelpList(int ownerKey);
 // The same for the own club, through the queue.
 void requestHelpRefresh();
 
+enum class FriendListType { Acquaintances = 0, Blocked = 1, Friends = 2 };
+
+void requestJiInList(FriendListType type);
 void buildGetJiInList(Request& request);
 void recvGetJiInList(const Reply& reply);
 
@@ -33,6 +36,8 @@ void recvFriendSearch(const Reply& reply);
 void buildMiniProfile(Request& request);
 void recvMiniProfile(const Reply& reply);
 
+// Direct: introduces the owner of the club that is being visited, whose characters have just been loaded.
+void requestFriendInit(int ownerKey);
 void buildFriendInit(Request& request);
 
 void recvThemeList(const Reply& reply);

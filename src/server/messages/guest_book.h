@@ -9,12 +9,15 @@ void requestProfileUpLoad(int photoNumber);
 // A gift pack of pop has been paid for on the platform.
 void requestGiftPop(int pack, std::string_view orderId, int receiverKey);
 
+void requestActionList(Route route);
 void buildActionList(Request& request);
 void recvActionList(const Reply& reply);
 
 void buildDelActionList(Request& request);
 void recvDelActionList(const Reply& reply);
 
+// The page after the post with that key; kNone for the first page.
+void requestPosts(int lastKey);
 void buildGetMessageList(Request& request);
 void recvGetMessageList(const Reply& reply);
 
@@ -35,6 +38,7 @@ void recvMailJiIn(const Reply& reply);
 void buildGiftPop(Request& request);
 void recvGiftPop(const Reply& reply);
 
+void requestMessages(int lastKey);
 void buildMessageList(Request& request);
 void recvMessageList(const Reply& reply);
 

@@ -19,6 +19,8 @@ void recvOutParty(const Reply& reply);
 void buildPartyRename(Request& request);
 void recvPartyRename(const Reply& reply);
 
+// Looks up the party of the club that is shown.
+void requestMyPartyTime();
 void buildMyPartyTime(Request& request);
 void recvMyPartyTime(const Reply& reply);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+// What is drawn for each kind of depth entry. `tilePoint` is the point of the entry's tile.
+
+#include "club/floor/depth_sort.h"
+
+struct Stage;
+
+void drawCharacterEntry(XSHOPNPC& npc, Point tilePoint);
+void drawObjectEntry(const DepthEntry& entry, Point tilePoint);
+void drawStageBubble(Stage& stage, Point tilePoint);

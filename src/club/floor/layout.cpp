@@ -1,0 +1,132 @@
+#include "club/floor/layout.h"
+
+#include "club/facilities/facilities.h"
+#include "club/floor/placement.h"
+#include "club/inventory.h"
+
+namespace {
+
+// Added to a wall position on the wall along y.
+constexpr int kAlongYOffset = 1000;
+
+bool isFillOf(const Fill& fill, Layer layer) { return setInteriorData(fill.code).layer == layer; }
+
+void coverFloor(int code, int size) {
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            if (Placed* cell = placedAt(Layer::Floor, floorOrigin() + Tile{x, y})) cell->code = code;
+        }
+    }
+}
+
+void coverWalls(WallPair<Placed>& walls, int code, int length) {
+    for (int i = 0; i < std::min(length, kWallLength); ++i) {
+        walls.alongX[i].code = setInteriorPos(code, 1);
+        walls.alongY[i].code = setInteriorPos(code, 0);
+    }
+}
+
+// The cell that the item stands on, or that its wall position stands for.
+Tile tileOf(const LayoutItem& item, Layer layer) {
+    if (layer <= Layer::Hanging) return floorOrigin() + item.place;
+    const Tile corner = wallCorner(layer);
+    const int position = item.place.x % kAlongYOffset;
+    return item.place.x < kAlongYOffset ? Tile{xMap.x0 + position, corner.y} : Tile{corner.x, xMap.y0 + position};
+}
+
+// The strips are longer than the walls, so a position is not found by way of its cell, which may be the corner.
+Placed* placeOf(const LayoutItem& item, Layer layer) {
+    WallPair<Placed>* walls = wallsOf(layer);
+    if (!walls) return placedAt(layer, tileOf(item, layer));
+    return elementAt(item.place.x < kAlongYOffset ? walls->alongX : walls->alongY, item.place.x % kAlongYOffset);
+}
+
+int knownStaff(const LayoutItem& item) { return getUserCharacterData(item.staffKey) == kNone ? kNone : item.staffKey; }
+
+template <class Record>
+void resume(Record& facility, const LayoutItem& item, int Record::*clock) {
+    facility.state = FacilityState{std::clamp(item.state, toInt(FacilityState::Absent), toInt(FacilityState::Running))};
+    facility.product = item.product;
+    facility.*clock = std::max(item.seconds, 0);
+}
+
+// False when its list is full.
+bool addFacility(const LayoutItem& item, Tile tile) {
+    switch (interiorKind(item.code)) {
+        case InteriorKind::MusicBox: {
+            BeatBox* box = addBeatBox(item.code, item.key, tile);
+            if (box) resume(*box, item, &BeatBox::secondsLeft);
+            return box;
+        }
+        case InteriorKind::DjBooth:
+            xDjBooth.staff.userCharacterKey = knownStaff(item);
+            addDjBooth(item.code, item.key, tile);
+            resume<Facility>(xDjBooth, item, &Facility::secondsLeft);
+            return true;
+        case InteriorKind::Bar: {
+            StaffedFacility* bar = addBar(item.code, item.key, tile);
+            if (!bar) return false;
+            initStaffNpc(item.code, xBar.size() - 1, knownStaff(item));
+            resume<Facility>(*bar, item, &Facility::elapsed);
+            return true;
+        }
+        case InteriorKind::Stage: {
+            Stage* stage = addStage(item.code, item.key, tile);
+            if (stage) resume<Facility>(*stage, item, &Facility::elapsed);
+            return stage;
+        }
+        default: return true;
+    }
+}
+
+void placeTicketBooth(const LayoutItem& item) {
+    xTicketBooth.code = item.code;
+    xTicketBooth.key = item.key;
+    xTicketBooth.elapsed = std::max(item.seconds, 0);
+    hireStaff(xTicketBooth.staff, NpcType::Ticketer, knownStaff(item));
+}
+
+void placeDoor(const LayoutItem& item) {
+    if (item.place.x % kAlongYOffset < kWallLength) xDoor = {item.code, item.key, tileOf(item, Layer::Door)};
+}
+
+}  // namespace
+
+void clearLayout() {
+    clearFacilities();
+    xDoor = {};
+    xMap.cells = {};
+    xMap.innerWall = xMap.innerWallItems = xMap.outerWall = xMap.outerWallItems = {};
+
+    // As far as the club can grow, so that an extension finds them there.
+    coverFloor(kDefaultFloorTile, kLargestFloor);
+    coverWalls(xMap.innerWall, kDefaultInnerWall, kLargestFloor);
+    coverWalls(xMap.outerWall, kDefaultOuterWall, kLargestFloor);
+
+    const auto &floor = xMap.floorFill, &inner = xMap.innerWallFill, &outer = xMap.outerWallFill;
+    if (isFillOf(floor, Layer::Floor)) coverFloor(floor.code, floor.size);
+    if (isFillOf(inner, Layer::InnerWall)) coverWalls(xMap.innerWall, inner.code, inner.size);
+    if (isFillOf(outer, Layer::OuterWall)) coverWalls(xMap.outerWall, outer.code, outer.size);
+}
+
+void placeLayoutItem(const LayoutItem& item) {
+    const Layer layer = setInteriorData(item.code).layer;
+    if (item.code == 0 || layer == Layer::None) return;
+    if (layer == Layer::TicketBooth) return placeTicketBooth(item);
+    if (layer == Layer::Door) return placeDoor(item);
+
+    Placed* place = placeOf(item, layer);
+    if (!place || !addFacility(item, tileOf(item, layer))) return;
+    if (isSurface(layer) && place->key != 0) addTileErr(place->key, place->code);
+    *place = {item.code, item.key};
+}
+
+void placeStageDancer(Stage& stage, const StageDancer& dancer) {
+    XSHOPNPC* npc = stage.dancers.add();
+    if (!npc) return;
+    hireStaff(*npc, NpcType::Dancer, dancer.characterKey);
+    npc->stagePlacementKey = dancer.placementKey;
+    npc->tile = stage.tile + dancer.offset;
+    npc->facing = dancer.facing;
+    npc->view = viewOf(dancer.facing);
+}

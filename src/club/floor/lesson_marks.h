@@ -1,0 +1,24 @@
+#pragma once
+
+// The hints, touch targets and pointing hands that the tutorial puts on the map. Each acts only in its own steps.
+// Points are in map space.
+
+#include "runtime/common.h"
+
+struct XSHOPNPC;
+
+// Before and after a character's figure is drawn at `at`.
+void drawLessonMarksBehind(const XSHOPNPC& npc, Point at);
+void drawLessonMarks(XSHOPNPC& npc, Point at);
+
+void markEnteringGuest(const XSHOPNPC& passerBy);
+void markDj(const XSHOPNPC& dj);
+void markAvatar(Point at);
+void markVisitorPhoto(Point at, bool first);
+void markWorkingBeatBox(Point at);
+void markPlayingDjBooth(Point at);
+void markTicketBooth(Point at);
+
+// Where the lifted guest may be dropped.
+void pointAtWantedItem(int code, Point tilePoint);
+void pointAtStreet();
