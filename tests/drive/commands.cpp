@@ -116,6 +116,8 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line&) { enterClub(player); }},
     {"restart", Starts, "", "enters again with the same account",
      [](Player& player, const Line&) { enterClub(player); }},
+    {"update", Acts, "", "after a first launch: goes on through the resource update to the terms",
+     [](Player& player, const Line&) { takeUpdate(player); }},
     {"signin", Acts, "", "after launch: goes on through the title screen to the club's loading screen",
      [](Player& player, const Line&) { signIn(player); }},
     {"tap", Acts, "TARGET", "a TARGET is X Y, or \"text\" of a label (awaited), or \"text\" DX DY beside it",

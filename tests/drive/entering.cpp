@@ -41,13 +41,15 @@ void stepTitle(Player& player) {
     if (player.app().host().showsDialog() || xWebView.open) return player.pressKey(engine::Key::Back);
     if (isPopupOpen()) return answerTitlePopup(player);
 
-    player.runFrames(1);  // a page has its buttons once it has been drawn
+    // A page has its buttons once it has been drawn, so one that has only just come up waits for the next step.
+    const TitleState page = xMainMenu.state;
+    player.runFrames(1);
+    if (xMainMenu.state != page) return;
     if (xMainMenu.state == TitleState::Terms) {
         for (const Point point : kTermsTaps) player.tap(point);
     } else if (xMainMenu.state == TitleState::LoginButton) {
         player.tap(kLoginButton);
     } else if (xMainMenu.state == TitleState::CharacterCreation) {
-        player.runFrames(1);
         player.tap(kNicknameField);
         player.type(nicknameFor(player.options().account));
         player.tap(kRegisterButton);
@@ -78,6 +80,15 @@ void repeatUntil(Player& player, const std::function<bool()>& step, const char* 
 }
 
 }  // namespace
+
+void takeUpdate(Player& player) {
+    const auto step = [&] {
+        if (xMainMenu.state == TitleState::Terms) return true;
+        stepTitle(player);
+        return xMainMenu.state == TitleState::Terms;
+    };
+    repeatUntil(player, step, "the title screen does not get past the update");
+}
 
 void signIn(Player& player) {
     const auto step = [&] {

@@ -10,4 +10,7 @@ void enterClub(Player& player);
 // The same, but only as far as the club's loading screen.
 void signIn(Player& player);
 
+// The same, but only through the resource update of a first start.
+void takeUpdate(Player& player);
+
 }  // namespace drive

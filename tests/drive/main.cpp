@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "drive/commands.h"
+#include "drive/downloads.h"
 #include "drive/playback.h"
 #include "support/sandbox.h"
 
@@ -22,10 +23,14 @@ int main(int argc, char** argv) {
     setenv("TZ", "UTC0", 1);  // so that the days change at the same lines everywhere
     try {
         const support::TemporaryFolder temporary;
-        if (settings.dataFolder.empty()) settings.dataFolder = temporary.path();
+        const std::vector<drive::Line> script = drive::readScript(path);
+        if (settings.dataFolder.empty()) {
+            settings.dataFolder = temporary.path();
+            if (!script.empty() && script.front().command == "enter") drive::shareDownloads(settings.dataFolder);
+        }
         std::filesystem::create_directories(settings.dataFolder);
         settings.name = path == "-" ? "script" : std::filesystem::path(path).stem().string();
-        return drive::playScript(drive::readScript(path), settings) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return drive::playScript(script, settings) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return EXIT_FAILURE;

@@ -12,9 +12,9 @@ fail() {
     exit 1
 }
 
-# Repeats a command for up to two minutes, until it succeeds.
+# Repeats a command for a minute or two, until it succeeds.
 await() {
-    for _ in $(seq 400); do
+    for _ in $(seq 200); do
         "$@" && return
         kill -0 $game || fail "the game ended early"
         sleep 0.3
@@ -33,6 +33,10 @@ await xdotool search --onlyvisible --name '^Zolvary$' >"$data/window"
 window=$(head -1 "$data/window")
 await test -f "$data/game/r.dat"
 [ "$(stat -c %s "$data/game/g.dat" "$data/game/r.dat" | xargs)" = "948 5140" ] || fail "the saves have the wrong sizes"
+
+# The back key leaves the intro alone.
+await grep -q eventType "$data/log"
+xdotool windowfocus "$window" sleep 0.2 key Escape
 
 # At half size, the update popup's yes button is where only a resized picture has it.
 xdotool windowsize "$window" 640 360

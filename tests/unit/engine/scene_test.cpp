@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 
 #include "base/text.h"
@@ -72,6 +73,24 @@ TEST_F(EngineScene, TextWrapsAtSpacesOrElseBetweenLetters) {
     EXPECT_LT(measure("1111", {.kerning = -2}).width, measure("1111", {}).width);
     EXPECT_EQ(measure("", {}), Size{});
     EXPECT_GT(measure("가\xEA\xB0", {}).width, 0);
+}
+
+// The sanitized build also sees every read that strays outside a texture or the screen.
+TEST_F(EngineScene, NoPlacementOfAWhitePictureDrawsAnythingButWhite) {
+    std::mt19937 random(1);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    std::array<Texture, 2> white{Texture(Image::filled(37, 21, {})), Texture(Image::filled(1, 1, {}))};
+    white[1].setFilter(Filter::Nearest);
+    Scene& scene = director.runningScene();
+    for (int i = 0; i < 3000; ++i) {
+        const Rect source{between(-5, 36), between(-5, 20), between(0, 50), between(0, 30)};
+        Sprite& sprite = scene.addChild(std::make_unique<Sprite>(&white[i % 7 == 0], source));
+        sprite.setPosition({between(-50, 1330), between(-50, 770)});
+        if (i % 2 == 0) sprite.setScale(between(-3, 3), between(-3, 3));
+        if (i % 3 == 0) sprite.setRotation(between(0, 360));
+        sprite.setFlippedX(i % 5 == 0);
+    }
+    EXPECT_THAT(director.screenshot().pixels, testing::Each(testing::AnyOf(0xFF000000, 0xFFFFFFFF)));
 }
 
 // Takes every event, and writes down its kind.
