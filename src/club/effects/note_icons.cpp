@@ -29,7 +29,7 @@ void drawEff(XEFF& effect, Point at) {
     effect.offset.y += effect.velocity.y * xGame.ticks;
     effect.growth += effect.growthStep * xGame.ticks;
     effect.active = effect.ticks <= kLife;
-    if (!effect.active || !(onScreen(Screen::Floor) || onScreen(Screen::Edit))) return;
+    if (!effect.active || !(onScreen(Screen::Floor) || onScreen(Screen::BeatBoxEdit))) return;
 
     const int growth = static_cast<int>(effect.growth);
     ScopedAlpha alpha(255 - kFadePerTick * std::max(effect.ticks - kFadeStart, 0));

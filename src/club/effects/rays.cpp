@@ -32,7 +32,7 @@ void initCalmRays() { scatter(shownRays(), 2, 200, 400); }
 
 void drawRays(Point at) {
     // Any screen that closes may have freed the atlas.
-    if (!xPacker[kRayAtlas].img.loaded()) setPacker(kRayAtlas);
+    if (xPacker[kRayAtlas].img.width == 0) setPacker(kRayAtlas);
     const int ticks = std::exchange(xNewRead.turnedAt, gameCnt) == gameCnt ? 0 : xGame.ticks;
 
     ScopedBlend additive;
