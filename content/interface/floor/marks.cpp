@@ -31,14 +31,14 @@ void drawWallMark(Canvas& canvas, Color color) {
 // The photo lies 7 pixels above the frame's middle, and the tip points at its owner.
 void drawPhotoFrame(Canvas& canvas, Color color, bool away) {
     const Point middle = canvas.center() - Point{0, 7};
-    const Rect rim = Rect::around(middle, 70, 70);
+    const Rect rim = Rect::around(middle, 82, 82);
     if (away) {
         canvas.fill(rounded(rim.inset(3), 8), kMidnight.alpha(0.6));
         caption(canvas, "zZ", middle, 28, kInk);
     }
     canvas.translate(middle);
-    canvas.outlined(polygon({{-10, 32}, {10, 32}, {0, 47}}, 2), color.darker(0.15), kInk, 1.5);
-    canvas.outlined(rounded(Rect::around({0, 0}, 70, 70), 11) - rounded(Rect::around({0, 0}, 57, 57), 6), shaded(color),
+    canvas.outlined(polygon({{-10, 38}, {10, 38}, {0, 53}}, 2), color.darker(0.15), kInk, 1.5);
+    canvas.outlined(rounded(Rect::around({0, 0}, 82, 82), 11) - rounded(Rect::around({0, 0}, 70, 70), 6), shaded(color),
                     kInk, 1.5);
 }
 
@@ -53,9 +53,9 @@ void makeFloorMarks() {
     frame(4017, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kFree); });
     frame(4018, 48, 260, [](Canvas& canvas) { drawWallMark(canvas, kBlocked); });
     frame(4019, 48, 260, [](Canvas& canvas) { drawWallMark(canvas, kFree); });
-    frame(4048, 76, 88, [](Canvas& canvas) { drawPhotoFrame(canvas, kCyan, false); });
-    frame(4049, 76, 88, [](Canvas& canvas) { drawPhotoFrame(canvas, kPink, false); });
-    frame(4050, 76, 88, [](Canvas& canvas) { drawPhotoFrame(canvas, kGrey, true); });
+    frame(4048, 88, 100, [](Canvas& canvas) { drawPhotoFrame(canvas, kCyan, false); });
+    frame(4049, 88, 100, [](Canvas& canvas) { drawPhotoFrame(canvas, kPink, false); });
+    frame(4050, 88, 100, [](Canvas& canvas) { drawPhotoFrame(canvas, kGrey, true); });
     frame(4086, 24, 14, drawCornerPost);
 }
 

@@ -67,7 +67,8 @@ bool isMirrored(int code) { return interiorRotation(code) % 2 == 1; }
 
 XIMG& loadItemPicture(int code, XIMG ItemSide::*part) {
     ItemPictures& pictures = itemPictures[toInt(interiorKind(code))][interiorIndex(code)];
-    XIMG& img = (showsBack(code) ? pictures.back : pictures.front).*part;
+    ItemSide& side = showsBack(code) ? pictures.back : pictures.front;
+    XIMG& img = side.*part;
     if (img.width != 0) return img;
     return loadImgSdCard(format("tile%d_%d%s%s.chs", toInt(interiorKind(code)), interiorIndex(code),
                                 showsBack(code) ? "b" : "", part == &ItemSide::lights ? "t" : ""),

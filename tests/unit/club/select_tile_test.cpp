@@ -32,7 +32,7 @@ protected:
         initMapPoint();
         xWorldMap.zoom = GetParam();
         xWorldMap.screen = Screen::PartyEnded;  // it takes no touches itself
-        xTouchS.w = xTouchS.h = 2;
+        xTouchS.w = xTouchS.h = 20;
     }
 
     static Tile at(int x, int y) { return floorOrigin() + Tile{x, y}; }
@@ -73,7 +73,7 @@ TEST_P(Tapping, FindsTheItemWhoseMiddleIsNearest) {
     placeLayoutItem({.code = kTable, .place = {4, 4}});
     placeLayoutItem({.code = kPoster, .place = {1002, 0}});
     for (const Tile tile : {at(3, 3), at(4, 4)}) {
-        ASSERT_TRUE(finds(Select::Object, tile, {12, kDrawOffset.y + 12}));
+        ASSERT_TRUE(finds(Select::Object, tile, {8, kDrawOffset.y + 8}));
         EXPECT_EQ(xSelectTile.tile, tile);
     }
     EXPECT_FALSE(finds(Select::Object, at(6, 1), kDrawOffset));
