@@ -9,8 +9,6 @@
 namespace content {
 namespace {
 
-constexpr int kCodesPerKind = 10'000;
-constexpr int kDoorKind = 6;
 constexpr int kHeadroom = 340;  // above the tile's point
 constexpr int kMargin = 72;     // around the footprint
 
@@ -39,7 +37,7 @@ Canvas drawPicture(Model model, const Row& item, bool lit, bool back) {
 }
 
 std::vector<Picture> drawPictures(Model model, const Row& item) {
-    const bool hasBack = item.text("turns") == "four-way" || item.number("code") / kCodesPerKind == kDoorKind;
+    const bool hasBack = item.text("turns") == "four-way" || kindOf(item) == Kind::Door;
     const bool hasLights = item.text("lights") != "none" && item.text("lights") != "dancers";
     std::vector<Picture> pictures;
     for (const bool back : {false, true}) {
@@ -54,15 +52,14 @@ std::vector<Picture> drawPictures(Model model, const Row& item) {
     return pictures;
 }
 
-// The game centres all pictures of an item on one point, so they share one crop, with a whole pixel as its middle.
+// The game centres all pictures of an item on one point, so they share one crop.
 Rect sharedCrop(const std::vector<Picture>& pictures) {
     Path drawn;
     for (const Picture& picture : pictures) {
         const Rect area = drawnArea(picture.canvas.surface());
         if (area.w > 0) drawn += rectangle(area);
     }
-    const Rect area = drawn.bounds();
-    return {area.x, area.y, 2 * std::ceil(area.w / 2), 2 * std::ceil(area.h / 2)};
+    return evenSized(drawn.bounds());
 }
 
 // Returns the draw offset.

@@ -11,6 +11,16 @@
 
 namespace content {
 
+constexpr int kCodesPerKind = 10'000;
+
+// The kinds of item that are drawn in a way of their own.
+enum class Kind { Door = 6, OuterWall = 13, OuterWallItem = 15 };
+
+inline Kind kindOf(const Row& item) { return Kind{item.number("code") / kCodesPerKind}; }
+
+// A crop that has a whole pixel as its middle.
+inline Rect evenSized(Rect area) { return {area.x, area.y, 2 * std::ceil(area.w / 2), 2 * std::ceil(area.h / 2)}; }
+
 // One picture of an item. The origin is the middle of its footprint, on the ground, and the item faces +x.
 // Items with lights are drawn again with `lit` set; what differs is the picture that fades in and out.
 struct Fixture : Scene {

@@ -42,12 +42,6 @@ void drawPhotoFrame(Canvas& canvas, Color color, bool away) {
                     kInk, 1.5);
 }
 
-// Closes the notch between the tops of the two inner walls.
-void drawCornerPost(Canvas& canvas) {
-    canvas.translate(canvas.center());
-    canvas.fill(polygon({{0, -5}, {10, 0}, {0, 5}, {-10, 0}}), kNight);
-}
-
 void makeFloorMarks() {
     frame(4016, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kBlocked); });
     frame(4017, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kFree); });
@@ -56,7 +50,6 @@ void makeFloorMarks() {
     frame(4048, 88, 100, [](Canvas& canvas) { drawPhotoFrame(canvas, kCyan, false); });
     frame(4049, 88, 100, [](Canvas& canvas) { drawPhotoFrame(canvas, kPink, false); });
     frame(4050, 88, 100, [](Canvas& canvas) { drawPhotoFrame(canvas, kGrey, true); });
-    frame(4086, 24, 14, drawCornerPost);
 }
 
 const Job kJob(makeFloorMarks);
