@@ -8,10 +8,6 @@
 #include "club/characters/overlays.h"
 #include "club/characters/seats.h"
 #include "club/characters/street.h"
-#include "club/effects/camera.h"
-#include "club/effects/particles.h"
-#include "club/effects/party_effects.h"
-#include "club/effects/rewards.h"
 #include "club/event_box.h"
 #include "club/facilities/cycles.h"
 #include "club/facilities/income.h"
@@ -336,25 +332,6 @@ void prcOverRap() {}
 // club/characters/street.h
 void makeWorldMapNpcPrc() {}
 void prcWorldMapNpc(XSHOPNPC& npc) {}
-
-// club/effects/camera.h
-void prcActionCamara() {}
-
-// club/effects/particles.h
-void drawFire(EffectLayer layer) {}
-void drawBlinkEff() {}
-void drawColorPaper() {}
-
-// club/effects/party_effects.h
-void drawSpotLight() {}
-void drawPartyStateEff(int kind) {}
-void drawBalloons() {}
-void drawShopInEff() {}
-
-// club/effects/rewards.h
-void setBonus(Point at, Icon kind, int value) {}
-void drawBonusEff() {}
-void drawDropIcon() {}
 
 // club/event_box.h
 void drawEventBox(XEVENTBOX& box, Point at) {}

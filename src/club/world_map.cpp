@@ -52,7 +52,9 @@ void drawPartyProgress() {
     if (!xWorldMap.inParty || !onScreen(Screen::Floor) || xPartyTime.phase != PartyPhase::Running) return;
     const int target = partyData(xPartyTime.partyConcept, xPartyTime.level).targetScore;
     const long long quarters = target > 0 ? 4LL * xPartyTime.score / target : 0;
-    for (int kind = static_cast<int>(std::clamp(quarters, 0LL, 3LL)); kind >= 0; --kind) drawPartyStateEff(kind);
+    for (int kind = static_cast<int>(std::clamp(quarters, 0LL, 3LL)); kind >= 0; --kind) {
+        drawPartyStateEff(PartyDecoration{kind});
+    }
 }
 
 void drawHud() {

@@ -55,3 +55,8 @@ PointF getRadiusPos(float x, float y, float radius, float degrees) {
     xRadius = {static_cast<float>(x + radius * std::sin(angle)), static_cast<float>(y + radius * std::cos(angle))};
     return xRadius;
 }
+
+Point stepToward(Point from, Point goal, float length) {
+    const PointF step = getRadiusPos(0, 0, length, getArcTan(from.x, from.y, goal.x, goal.y));
+    return {static_cast<int>(step.x), static_cast<int>(step.y)};
+}

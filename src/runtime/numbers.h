@@ -9,6 +9,8 @@ struct PointF {
     float y = 0;
 };
 
+inline PointF toPointF(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
 // The point that getRadiusPos gave last.
 inline PointF xRadius;
 
@@ -40,3 +42,6 @@ float getArcTan(float x1, float y1, float x2, float y2);
 
 // The point at `radius` from (x, y) in a direction.
 PointF getRadiusPos(float x, float y, float radius, float degrees);
+
+// What a move of `length` from `from` towards `goal` adds to a position, in whole pixels.
+Point stepToward(Point from, Point goal, float length);

@@ -50,6 +50,9 @@ enum class NpcState {
     StaffIdle = 0,
     StaffBusy = 1,  // a bartender or ticket seller serves, a dancer walks
     StaffDancing = 2,
+
+    StreetVanishing = 7,  // hidden, during an instant entry
+    StreetAtDoor = 8,
 };
 
 struct XSPEAK {

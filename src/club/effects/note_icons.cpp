@@ -1,5 +1,6 @@
 #include "club/effects/note_icons.h"
 
+#include "club/effects/pool.h"
 #include "club/world_map.h"
 #include "runtime/draw.h"
 
@@ -14,8 +15,8 @@ constexpr int kFadePerTick = 9;
 }  // namespace
 
 void makeEff(std::span<XEFF> effects) {
-    const auto free = std::ranges::find(effects, false, &XEFF::active);
-    if (free == effects.end()) return;
+    XEFF* free = freeSlotOf(effects);
+    if (!free) return;
     *free = {.active = true,
              .column = ranDom(0, kColumns - 1),
              .velocity = {ranDom(-100, 100) / 100.0f, ranDom(-200, -100) / 100.0f},
