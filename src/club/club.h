@@ -33,6 +33,8 @@
 #include "club/help_marks.h"
 #include "club/hud/hud.h"
 #include "club/hud/notices.h"
+#include "club/hud/party_hud.h"
+#include "club/hud/widgets.h"
 #include "club/inventory.h"
 #include "club/router.h"
 #include "club/screen.h"

@@ -3,6 +3,9 @@
 #include "club/screen.h"
 #include "runtime/tables/kinds.h"
 
+// Opens edit mode from the floor, in its first layer mode.
+void openEdit();
+
 void initEdit();
 void drawEdit();
 void keyEdit(const ScreenTouch& touch);

@@ -25,6 +25,9 @@ struct XPREPAY {
 inline XHOTDEAL xHotDeal;
 inline XPREPAY xPrePay;
 
+// On its last day, once the reward is taken, the subscription is offered again.
+inline bool isSubscribed() { return xPrePay.rewardReady || xPrePay.daysLeft > 1; }
+
 void drawHotDeal();
 void keyHotDeal(const ScreenTouch& touch);
 void hotDealPictures(bool load);

@@ -15,15 +15,28 @@ enum class MenuLock {
     Infinite = 8,
 };
 
+struct XMENULOCK {
+    bool byLevel = false;  // else by the main quest line
+    int value = 0;         // the level or the step that opens it
+};
+
+inline std::array<XMENULOCK, 30> xMenuLock;
+
 void initMenuLock();
+
+// True while the menu is closed.
 bool checkMenuLock(MenuLock lock);
 void setMenuLockPopup(MenuLock lock);
+
+// Draws nothing over a menu that is open.
 void drawMenuLock(int x, int y, MenuLock lock);
 
 // Features that the server can close for everybody.
 enum class SystemLock { Shop = 0, Party = 1, Gifts = 2, Infinite = 3 };
 
 inline std::array<bool, 10> xSystemLock{};
+
+void showContentLocked();
 
 // Each tells the player why, when the answer is no.
 bool mayOpen(MenuLock lock);

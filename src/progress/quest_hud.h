@@ -16,5 +16,9 @@ void drawQuestList();
 void drawEventQuestList();
 void drawMissionQuestList();
 
+// The ticker of a line, which slides out from behind its button.
+void drawQuestBar(int x, int y, int line);
+void drawEventQuestBar(int x, int y, int line);
+
 void drawQuestResult();
 void keyQuestResult(const ScreenTouch& touch);

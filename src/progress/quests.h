@@ -34,6 +34,11 @@ inline QuestFamily<kMissionLines> xMissionQuest;
 inline QuestFamily<kMaxDateQuests> xDayQuest;
 inline QuestFamily<kMaxDateQuests> xWeekQuest;
 
+// Whether a line has met every condition of its step, so that the reward can be collected.
+inline bool isStepComplete(const XQUESTLINE& line, const XQUESTSTEP& step) {
+    return !step.conditions.empty() && line.metCount >= step.conditions.size();
+}
+
 // How every feature reports progress. `param` is kNone for a code that has none.
 void setQuest(QuestCode code, int param, int amount);
 

@@ -58,6 +58,15 @@ void drawTutoVeil();
 
 void addTutoShow(Point at, std::string_view text, HintSide side);
 void addTutoKey(Point at, std::string_view text, HintSide side);
+
+// The same, but only while the tutorial is at one of `steps`.
+inline void addTutoShowAt(std::initializer_list<int> steps, Point at, std::string_view text, HintSide side) {
+    if (std::ranges::any_of(steps, atTutoStep)) addTutoShow(at, text, side);
+}
+inline void addTutoKeyAt(std::initializer_list<int> steps, Point at, std::string_view text, HintSide side) {
+    if (std::ranges::any_of(steps, atTutoStep)) addTutoKey(at, text, side);
+}
+
 void drawTutoShow();
 void drawTutoKey();
 

@@ -49,7 +49,6 @@ void drawMenuLock(Canvas& canvas) {
 }
 
 void makeControls() {
-    frame(0, 2, 2, [](Canvas&) {});  // drawn for an icon kind that has no picture
     saveFrame(1, grid(1, 2, 216, 58, drawPriceButton));
     for (const auto& [id, width, height, color] : kButtons) saveFrame(id, twoStateButton(width, height, color));
     saveFrame(26, glyphPicture(mirrorBallGlyph, 66));
