@@ -110,7 +110,7 @@ void resetClubView() {
 
     initDragScrollInit();
     initMenuLock();
-    closeUiInfoPanels();
+    initWorldMapUi();
     clearInWorldMapInfo();
     resetChattingBar();
 }

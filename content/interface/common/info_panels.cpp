@@ -69,7 +69,6 @@ void makeInfoPanels() {
         canvas.outlined(pill(canvas.bounds().inset(2)), downward(kWhite, kLime.lighter(0.7)), kGreen.darker(0.5), 1.8);
     });
     picture("follow1.png", 18, 24, [](Canvas& canvas) { glyph(canvas, personGlyph, {9, 15}, 18, kGreen); });
-    picture("couponicon.png", 76, 76, [](Canvas& canvas) { menuIcon(canvas, canvas.bounds(), couponGlyph, "쿠폰"); });
 }
 
 const Job kJob(makeInfoPanels);

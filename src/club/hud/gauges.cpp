@@ -40,9 +40,9 @@ constexpr Counter kCounters[] = {
      "게임을 진행하는데 필요한 4가지 재화인\n음표, 하트, 팝, 골드가 표시되는 곳입니다.", 1007,
      "보유하고 있는 팝와 골드의 개수를 표시합니다.", HintSide::LowerLeft},
     {Currency::Pop, &HudCounters::pop, 4101, 30, 5, kNoHint, 1007, kNoHint, HintSide::LowerLeft},
-    {Currency::Heart, &HudCounters::hearts, 4099, 33, 5, kNoHint, 1005, "보유하고 있는 하트의 개수를 표시합니다.",
+    {Currency::Hearts, &HudCounters::hearts, 4099, 33, 5, kNoHint, 1005, "보유하고 있는 하트의 개수를 표시합니다.",
      HintSide::LowerRight},
-    {Currency::Beat, &HudCounters::notes, 4096, 82, 5, kNoHint, 1003, "보유하고 있는 음표의 개수를 표시합니다.",
+    {Currency::Notes, &HudCounters::notes, 4096, 82, 5, kNoHint, 1003, "보유하고 있는 음표의 개수를 표시합니다.",
      HintSide::LowerRight},
 };
 
@@ -87,7 +87,7 @@ int drawCounter(const Counter& counter, int rightEdge, int y) {
 
     // What is still in the air may have been spent already.
     const int amount = std::max(balanceOf(counter.currency) - flyingAmount(iconOf(counter.currency)), 0);
-    if (counter.currency == Currency::Beat) {
+    if (counter.currency == Currency::Notes) {
         drawNotesAndStorage(x + counter.numberEnd, y - 5, amount);
     } else {
         drawNumPacker(kLargeDigits, x + counter.numberEnd, y - 5, amount, 0, Anchor::Right);

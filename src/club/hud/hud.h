@@ -46,7 +46,7 @@ struct HudButtons {
 };
 
 // The items that also have a button of their own in the bottom row, from the right.
-constexpr std::array kMenuShortcuts{MenuItem::Edit, MenuItem::Dances, MenuItem::Characters};
+inline constexpr std::array kMenuShortcuts{MenuItem::Edit, MenuItem::Dances, MenuItem::Characters};
 
 struct XWORLDMAPUI {
     HudButtons buttons;

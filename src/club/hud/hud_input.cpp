@@ -82,7 +82,7 @@ void openOwnParty() {
 }
 
 void enterFriendsParty() {
-    if (!mayOpen(MenuLock::Party) || !mayOpen(SystemLock::Party)) return;
+    if (!mayOpen(MenuLock::Party)) return;
     const XPARTYSLOT& room = xPartyTime.room;
     const bool member = xPartyTime.partyKey == xWorldMap.ownerPartyKey;
     if (!member && xPartyTime.partyKey != kNone) {
@@ -207,8 +207,8 @@ const HudAction kActions[] = {
     {buttons.guests, openInfoPanel<InfoPanel::Guests>},
     {xWorldMapUi.counters[toInt(Currency::Gold)], openCurrencyShop<CurrencyTab::Gold>, inOwnClub},
     {xWorldMapUi.counters[toInt(Currency::Pop)], openCurrencyShop<CurrencyTab::Pop>, inOwnClub},
-    {xWorldMapUi.counters[toInt(Currency::Heart)], openCurrencyShop<CurrencyTab::Hearts>, inOwnClub},
-    {xWorldMapUi.counters[toInt(Currency::Beat)], openCurrencyShop<CurrencyTab::Notes>, inOwnClub},
+    {xWorldMapUi.counters[toInt(Currency::Hearts)], openCurrencyShop<CurrencyTab::Hearts>, inOwnClub},
+    {xWorldMapUi.counters[toInt(Currency::Notes)], openCurrencyShop<CurrencyTab::Notes>, inOwnClub},
     {buttons.music, opens<Screen::MusicPlayer>, inOwnClub},
     {buttons.photo, [] { openMail(MailTab::Profile); }},
     {buttons.infinite, openInfiniteStage, inOwnClub},

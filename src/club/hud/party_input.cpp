@@ -59,7 +59,7 @@ const HudAction kActions[] = {
 }  // namespace
 
 void offerToJoinParty() {
-    if (!canPay(Currency::Heart, partyJoinCost())) return;
+    if (!canPay(Currency::Hearts, partyJoinCost())) return;
     if (!running() || xPartyTime.secondsLeft <= 0) {
         showNotice("파티가 종료되어 입장하실수 없습니다.");
         return;
