@@ -11,9 +11,7 @@
 #include "club/event_box.h"
 #include "club/facilities/cycles.h"
 #include "club/facilities/income.h"
-#include "club/floor_input.h"
-#include "club/hud/hud.h"
-#include "club/hud/notices.h"
+#include "club/hud/party_hud.h"
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
 #include "manage/character_shop.h"
@@ -41,7 +39,6 @@
 #include "progress/event_popups.h"
 #include "progress/hot_time.h"
 #include "progress/levels.h"
-#include "progress/menu_locks.h"
 #include "progress/options.h"
 #include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
@@ -335,6 +332,7 @@ void prcWorldMapNpc(XSHOPNPC& npc) {}
 
 // club/event_box.h
 void drawEventBox(XEVENTBOX& box, Point at) {}
+bool selectEventBox(Bubble type) { return {}; }
 
 // club/facilities/cycles.h
 void prcBeatBox() {}
@@ -347,23 +345,8 @@ void prcMusic() {}
 // club/facilities/income.h
 void completeTicketBooth() {}
 
-// club/floor_input.h
-void keyPlay(const ScreenTouch& touch) {}
-
-// club/hud/hud.h
-void prcUi() {}
-void prcSwitchMenu() {}
-void drawWorldMapUi() {}
-void drawWorldMapUi2(HudCounters counters) {}
-void drawUiInfoPanels() {}
-void closeUiInfoPanels() {}
-int hudAlpha() { return {}; }
-void wakeHud() {}
-
-// club/hud/notices.h
-void drawWorldMapInfoBar() {}
-void drawInWorldMapInfo() {}
-void clearInWorldMapInfo() {}
+// club/hud/party_hud.h
+void drawPartyHud() {}
 
 // manage/bar_screens.h
 void initBarShop() {}
@@ -436,6 +419,7 @@ void sellPickedDance() {}
 void danceListPictures(bool load) {}
 
 // manage/dancer_edit.h
+void initDancerEdit(Screen caller) {}
 void drawDancerEdit() {}
 void keyDancerEdit(const ScreenTouch& touch) {}
 void leaveDancerEdit() {}
@@ -446,6 +430,7 @@ void drawGachaInfo() {}
 void keyGachaInfo(const ScreenTouch& touch) {}
 
 // manage/edit.h
+void openEdit() {}
 void initEdit() {}
 void drawEdit() {}
 void keyEdit(const ScreenTouch& touch) {}
@@ -469,6 +454,7 @@ void stageInfoPictures(bool load) {}
 
 // manage/interior_shop.h
 void initInteriorShop() {}
+void openInteriorShop(Screen caller, ShopTab tab, int subTab, Screen screen) {}
 void resetInteriorShopLists() {}
 void drawShopScreen() {}
 void keyShopScreen(const ScreenTouch& touch) {}
@@ -515,6 +501,8 @@ void keyMusicSend(const ScreenTouch& touch) {}
 void musicSendPictures(bool load) {}
 
 // manage/staff_select.h
+void openDjSelect(Screen caller) {}
+void openTicketerSelect(Screen caller) {}
 void drawDjSelect() {}
 void keyDjSelect(const ScreenTouch& touch) {}
 void djSelectPictures(bool load) {}
@@ -536,11 +524,13 @@ void ticketerChange() {}
 void guideToNotes() {}
 
 // manage/stage_edit.h
+void openStageEdit(Screen caller, int stage) {}
 void drawStageEdit() {}
 void keyStageEdit(const ScreenTouch& touch) {}
 void stageEditPictures(bool load) {}
 
 // manage/user_edit.h
+void initUserEdit() {}
 bool isCheckUserEditNpc(Tile tile) { return {}; }
 void drawUserEdit() {}
 void keyUserEdit(const ScreenTouch& touch) {}
@@ -592,22 +582,19 @@ void drawEventLvUp() {}
 void keyEventLvUp(const ScreenTouch& touch) {}
 void eventLvUpPictures(bool load) {}
 
-// progress/menu_locks.h
-void initMenuLock() {}
-
 // progress/options.h
 void drawOption() {}
 void keyOption(const ScreenTouch& touch) {}
 void optionPictures(bool load) {}
 
 // progress/quest_hud.h
-void drawQuestList() {}
-void drawEventQuestList() {}
-void drawMissionQuestList() {}
 void drawQuestResult() {}
 void keyQuestResult(const ScreenTouch& touch) {}
 
 // progress/quest_screens.h
+void openQuestInfo() {}
+void openEventQuestInfo() {}
+void openMissionQuestInfo() {}
 void drawQuestInfo() {}
 void keyQuestInfo(const ScreenTouch& touch) {}
 void questInfoPictures(bool load) {}
@@ -617,6 +604,7 @@ void eventQuestInfoPictures(bool load) {}
 void drawMissionQuestInfo() {}
 void keyMissionQuestInfo(const ScreenTouch& touch) {}
 void missionQuestInfoPictures(bool load) {}
+bool getInteriorShopLink(int itemCode) { return {}; }
 void finishQuestNow() {}
 
 // progress/quests.h
@@ -624,6 +612,7 @@ void setQuest(QuestCode code, int param, int amount) {}
 void prcQuest() {}
 
 // progress/rewards.h
+void setGiftInfo(int partyLevel, PartyConcept partyConcept) {}
 void drawGiftInfo() {}
 void keyGiftInfo(const ScreenTouch& touch) {}
 
@@ -646,6 +635,7 @@ void keyChatting(const ScreenTouch& touch) {}
 void sendChatLine(std::string_view text) {}
 
 // social/friends.h
+void addFriend(int userKey, int characterKey) {}
 void enterFriends() {}
 void drawJiInList() {}
 void keyJiInList(const ScreenTouch& touch) {}
@@ -654,6 +644,7 @@ void setAccuseReasonText(std::string_view reason) {}
 void friendsPictures(bool load) {}
 
 // social/guest_book.h
+void openMail(MailTab tab) {}
 void initMail() {}
 void drawMail() {}
 void keyMail(const ScreenTouch& touch) {}
@@ -674,6 +665,7 @@ void inviteRecvPictures(bool load) {}
 void drawMessage() {}
 void keyMessage(const ScreenTouch& touch) {}
 void messagePictures(bool load) {}
+void setSendMessage(MessageKind kind, int receiverKey) {}
 void drawSendMessage() {}
 void keySendMessage(const ScreenTouch& touch) {}
 void setSendMessageText(std::string_view text) {}
@@ -694,6 +686,7 @@ void leaveParty() {}
 void partyTodayPictures(bool load) {}
 
 // social/party_rank.h
+void initPartyRank() {}
 void drawPartyRankScreen() {}
 void keyPartyRank(const ScreenTouch& touch) {}
 void partyRankPictures(bool load) {}
@@ -704,6 +697,7 @@ void keyPartyResult(const ScreenTouch& touch) {}
 void partyResultPictures(bool load) {}
 
 // social/party_rooms.h
+void setEnterParty(PartyDoor door) {}
 void initPartyMake() {}
 void drawPartyMake() {}
 void keyPartyMake(const ScreenTouch& touch) {}
@@ -712,6 +706,7 @@ void initPartyList() {}
 void drawPartyList() {}
 void keyPartyList(const ScreenTouch& touch) {}
 void partyListPictures(bool load) {}
+void initPartyPass(PartyDoor door) {}
 void drawPartyPass() {}
 void keyPartyPass(const ScreenTouch& touch) {}
 void setPartyMakeName(std::string_view name) {}
@@ -719,6 +714,8 @@ void searchParty(std::string_view nickname) {}
 void setPartyPassText(std::string_view password) {}
 
 // social/profiles.h
+void openGuestProfile(XSHOPNPC& npc) {}
+void openMiniProfile(int userKey, int characterKey, Screen caller, bool offersCouplePang) {}
 void initGuestProfile() {}
 void drawGuestProfile() {}
 void keyGuestProfile(const ScreenTouch& touch) {}
@@ -740,6 +737,7 @@ void keyVote(const ScreenTouch& touch) {}
 void votePictures(bool load) {}
 
 // minigames/infinite.h
+void openInfinite() {}
 void initInfiniteSocialInfo() {}
 void drawInfiniteScreen() {}
 void keyInfiniteScreen(const ScreenTouch& touch) {}
@@ -753,6 +751,7 @@ void pangPictures(bool load) {}
 void pausePang() {}
 
 // minigames/pang_lobby.h
+void openPangLobby(int partnerKey) {}
 void initPangLobby() {}
 void drawPangLobby() {}
 void keyPangLobby(const ScreenTouch& touch) {}

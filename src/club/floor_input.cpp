@@ -16,9 +16,8 @@
 #include "manage/user_edit.h"
 #include "runtime/sound.h"
 #include "server/messages/friends.h"
-#include "server/messages/guest_book.h"
 #include "server/users.h"
-#include "social/messages.h"
+#include "social/guest_book.h"
 #include "social/profiles.h"
 
 namespace {
@@ -175,10 +174,7 @@ void keyPlay(const ScreenTouch& touch) {
 void setMyShopRefresh() {
     xWorldMap.connecting = true;
     xWorldMap.refreshing = true;
-    xMailPaging = xMessagePaging = {};
-    requestGetMessageList(xWorldMap.visiting ? xWorldMap.ownerKey : xPlayer.userKey, kNone);
-    initMailTabB(MailTab::Gifts);
-    requestMessageList(kNone);
+    reloadOwnMail();
     addNetEvent(NetEvent::InviteList);
     requestHelpRefresh();
 }

@@ -47,7 +47,7 @@ void drawExcitement(Canvas& canvas) {
 void drawLevelAndFame(Canvas& canvas) {
     glyph(canvas, expGlyph, {-80, -74}, 34);
     divider(canvas, {-130, -51}, {130, -51});
-    drawShares(canvas, 5, {{chairGlyph, "인테리어"}, {personGlyph, "스태프"}, {friendsGlyph, "지인"}});
+    drawShares(canvas, 5, {{musicBoxGlyph, "뮤직박스 수"}, {personGlyph, "스태프 명성"}, {friendsGlyph, "지인 명성"}});
     caption(canvas, "명성도를 모아 등급을 올려요!", {0, 79}, 15, kViolet.darker(0.45));
 }
 

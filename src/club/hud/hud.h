@@ -117,7 +117,6 @@ void drawUiInfo(int x, int y, InfoPanel panel);
 
 // Those of the three info panels that are open.
 void drawUiInfoPanels();
-void closeUiInfoPanels();
 
 int hudAlpha();
 

@@ -22,15 +22,17 @@ std::string outOf(int value, int total) {
 
 void drawLevelAndFame(int x, int y) {
     const int grade = getFameGrade(xPlayer.fame);
-    gDrawString(x - 60, y - 74, format("Lv.%d", xPlayer.lv) + outOf(xPlayer.expInLevel, xPlayer.expSpan), Anchor::Left, 20);
+    gDrawString(x - 60, y - 74, format("Lv.%d", xPlayer.lv) + outOf(xPlayer.expInLevel, xPlayer.expSpan), Anchor::Left,
+                20);
     {
         ScopedScale scale(80);
         drawFameGradeIcon(x - 77, y - 28, xPlayer.fame);
     }
-    gDrawString(x - 60, y - 28, getFameGradeName(grade) + outOf(xPlayer.fame, getFameGradeMax(grade)), Anchor::Left, 20);
+    gDrawString(x - 60, y - 28, getFameGradeName(grade) + outOf(xPlayer.fame, getFameGradeMax(grade)), Anchor::Left,
+                20);
 
     int shareY = y + 5;
-    for (const int share : {xInteriorTotals.fame, xPlayer.staffFame, xPlayer.relationshipSum}) {
+    for (const int share : {xInteriorTotals.beatBoxes, xPlayer.staffFame, xPlayer.relationshipSum}) {
         gDrawString(x + 100, shareY, std::to_string(share), Anchor::Right, 18);
         shareY += kShareHeight;
     }
