@@ -1,4 +1,5 @@
-// Spot lights, celebration rays and a party's decorations. The lights are small: the game enlarges them up to sevenfold.
+// Spot lights, celebration rays and a party's decorations. The lights are small: the game enlarges them up to
+// sevenfold.
 #include "kit/kit.h"
 
 namespace content {
@@ -9,8 +10,11 @@ void drawSpot(Canvas& canvas, Color color) {
     canvas.translate(canvas.center());
     canvas.scale(1, 0.56);
     const double radius = canvas.width() / 2.0 - 1;
-    canvas.fill(circle({}, radius), radial({}, radius, {{0, color.lighter(0.5).alpha(0.42)}, {0.55, color.alpha(0.34)},
-                                                        {0.72, color.alpha(0.12)}, {1, color.alpha(0)}}));
+    canvas.fill(circle({}, radius), radial({}, radius,
+                                           {{0, color.lighter(0.5).alpha(0.6)},
+                                            {0.55, color.alpha(0.5)},
+                                            {0.72, color.alpha(0.22)},
+                                            {1, color.alpha(0)}}));
 }
 
 // `count` beams, each `degrees` wide, that fade out at the picture's edge.
@@ -21,7 +25,7 @@ void drawBeams(Canvas& canvas, int count, double degrees, const std::vector<Colo
         const Color color = colors[i % colors.size()];
         const double from = 360.0 * i / count;
         canvas.fill(Path().moveTo(middle).arcTo(middle, radius, from, from + degrees).close(),
-                    radial(middle, radius, {{0, color}, {0.55, color.alpha(0.6)}, {1, color.alpha(0)}}));
+                    radial(middle, radius, {{0, color}, {0.6, color.alpha(0.7)}, {1, color.alpha(0)}}));
     }
     canvas.blur(1.5);
 }
@@ -32,7 +36,8 @@ void drawHeader(Canvas& canvas) {
     glyph(canvas, mirrorBallGlyph, {sign.center().x, 36}, 72);
     canvas.fill(pill(sign), kMidnight.alpha(0.92));
     neonTube(canvas, pill(sign), kPink, 3);
-    text(canvas, "PARTY TIME", sign.center(), {.size = 27, .paint = downward(kWhite, kYellow), .outline = kMagenta.darker(0.3)});
+    text(canvas, "PARTY TIME", sign.center(),
+         {.size = 27, .paint = downward(kWhite, kYellow), .outline = kMagenta.darker(0.3)});
     sparkle(canvas, sign.at(0.22, -0.55), 14, kCyan);
     sparkle(canvas, sign.at(0.79, -0.8), 11, kYellow);
 }
@@ -50,9 +55,9 @@ void makeLights() {
     picture("spotlight0.png", 56, 32, [](Canvas& canvas) { drawSpot(canvas, kPink); });
     picture("spotlight1.png", 56, 32, [](Canvas& canvas) { drawSpot(canvas, kCyan); });
 
-    frame(8014, 72, 72, beams(3, 20, {kGold.alpha(0.45)}));
-    frame(8015, 72, 72, beams(4, 12, {kYellow.alpha(0.45)}));
-    frame(8016, 72, 72, beams(5, 8, {kCream.alpha(0.45)}));
+    frame(8014, 80, 80, beams(3, 20, {kGold.alpha(0.7)}));
+    frame(8015, 80, 80, beams(4, 12, {kYellow.alpha(0.7)}));
+    frame(8016, 80, 80, beams(5, 8, {kCream.alpha(0.7)}));
 
     picture("partystateeff0.png", 240, 110, drawHeader);
     picture("partystateeff1.png", 112, 112, beams(12, 13, {kPink.alpha(0.7), kYellow.alpha(0.7), kCyan.alpha(0.7)}));

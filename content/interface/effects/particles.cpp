@@ -10,10 +10,10 @@ constexpr std::array kParticleColors = {kYellow, kPink, kCyan, kOrange, kLime, k
 void drawSpark(Canvas& canvas, int variant) {
     const Color color = kParticleColors[variant];
     const Point middle = canvas.center();
-    halo(canvas, middle, 27, color);
-    const Path shape = variant % 2 == 0 ? star(middle, 19, 9, 5, 2) : star(middle, 24, 7, 4, 1);
-    canvas.glow(shape, color, 5);
-    canvas.fill(shape, radial(middle, 20, kWhite, color.lighter(0.5)));
+    halo(canvas, middle, 19, color);
+    const Path shape = variant % 2 == 0 ? star(middle, 14, 6.5, 5, 1.5) : star(middle, 17, 5, 4, 1);
+    canvas.glow(shape, color, 4, 1);
+    canvas.fill(shape, radial(middle, 8, color.lighter(0.7), color));
 }
 
 void drawConfetti(Canvas& cell, int variant) {
@@ -53,7 +53,7 @@ void drawSmoke(Canvas& canvas) {
 
 void makeParticles() {
     const int variants = base::countOf(kParticleColors);
-    for (int i = 0; i < variants; ++i) frame(4037 + i, 56, 56, [&](Canvas& canvas) { drawSpark(canvas, i); });
+    for (int i = 0; i < variants; ++i) frame(4037 + i, 40, 40, [&](Canvas& canvas) { drawSpark(canvas, i); });
     saveFrame(4003, grid(1, variants, 30, 20, drawConfetti));
     saveFrame(4000, grid(5, 1, 48, 50, drawNote));
     picture("blinkeff0.png", 44, 44, [](Canvas& canvas) { drawGlint(canvas, kYellow); });
