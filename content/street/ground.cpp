@@ -124,7 +124,7 @@ void lot(Canvas& ground, const District& district) {
     for (int bay = 0; bay <= 4; ++bay) {
         ground.fill(rectangle({26.6, carPark.y + 0.35 + 2 * bay, 3.6, 0.08}), kRoadPaint.alpha(0.5));
     }
-    lawn(ground, district, between(kLotStart + 0.5, 22, 18, kLotEnd - 0.5));
+    lawn(ground, district, between(kLotStart + 0.5, 22, 17.1, kLotEnd - 0.5));
     lawn(ground, district, between(kLotStart + 0.5, kLotStart + 0.5, 21.5, 20));
 }
 
@@ -142,7 +142,7 @@ void drawGround(const Scene& scene, const District& district) {
         pavement(ground, district, between(0, 0, kNearKerb, kNearKerb));
         lot(ground, district);
         // The club's own light spills onto the pavement at its corner.
-        halo(ground, {kLotEnd - 2, kLotEnd - 2}, 10, kMagenta.alpha(0.3));
+        halo(ground, {kLotEnd - 2, kLotEnd - 2}, 10, kMagenta.alpha(0.2));
     });
 }
 

@@ -104,7 +104,7 @@ void bladeSign(const Scene& scene, const House& house) {
     const double height = syllables.size() * kStep + 16;
     const Face face = house.facing == Face::Front ? Face::Side : Face::Front;
     const Vec middle = house.at(house.facing == Face::Front ? 38 : -38, 30, kShopHeight + 44 + height / 2);
-    const Color neon = house.shop.neon.mixed(kPink, 0.5);
+    const Color neon = house.shop.neon;
     scene.extrude(face, middle, slab(50, height, 8), 0.1, kMidnight);
     scene.neon(face, middle, slab(50, height, 8), neon);
     scene.decal(face, middle, [&](Canvas& board) {

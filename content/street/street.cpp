@@ -28,15 +28,13 @@ void addOnBothSides(Props& props, void (*draw)(const Prop&), double x, double y)
 
 Props propsOnLot(const District& district) {
     Props props = {
-        {parkedCar, 28.4, 14.8}, {parkedCar, 28.4, 16.8}, {parkedCar, 28.4, 20.8}, {snackStall, 20.6, 28.4},
-        {tree, 14.8, 23.4},      {tree, 14.6, 27.2},      {tree, 16.4, 24.9},      {tree, 20.2, 14.6},
-        {tree, 14.6, 14.8},      {tree, 14.6, 18.6},      {bench, 15.8, 29.6},     {streetLamp, 22.6, 14},
-        {streetLamp, 19, 22.4},
+        {parkedCar, 28.4, 14.8},  {parkedCar, 28.4, 18.8}, {snackStall, 18.9, 29.5}, {tree, 14.8, 23.4},
+        {tree, 14.6, 27.2},       {tree, 16.4, 24.9},      {tree, 20.2, 14.6},       {tree, 14.6, 14.8},
+        {tree, 14.6, 18.6},       {bench, 15, 29.6},       {streetLamp, 22.6, 14},   {streetLamp, 19, 22.4},
+        {streetLamp, 30.6, 19.8},
     };
     props.push_back({district.weather == Weather::Snow ? snowman : fountain, 17.8, 17.2});
     addOnBothSides(props, streetLamp, 30.6, 12.6);
-    props.push_back({streetLamp, 30.6, 22.6});
-    props.push_back({streetLamp, 18.4, 30.6});
     return props;
 }
 
@@ -111,11 +109,11 @@ void drawWeather(Canvas& canvas, const District& district) {
 void drawNearTrees(Canvas& canvas) {
     Random random(7);
     const Color leaves = rgb(0x24305E);
-    foliage(canvas, {30, 130}, 96, leaves, random);
+    foliage(canvas, {24, 156}, 96, leaves, random);
     foliage(canvas, {216, 232}, 84, leaves, random);
     foliage(canvas, {104, 204}, 100, leaves.darker(0.2), random);
     for (int i = 0; i < 9; ++i) {
-        Scene(canvas).bulb({0, 8 + 30 * i, 15 * i - 96 - 22 * i + 1.2 * i * i}, 4, kNeon[i % kNeon.size()]);
+        Scene(canvas).bulb({0, 8 + 30 * i, 1.2 * i * i - 7 * i - 104}, 4, kNeon[i % kNeon.size()]);
     }
 }
 

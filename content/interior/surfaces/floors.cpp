@@ -27,9 +27,10 @@ void speckle(Canvas& canvas, Color color, int count, double radius, int seed) {
 Path ripple(double y) { return svg("M-24 0 Q-12 5 0 0 Q12 -5 24 0 Q36 5 48 0 Q60 -5 72 0").moved({0, y}); }
 
 void plain(const Fixture& fixture, Canvas& canvas) {
-    canvas.fill(fixture.trim.mixed(fixture.main, 0.35));
-    polished(canvas, kSquare.inset(1), fixture.main, 3);
-    canvas.fill(rounded(kSquare.inset(13), 2), fixture.main.lighter(0.07));
+    const Color slab = fixture.main.mixed(kLavender, 0.42);
+    canvas.fill(slab.mixed(fixture.trim, 0.4));
+    polished(canvas, kSquare.inset(0.9), slab, 2);
+    for (int i = 0; i < 4; ++i) canvas.fill(star(kSquare.at(i % 2, i / 2), 9, 5, 4), fixture.trim.lighter(0.15));
 }
 
 void checker(const Fixture& fixture, Canvas& canvas) {
@@ -132,11 +133,10 @@ void marble(const Fixture& fixture, Canvas& canvas) {
 
 void stars(const Fixture& fixture, Canvas& canvas) {
     canvas.fill(fixture.main.darker(0.2));
-    halo(canvas, {20, 28}, 20, kViolet.alpha(0.4));
-    halo(canvas, {33, 15}, 14, fixture.trim.alpha(0.25));
+    halo(canvas, kMiddle, 24, kViolet.alpha(0.25));
     canvas.stroke(rectangle(kSquare), fixture.trim.alpha(0.14), 2);
-    speckle(canvas, kWhite.alpha(fixture.lit ? 1 : 0.6), 9, 1.1, 8);
-    sparkle(canvas, {32, 16}, fixture.lit ? 10 : 5, fixture.trim);
+    speckle(canvas, kWhite.alpha(fixture.lit ? 0.8 : 0.35), 6, 1.1, 8);
+    sparkle(canvas, {32, 16}, fixture.lit ? 7 : 3, fixture.trim);
 }
 
 template <void (*Pattern)(const Fixture&, Canvas&)>

@@ -77,14 +77,22 @@ void makeDoorMask(int section) {
     });
 }
 
+// Closes the notch between the tops of the two inner walls, and shades the corner below it.
+void drawCornerPost(Canvas& canvas) {
+    constexpr Point kNotchFromMiddle{-1, -2};
+    const Scene scene(canvas);
+    canvas.translate(canvas.center() + kNotchFromMiddle);
+    scene.paint(Face::Top, {}, slab(kWallThickness + kOverlap, kWallThickness + kOverlap), kWallTop);
+    const Vec corner{kWallThickness / 2, kWallThickness / 2, 0};
+    const Color shade = kMidnight.alpha(0.36);
+    scene.paint(Face::Front, corner, rectangle({0, 0, 36, kWallHeight}), across(shade, shade.alpha(0)));
+    scene.paint(Face::Side, corner, rectangle({-16, 0, 16, kWallHeight}), across(shade.alpha(0), shade.alpha(0.4)));
+}
+
 void makeWallFittings() {
     makeDoorMask(0);
     makeDoorMask(1);
-    // Closes the notch between the tops of the two inner walls.
-    frame(kCornerPostFrame, 28, 20, [](Canvas& canvas) {
-        canvas.translate(canvas.center() + Point{-1, -2});
-        Scene(canvas).paint(Face::Top, {}, slab(kWallThickness + kOverlap, kWallThickness + kOverlap), kWallTop);
-    });
+    frame(kCornerPostFrame, 2 * kTile, 2 * (kWallHeight + kTile / 2), drawCornerPost);
 }
 
 const Job kJob(makeWallFittings);
