@@ -10,7 +10,7 @@ namespace {
 constexpr double kOverlap = 1;
 
 constexpr double kFloorThickness = 5;
-constexpr Color kFloorEdge = rgb(0x241A4A);
+constexpr Color kFloorEdge = rgb(0x7466BE);  // sets a dark floor off from the pavement
 constexpr Color kWallTop = rgb(0x8F82D6);
 constexpr Color kWallEnd = rgb(0x3A2D78);
 constexpr int kCornerPostFrame = 4086;
