@@ -455,6 +455,8 @@ void stageInfoPictures(bool load) {}
 // manage/interior_shop.h
 void initInteriorShop() {}
 void openInteriorShop(Screen caller, ShopTab tab, int subTab, Screen screen) {}
+void openInteriorShop(ShopList list) {}
+bool getInteriorShopLink(int itemCode) { return {}; }
 void resetInteriorShopLists() {}
 void drawShopScreen() {}
 void keyShopScreen(const ScreenTouch& touch) {}
@@ -604,7 +606,6 @@ void eventQuestInfoPictures(bool load) {}
 void drawMissionQuestInfo() {}
 void keyMissionQuestInfo(const ScreenTouch& touch) {}
 void missionQuestInfoPictures(bool load) {}
-bool getInteriorShopLink(int itemCode) { return {}; }
 void finishQuestNow() {}
 
 // progress/quests.h

@@ -1,7 +1,10 @@
 #pragma once
 
+// The shop: its tabs, the list of products that it shows, and the ways into it. The screen itself is in manage/shop.
+
 #include "club/screen.h"
-#include "runtime/common.h"
+#include "runtime/scroll.h"
+#include "runtime/tables/interior.h"
 
 enum class ShopTab {
     Featured = 0,
@@ -13,17 +16,65 @@ enum class ShopTab {
     Draws = 6,
     Storage = 7
 };
+constexpr int kShopTabs = 8;
+constexpr int kMostSubTabs = 15;
 
 // Sub-tabs of ShopTab::Currency.
 enum class CurrencyTab { Gold = 0, Pop = 1, Hearts = 2, Notes = 3, Packages = 4 };
 
+// What a sub-tab lists. Below Unavailable come the items of each interior kind, under the kind's number.
+enum class ShopList {
+    Unavailable = 16,
+    AllClub = 1000,
+    AllInterior = 1100,
+    AllExterior = 1200,
+    Featured = 2000,
+    Skins = 3000,
+    Extensions = 4000,
+    GoldPacks = 5000,
+    PopPacks = 6000,
+    HeartPacks = 7000,
+    NotePacks = 8000,
+    Draws = 9000,
+    Storage = 10000,
+    Theme = 11000,
+    Packages = 12000,
+};
+
+constexpr ShopList shopListOf(InteriorKind kind) { return ShopList{toInt(kind)}; }
+
+// What lies over the products, or in their place.
+enum class ShopOverlay { None = 0, Sale = 1, ThemeList = 2, ThemePreview = 3, Variants = 4, Gift = 5 };
+
+struct ShopCell {
+    List<int, 32> variants;  // the item codes of a series; in other lists one row of the products' table
+    int shown = 0;
+    int stored = 0;  // copies, in the storage list
+
+    int product() const { return variants[0]; }
+    int shownVariant() const { return variants[shown]; }
+};
+
+constexpr int kShopCellWidth = 262;
 constexpr int kFreeDraws = 4;
 
 struct XINTERIORSHOP {
     Screen caller = Screen::Floor;
+    ShopOverlay overlay = ShopOverlay::None;
     ShopTab tab = ShopTab::Featured;
-    int picked = 0;
+    std::array<int, kShopTabs> subTabs{};
+    int theme = 0;  // whose items the theme tab lists
+
+    List<ShopCell, 512> cells;
+    int pickedCell = 0;
+    int picked = 0;  // the product that popups and draws are about: its row in its own table, or an item code
+    int sellCount = 0;
+    std::array<std::array<XDRAGSCROLL, kMostSubTabs>, kShopTabs> scrollers{};
+
     std::array<int, kFreeDraws> freeDrawSeconds{};  // since each was last taken
+
+    int subTab() const { return subTabs[toInt(tab)]; }
+    XDRAGSCROLL& scroller() { return scrollers[toInt(tab)][subTab()]; }
 };
 
 inline XINTERIORSHOP xInteriorShop;
@@ -41,10 +92,30 @@ enum class CashShop {
 
 inline CashShop xCashShop = CashShop::Shop;
 
+// One for each sub-tab.
+std::span<const ShopList> shopListsOf(ShopTab tab);
+ShopList currentShopList();
+
+// Whether it offers interior items for sale.
+bool listsItems(ShopList list);
+
 void initInteriorShop();
 
-// Enters the shop, with its pictures, on a list; closing it leads back to `caller`.
+// Rebuilds the cells. A list of items that has not been scrolled opens on the first that is locked.
+void setInteriorShopList(ShopList list);
+
+// Turns to a sub-tab, with nothing over it.
+void selectShopTab(ShopTab tab, int subTab = 0);
+
+// Each enters the shop, with its pictures; closing it leads back to `caller`, or else to the club.
 void openInteriorShop(Screen caller, ShopTab tab, int subTab = 0, Screen screen = Screen::InteriorShop);
+void openInteriorShop(ShopList list);
+
+// On the cell that holds an item. False, with a notice, when the item is not for sale.
+bool getInteriorShopLink(int itemCode);
+
+// Back from edit mode to the shop as it was left.
+void resumeInteriorShop();
 
 // Puts every list of the shop back at its start.
 void resetInteriorShopLists();

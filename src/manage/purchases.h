@@ -4,6 +4,9 @@
 
 #include "runtime/tables/kinds.h"
 
+// Picks a package and asks whether to buy it, or says why it cannot be bought.
+void offerPackage(int package);
+
 // For real money, through the platform.
 std::string_view pickedGoldPackName();
 std::string_view pickedPopPackName();
@@ -23,3 +26,6 @@ void buyHeartPack();
 void buyPackageForPop();
 void buySkin();
 void buyExtension();
+
+// Grows the club towards the back; all that is in it keeps its place from the far corner.
+void setShopSize(int size);

@@ -17,8 +17,5 @@ void drawMissionQuestInfo();
 void keyMissionQuestInfo(const ScreenTouch& touch);
 void missionQuestInfoPictures(bool load);
 
-// Opens the shop on the row that holds an item.
-bool getInteriorShopLink(int itemCode);
-
 // Pays the pop that the popup's extra value holds, and completes the picked step.
 void finishQuestNow();
