@@ -10,5 +10,6 @@ constexpr int kFigureWidth = 88;         // of the head; the body is half as wid
 constexpr int kSeatHeight = 22;          // from the ground to the top of a seat, in the middle of its tile
 constexpr int kCounterHeight = 42;       // a bar or DJ desk that the hands of the staff work on
 constexpr int kStageHeight = 50;         // dancers are drawn this much higher
+constexpr int kPodiumHeight = 18;        // under the two show dancers
 
 }  // namespace content

@@ -55,7 +55,17 @@ void append(std::string& bytes, std::initializer_list<double> numbers) {
     for (const double number : numbers) base::appendBigEndian(bytes, std::lround(number));
 }
 
-std::string spriteFile(const Animation& animation, View view) {
+// The show podium's two dancers are anchored far below it, at (-60, 190) mirrored and at (20, 180) from its tile's
+// point. Their sprites bring them back, to stand side by side on its top.
+Point feetOf(std::string_view motion) {
+    constexpr int kApart = 30;
+    constexpr int kTop = kFeetBelowTilePoint + 24 - kPodiumHeight;  // the middle of two by two tiles
+    if (motion == "show-dancer-left") return {kApart - 60, kTop - 190};
+    if (motion == "show-dancer-right") return {kApart - 20, kTop - 180};
+    return kFeetFromAnchor;
+}
+
+std::string spriteFile(const Animation& animation, View view, Point feet) {
     std::string bytes;
     append(bytes, {0, 0, double(animation.frames.size())});
     for (const Pose& pose : animation.frames) {
@@ -63,7 +73,7 @@ std::string spriteFile(const Animation& animation, View view) {
         bytes.append(40, '\0');  // of a frame's header, the game reads only the count
         append(bytes, {double(parts.size())});
         for (const Part& part : parts) {
-            const Point offset = part.center + kFeetFromAnchor;
+            const Point offset = part.center + feet;
             const double shown = part.shown;
             append(bytes, {double(part.type), part.source.x, part.source.y, part.source.w, part.source.h, offset.x,
                            offset.y, std::remainder(part.angle, 360), shown, shown, 0});
@@ -73,13 +83,15 @@ std::string spriteFile(const Animation& animation, View view) {
     return bytes;
 }
 
-void saveSprite(int number, const Animation& animation) {
-    saveFile(Place::Download, base::format("spt%d.spt", number), spriteFile(animation, View::Front));
-    saveFile(Place::Download, base::format("spt%db.spt", number), spriteFile(animation, View::Back));
+void saveSprite(int number, const Animation& animation, Point feet = kFeetFromAnchor) {
+    saveFile(Place::Download, base::format("spt%d.spt", number), spriteFile(animation, View::Front, feet));
+    saveFile(Place::Download, base::format("spt%db.spt", number), spriteFile(animation, View::Back, feet));
 }
 
 void makeSpriteFiles() {
-    for (const Row& row : readTable("motions")) saveSprite(row.number("motion"), motion(row.text("word")));
+    for (const Row& row : readTable("motions")) {
+        saveSprite(row.number("motion"), motion(row.text("word")), feetOf(row.text("word")));
+    }
     for (const Row& row : readTable("dances")) saveSprite(row.number("motion"), dance(row.text("style")));
 }
 

@@ -65,7 +65,7 @@ Rect sharedCrop(const std::vector<Picture>& pictures) {
 // Returns the draw offset.
 Point makeItem(const Row& item) {
     const Model model = findModel(item.text("model"));
-    if (!model) return {};
+    item.require(model, "there is no such model");
     const std::vector<Picture> pictures = drawPictures(model, item);
     const Rect crop = sharedCrop(pictures);
     const Rect room = roomFor(item);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "kit/kit.h"
+#include "kit/pixels.h"
 #include "pack/archives.h"
 #include "pack/atlas.h"
 
@@ -56,6 +57,28 @@ void unpack(const ServedFile& archive, std::map<std::string, std::string>& files
     }
     unzClose(zip);
     std::filesystem::remove(path);
+}
+
+TEST(Pixels, TheDifferenceOverTheUnlitPictureLooksLikeTheLitOne) {
+    const auto lamp = [](double glow, Color glass) {
+        Canvas canvas(40, 40);
+        halo(canvas, {20, 20}, 18, kPink.alpha(glow));
+        canvas.fill(rectangle({10, 10, 10, 20}), glass);
+        canvas.fill(rectangle({20, 10, 10, 20}), kSlate);
+        return canvas;
+    };
+    Canvas shown = lamp(0.3, kRed);
+    const Canvas lit = lamp(0.9, kCyan);
+    Canvas lights = lamp(0.9, kCyan);
+    keepDifference(lights.surface(), shown.surface());
+    EXPECT_EQ(pixelAt(lights, 25, 20), 0u) << "what does not change stays clear";
+
+    shown.draw(lights, {});
+    for (int i = 0; i < 40 * 40; ++i) {
+        for (const int shift : {0, 8, 16, 24})
+            ASSERT_NEAR(pixelAt(shown, i % 40, i / 40) >> shift & 0xFF, pixelAt(lit, i % 40, i / 40) >> shift & 0xFF,
+                        2);
+    }
 }
 
 TEST(ContentPacking, EveryFrameKeepsItsPixelsAndHasItsOwnMargin) {

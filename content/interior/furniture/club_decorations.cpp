@@ -23,11 +23,12 @@ void speakerTower(const Fixture& f) {
 void showPodium(const Fixture& f) {
     f.pool(slab(84, 84, 30), f.trim);
     f.extrude(Face::Top, {}, slab(90, 90, 30), 8, kPlastic);
-    f.extrude(Face::Top, up(8), slab(86, 86, 29), 10, f.main);
-    f.paint(Face::Top, up(18), slab(76, 76, 25), radial({}, 46, f.trim.lighter(0.5), f.trim.darker(0.2)));
-    f.neon(Face::Top, up(18), slab(76, 76, 25), f.trim, 1.8);
-    const Vec fan{-30, -30, 18};
+    f.extrude(Face::Top, up(8), slab(86, 86, 29), kPodiumHeight - 8, f.main);
+    f.paint(Face::Top, up(kPodiumHeight), slab(76, 76, 25), radial({}, 46, f.trim.lighter(0.5), f.trim.darker(0.2)));
+    f.neon(Face::Top, up(kPodiumHeight), slab(76, 76, 25), f.trim, 1.8);
+    const Vec fan{-30, -30, kPodiumHeight};
     f.upright(fan, [&](Canvas& c) {
+        c.scale(1.15, 1.5);
         for (const double degrees : {-66, 66, -44, 44, -22, 22, 0}) {
             const Path plume = svg("M0 0 C-26 -60 -18 -96 0 -100 C18 -96 26 -60 0 0 Z")
                                    .scaled(1 - std::abs(degrees) / 260)

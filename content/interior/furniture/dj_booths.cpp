@@ -32,20 +32,23 @@ void decks(const Fixture& f, Color label) {
     turntable(f, 27, label);
 }
 
-// Where a booth of three tiles has room beside its decks.
+// The room beside the decks, at either end.
 constexpr Vec wing(double side) { return onCounter(56 * side); }
 
 void desk(const Fixture& f) {
     counterBody(f, f.main);
     f.inlay(Face::Front, onPanel(0, 18), slab(counterLength(f) - 8, 28, 3), f.main.darker(0.4));
     f.decal(Face::Front, onPanel(0, 18), [&](Canvas& face) {
-        for (const double y : {-27, 27}) loudspeaker(face, {y, 0}, 11, f.trim);
+        for (const double y : {-52, -27, 27, 52}) loudspeaker(face, {y, 0}, 11, f.trim);
     });
     f.shine(onPanel(0, 18), 22, f.trim);
     emblem(f, onPanel(0, 18), headphonesGlyph, 25, f.trim);
     counterStrip(f, 2, f.trim);
     counterTop(f, f.main.lighter(0.12));
+    speakerBox(f, wing(-1), {18, 20, 26}, kPlastic.lighter(0.1), f.trim);
     decks(f, f.trim);
+    for (int i = 0; i < 5; ++i) f.box(wing(1) + Vec{spread(i, 5, 20), 0, 0}, {2, 17, 17 - i}, kNeon[i]);  // records
+    f.box(wing(1) + Vec{11, 0, 0}, {2, 20, 8}, kTimber);
 }
 
 void ledBooth(const Fixture& f) {

@@ -27,7 +27,7 @@ void stool(const Fixture& f) {
         f.cushion({-14, 0, 30}, {5, 22, 10}, f.main);
     };
     f.shadow(disc(11));
-    pedestal(f, 11, kSeatHeight - 7, f.trim);
+    fourLegs(f, {19, 19, kSeatHeight - 7}, f.trim, 2.2);
     f.cylinder(up(kSeatHeight - 8), 13, 2, f.trim);
     f.inDepth({backrest, [&] { f.lathe(up(kSeatHeight - 6), {{13, 0}, {14, 3}, {12, 6}}, f.main); }});
 }

@@ -94,8 +94,8 @@ void lightFloor(const Fixture& f, Color first, Color second) {
         for (int i = 0; i < columns * rows; ++i) {
             const Rect cell = deckArea(f).inset(4).cell(i % columns, columns, i / columns, rows).inset(1);
             const bool even = (i % columns + i / columns) % 2 == 0;
-            const Color color = (even ? first : second).darker(even == f.lit ? 0.4 : 0);
-            top.fill(rounded(cell, 2), radial(cell.center(), 16, color.lighter(0.5), color));
+            const Color color = (even ? first : second).lighter(even == f.lit ? 0.3 : 0);
+            top.fill(rounded(cell, 2), radial(cell.center(), 16, color.lighter(0.3), color));
         }
     });
 }
@@ -104,11 +104,11 @@ void ledStage(const Fixture& f) {
     constexpr double kHeight = 128;
     const bool golden = f.row.text("currency") == "pop";
     const Color light = golden ? kGold : f.trim;
-    const Color second = golden ? kCream : kCyan;
+    const Color second = golden ? kYellow : kCyan;
     f.pool(rectangle(deckArea(f)), light);
     platform(f, f.main, f.main,
              [&](Canvas& face, Rect area) { levelMeter(face, area.inset(6, 8), second, light, f.lit); });
-    lightFloor(f, light, golden ? kOrange : kViolet);
+    lightFloor(f, light, golden ? f.trim : kViolet);
     f.neon(Face::Top, up(kStageHeight), rounded(deckArea(f), 2), light);
 
     const Vec wall = rear(f, 0, 60);
@@ -116,7 +116,7 @@ void ledStage(const Fixture& f) {
     f.extrude(Face::Front, wall + Vec{-4, 0, 0}, display, 4, kPlastic);
     f.decal(Face::Front, wall, [&](Canvas& face) {
         face.clip(display);
-        face.fill(display, radial({}, 80, light.darker(0.15), kNight));
+        face.fill(display, radial({}, 80, golden ? kRed : kViolet, kNight));
         rays(face, {}, 110, second.alpha(f.lit ? 0.9 : 0.5), 12);
         for (int y = -46; y < 46; y += 4) face.stroke(line({-100, y}, {100, y}), kMidnight.alpha(0.3), 0.8);
         glyph(face, golden ? crownGlyph : dancerGlyph, {}, 60, golden ? kGold : kWhite);
@@ -162,7 +162,7 @@ void graveyardStage(const Fixture& f) {
             patch(face, rounded(area.cell(i % 6, 6, i / 6, 3).inset(1), 3), stone.darker(i * 7 % 4 * 0.07));
         icing(face, area.topPart(11), kLime.darker(0.1));
     });
-    f.neon(Face::Top, up(kStageHeight), disc(48) + star({}, 48, 18.4), kLime, 1.4);
+    f.neon(Face::Top, up(kStageHeight), disc(48) + batShape().scaled(1.9).rotated(-45), kLime, 1.4);
     f.shine(rear(f, 0.1, 96), 62, kYellow);
     f.decal(Face::Front, rear(f, 0.1, 96), [](Canvas& face) {
         cel(face, disc(36), kYellow.lighter(0.4), 5);
@@ -255,12 +255,18 @@ void saucerStage(const Fixture& f) {
     });
     f.neon(Face::Top, up(kStageHeight), roundDeck(f, 10) + disc(28), f.trim, 2);
     f.neon(Face::Top, up(kStageHeight), disc(56), kMagenta, 2);
-    const Vec gate = rear(f, 0, 62) + Vec{6, 0, 0};
-    f.paint(Face::Front, gate, disc(54), radial({}, 54, kMagenta.alpha(0.85), kNight.alpha(0.9)));
-    emblem(f, gate, planetGlyph, 66);
-    f.extrude(Face::Front, gate, ring({}, 63, 52), 6, f.main);
-    f.neon(Face::Front, gate + Vec{6, 0, 0}, disc(57.5), f.trim, 2.6);
-    f.box(rear(f, 0) + Vec{9, 0, 0}, {14, 56, 10}, f.main, 4);
+    const Vec hologram = rear(f, 0, 104) + Vec{8, 0, 0};
+    const auto pylon = [&](double side) {
+        const Vec foot = rear(f, 0.62 * side) + Vec{10, 0, 0};
+        f.lathe(foot, {{10, 0}, {8, 8}, {4, 20}, {2, 92}}, f.main);
+        for (int i = 0; i < 3; ++i) f.neon(Face::Top, foot + up(44 + 14 * i), disc(11 - 2 * i), kMagenta, 1.8);
+        f.bulb(foot + up(98), 8, f.trim);
+    };
+    pylon(-1);
+    f.lathe(rear(f, 0) + Vec{8, 0, 0}, {{13, 0}, {10, 7}}, f.main);
+    beam(f.canvas, f.project(hologram + up(-98)), f.project(hologram + up(30)), 150, f.trim.alpha(f.lit ? 2.2 : 1.4));
+    f.upright(hologram, [&](Canvas& c) { glyph(c, planetGlyph, {}, 84, kMagenta); });
+    pylon(1);
 }
 
 const Models kModels{{"stage-plain", plainStage},      {"stage-led", ledStage},       {"stage-curtain", curtainStage},

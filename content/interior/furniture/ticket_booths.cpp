@@ -35,13 +35,16 @@ void desk(const Fixture& f) {
 void kiosk(const Fixture& f) {
     f.pool(slab(kCounterDepth, counterLength(f)), f.trim);
     counterBody(f, f.main);
-    f.neon(Face::Front, onPanel(), slab(31, 27, 4), f.trim, 1.6);
-    f.screen(Face::Front, onPanel(), star({}, 10, 4.5), f.trim);
-    f.neon(Face::Side, {0, counterLength(f) / 2, 19}, slab(22, 27, 4), f.trim, 1.6);
+    for (const auto& [face, middle, width] :
+         {std::tuple{Face::Front, onPanel(), 31}, {Face::Side, {0, counterLength(f) / 2, 19}, 22}}) {
+        f.paint(face, middle, slab(width, 27, 4), kNight);
+        f.neon(face, middle, slab(width, 27, 4), f.trim, 1.6);
+        f.screen(face, middle, star({}, width * 0.3, width * 0.14), f.trim);
+    }
     counterTop(f, f.main.lighter(0.15));
     const Vec sign{10, -15, kRoofHeight - 8};
     f.rod({onCounter(sign.y, sign.x), sign}, kSteel, 2.5);
-    ticketSign(f, sign, f.main);
+    ticketSign(f, sign, kNight);
     f.neon(Face::Front, sign + Vec{3, 0, 0}, slab(36, 24, 6), f.trim, 2);
     till(f, f.main.lighter(0.25));
     f.glint(sign + Vec{3, 14, 10}, 9);

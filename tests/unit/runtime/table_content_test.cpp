@@ -88,6 +88,20 @@ TEST_F(TableContent, ItemsFitTheFloorsRules) {
     }
 }
 
+TEST_F(TableContent, FurnitureIsDrawnOverItsOwnTiles) {
+    using enum InteriorKind;
+    for (const InteriorKind kind : {MusicBox, DjBooth, Bar, Stage, Table, Chair, TicketBooth}) {
+        for (const int code : shopList(kind)) {
+            for (const int turned : {code, code + 1'000'000}) {
+                const Footprint size = interiorFootprint(turned);
+                const Point middle{24 * (size.h - size.w), 12 * (size.w + size.h)};
+                EXPECT_NEAR(interiorDrawOffset(turned).x, middle.x, 16) << turned;
+                EXPECT_NEAR(interiorDrawOffset(turned).y, middle.y - 50, 48) << turned;
+            }
+        }
+    }
+}
+
 TEST_F(TableContent, TheTutorialsTargetsAreOpenFromTheStart) {
     for (const int code : kTutorialItems) {
         SCOPED_TRACE(code);
