@@ -7,7 +7,7 @@
 namespace backend {
 
 // The first two come off the street; the others are another player's main character.
-enum class GuestType { Common = 0, Special = 1, Acquaintance = 2, Stranger = 3 };
+enum class GuestType { Common = 0, Special = 1, Stranger = 2, Acquaintance = 3 };
 
 constexpr int kNeutralMood = 2;
 

@@ -47,6 +47,7 @@ enum class Daily {
     SongsRequested = 3,
     PopCollected = 4,
     FriendsDeleted = 5,
+    EveningGifts = 6,
 };
 
 // `toward` is the user at whose club it happened; without it, all are summed.

@@ -170,6 +170,7 @@ void keyWorldMapEvent(const ScreenTouch& touch) {
     xTouchS.x = inMap.x;
     xTouchS.y = inMap.y;
     if (!isRelease()) xWorldMap.tapValid = isPress();
+    if (isPress()) xWorldMap.pressTicks = 0;
 
     if (const ModalEntry* modal = openModal()) {
         modal->key(touch);

@@ -64,7 +64,7 @@ float& shareOf(Excitement& excitement, NpcType staff) {
 
 Excitement countExcitement() {
     Excitement sum;
-    for (const XSHOPNPC& guest : std::span(xShopNpc).subspan(kOwnerSlot + 1)) {
+    for (const XSHOPNPC& guest : guestsWithoutOwner()) {
         float* share = elementAt(sum.guests, characterData(guest.face.id).grade);
         if (guest.present() && share) *share += getExcitingNum(guest);
     }

@@ -23,6 +23,7 @@ struct XWORLDMAP {
 
     bool swallowTouch = false;  // a button took the press: the rest of this touch goes nowhere
     bool tapValid = false;      // the finger has stayed where it was pressed
+    int pressTicks = 0;         // for how long
     bool connecting = false;    // the player waits for a reply: spinner, and no input but the popup's
     bool resumed = false;       // the application came back from the background
     bool refreshing = false;    // the refresh button's requests are under way

@@ -10,7 +10,6 @@ struct XTUTO {
     TutoPhase phase = TutoPhase::Entered;
     int step = 0;   // lesson x 1000 + the step within it
     int param = 0;  // what the screens point at in this step: an item code, a kind, a guest slot
-    bool specialGuestHandled = false;
     bool dropFailed = false;  // how the drop of a guest lesson went
     bool guestThrownOut = false;
     int dimTicks = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/characters/npc.h"
-#include "club/screen.h"
+#include "club/world_map.h"
 #include "runtime/common.h"
 #include "runtime/touch.h"
 
@@ -31,6 +31,9 @@ struct XGUESTPROFILE {
 };
 
 inline XGUESTPROFILE xGuestProfile;
+
+// A character outside the club stands still while its card is open.
+inline bool isOnGuestCard(const XSHOPNPC& npc) { return onScreen(Screen::GuestProfile) && xGuestProfile.npc == &npc; }
 
 void openGuestProfile(XSHOPNPC& npc);
 void openMiniProfile(int userKey, int characterKey, Screen caller, bool offersCouplePang = false);

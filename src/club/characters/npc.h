@@ -6,6 +6,7 @@
 #include "club/floor/astar.h"
 #include "runtime/common.h"
 #include "runtime/face.h"
+#include "runtime/tables/ai.h"
 
 enum class NpcType { Guest = 0, Owner = 1, Dj = 2, Bartender = 3, Dancer = 4, Ticketer = 5, Queue = 6, Street = 7 };
 
@@ -51,8 +52,22 @@ enum class NpcState {
     StaffBusy = 1,  // a bartender or ticket seller serves, a dancer walks
     StaffDancing = 2,
 
-    StreetVanishing = 7,  // hidden, during an instant entry
-    StreetAtDoor = 8,
+    StreetStanding = 1,
+    StreetWalking = 2,
+    StreetToQueue = 3,  // on the last stretch
+    StreetPausing = 5,
+    StreetThrownOut = 6,
+    StreetInSmoke = 7,   // hidden while it is let in at once
+    StreetAdmitted = 8,  // then put down before the door
+    StreetEntering = 9,
+
+    QueueReserved = 1,  // for a passer-by who is on the way
+    QueueWaiting = 2,
+    QueueMovingUp = 3,
+    QueueToDoor = 4,
+    QueueBuyingTicket = 5,
+    QueueEntering = 6,
+    QueueTurnedAway = 8,
 };
 
 struct XSPEAK {
@@ -118,7 +133,7 @@ struct XSHOPNPC {
     int aiAction = 0;
     int prevAiAction = 0;
     int aiResponse = 0;
-    int aiCategory = 0;
+    AiCategory aiCategory = AiCategory::None;
     int facilityWaitKey = 0;
     int facilitySlot = 0;
     int chairSlot = 0;
@@ -145,7 +160,13 @@ struct XSHOPNPC {
 constexpr int kOwnerSlot = 0;
 inline std::array<XSHOPNPC, 50> xShopNpc;
 
+inline std::span<XSHOPNPC> guestsWithoutOwner() { return std::span(xShopNpc).subspan(kOwnerSlot + 1); }
+
 inline std::array<XSHOPNPC, 64> xWorldMapNpc;
+
+inline int countPresent(std::span<const XSHOPNPC> npcs) {
+    return static_cast<int>(std::ranges::count_if(npcs, &XSHOPNPC::present));
+}
 
 // The queue at the door; record k stands at its position k.
 struct XWAITNPC {
@@ -164,11 +185,42 @@ void setWorldMapNpcState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal =
 void setWaitNpcState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal = kNoTile);
 void setStaffState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal = kNoTile);
 
-// Moves a character one tick along its path; true once it has arrived.
-bool walkNpc(XSHOPNPC& npc);
+// Gives the character a new path from the middle of its tile; false, and the old path, when there is no way.
+bool planPath(XSHOPNPC& npc, Tile goal, Obstacles obstacles);
+
+enum class WalkStep { BetweenTiles, OnTile, Arrived };
+
+// Moves a character one tick along its path.
+WalkStep stepAlongPath(XSHOPNPC& npc);
+inline bool walkNpc(XSHOPNPC& npc) { return stepAlongPath(npc) == WalkStep::Arrived; }
+
+// One tick of the timer and the animation; true when the animation has wrapped and the time is up.
+bool animateNpc(XSHOPNPC& npc);
+
+// The turn that was put off until the end of a walk.
+void takeNextFacing(XSHOPNPC& npc);
+
+Tile randomFloorTile();
 
 // The next dance slot after `slot` that holds a dance, of a record of xUserCharacterData; kNone when none does.
 int getNextDanceSlot(int record, int slot);
+
+// Who a character is.
+struct NpcIdentity {
+    VisitorKind kind = VisitorKind::Common;
+    int characterIndex = 0;  // of a plain character
+    int ownerKey = kNone;    // these two of a user's character
+    int userCharacterKey = kNone;
+};
+
+// A record in its everyday mood that is nowhere yet.
+XSHOPNPC newNpc(const NpcIdentity& identity);
+
+// A free tile for a guest who is there already when the club opens.
+Tile setRandomPos();
+
+// The club owner's avatar.
+void makeUserNpc();
 
 // Peoples the club that was just loaded.
 void initMakeNpc();

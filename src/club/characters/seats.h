@@ -1,7 +1,6 @@
 #pragma once
 
-#include "club/floor/tile.h"
-#include "runtime/common.h"
+#include "club/characters/npc.h"
 
 struct TableSpot {
     Tile tile;
@@ -26,9 +25,19 @@ void prcChair();
 int getTableSlotNum(Tile tile);
 int getChairSlotNum(Tile tile, int rotation = kNone);
 
+// Gives the guest the seat under it, and turns it the chair's way. False when there is none.
+bool takeSeatHere(XSHOPNPC& guest);
+
+// Each picks a free seat at random, or gives kNone: one without a table, one of those beside somebody, one at a table,
+// and one at a table where somebody sits.
+int getWaitChairSlotNum();
+int getWaitChairSlotNumREQUEST();
+int getWaitTableChairSlotNum();
+int getWaitTableChairSlotNumREQUEST();
+
 // Whether the owner's avatar may not be put there.
 bool isCheckUserEditTile(Tile tile);
 
-// The tiles that characters stand on.
+// The tiles that characters stand on or are heading for.
 void prcOverRap();
 bool isCheckOverLap(Tile tile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "club/characters/npc.h"
 
 enum class SpawnPhase { Idle = 0, AskingServer = 1, Ready = 2 };
@@ -17,7 +19,7 @@ struct SavedGuest {
 
 struct XMAKEWORLDMAPNPC {
     SpawnPhase phase = SpawnPhase::Idle;
-    int lastSpawnTime = 0;  // epoch seconds
+    std::int64_t lastSpawnTime = 0;  // epoch seconds
     int streetCount = 0;
 
     // Who comes next.
@@ -31,10 +33,25 @@ struct XMAKEWORLDMAPNPC {
 
 inline XMAKEWORLDMAPNPC xMakeWorldMapNpc;
 
+// A one-way lane around the club's front corner.
+struct Lane {
+    Tile start;
+    Tile corner;
+    Tile end;
+    Facing facing;  // at its start
+};
+
+constexpr Lane kOuterLane{{33, 10}, {33, 33}, {10, 33}, Facing::DownRight};
+constexpr Lane kInnerLane{{10, 32}, {32, 32}, {32, 10}, Facing::DownLeft};
+constexpr std::array kLanes{kOuterLane, kInnerLane};
+
 // Puts a character on the street and returns its slot, or kNone.
 int makeWorldMapNpc(const XSHOPNPC& model, Tile tile = kNoTile);
-void makeWorldMapNpcPrc();
 void prcWorldMapNpc(XSHOPNPC& npc);
+void worldMapNpcAi(XSHOPNPC& npc);
+
+// Counts guests and queue, and sends the next passer-by when it is time.
+void makeWorldMapNpcPrc();
 
 // The row of a plain passer-by.
 int getCharacterCodeRanDom(VisitorKind kind);

@@ -80,7 +80,7 @@ void bringToDoor(XSHOPNPC& guest) {
     guest.tile = xDoor.tile + (doorOnXSide() ? Tile{0, kTilesFromDoor} : Tile{kTilesFromDoor, 0});
     guest.facing = doorOnXSide() ? Facing::DownRight : Facing::DownLeft;
     guest.offset = {};
-    guest.state = NpcState::StreetAtDoor;
+    guest.state = NpcState::StreetAdmitted;
 }
 
 void drawSmoke(const XSHOPNPC& guest, int step) {
@@ -155,8 +155,8 @@ void drawShopInEff() {
     XSHOPNPC& guest = *xGuestProfile.entering;
     int& step = xGuestProfile.instantEntryStep;
     for (int i = 0; i < 2 * xGame.ticks; ++i) {
-        if (++step == kVanishStep) guest.state = NpcState::StreetVanishing;
+        if (++step == kVanishStep) guest.state = NpcState::StreetInSmoke;
     }
-    if (step > kReappearStep && guest.state == NpcState::StreetVanishing) bringToDoor(guest);
+    if (step > kReappearStep && guest.state == NpcState::StreetInSmoke) bringToDoor(guest);
     if (step <= kLastSmokeStep) drawSmoke(guest, step);
 }

@@ -177,7 +177,8 @@ void delShopNpcLink(XSHOPNPC& guest) {
     if (std::exchange(guest.partnerState, PartnerState::None) == PartnerState::None) return;
 
     XSHOPNPC* partner = elementAt(xShopNpc, guest.partnerSlot);
-    if (!partner || !partner->present()) return;
-    partner->partnerState = PartnerState::None;
+    // One who is only followed does not know of it.
+    if (!partner || !partner->present() || partner->partnerSlot != guest.slot) return;
+    if (std::exchange(partner->partnerState, PartnerState::None) == PartnerState::None) return;
     setShopNpcStateAi(*partner, NpcState::Standing, Motion::Stand);
 }

@@ -113,6 +113,7 @@ void forEachWallTile(Layer layer, Visit visit) {
 inline bool doorOnXSide() { return xDoor.tile.y == xMap.y0 + xMap.h; }
 inline bool doorOnYSide() { return xDoor.tile.x == xMap.x0 + xMap.w; }
 inline Tile tileInsideDoor() { return xDoor.tile - (doorOnXSide() ? Tile{0, 1} : Tile{1, 0}); }
+inline Tile tileOutsideDoor() { return xDoor.tile + (xDoor.tile - tileInsideDoor()); }
 
 // The ticket booth stands beside the door.
 inline Tile ticketBoothTile() { return xDoor.tile - (doorOnXSide() ? Tile{1, 0} : Tile{0, 1}); }
@@ -129,6 +130,9 @@ int codeAt(Layer layer, Tile tile);
 
 // Cells off the map count as blocked.
 bool isBlocked(Layer layer, Tile tile);
+
+inline bool isFreeFloor(Tile tile) { return onFloor(tile) && !isBlocked(Layer::Object, tile); }
+inline bool isEntranceFree() { return isFreeFloor(tileInsideDoor()); }
 
 // Rebuilds what the items of a layer block.
 void checkMapDataAstar(Layer layer);

@@ -1,0 +1,276 @@
+// How a guest chooses: fixed rules, and a tree of weighted draws.
+
+#include <cstdio>
+
+#include "club/characters/guest.h"
+#include "club/characters/guest_ai.h"
+#include "club/characters/mood.h"
+#include "club/characters/seats.h"
+#include "club/characters/spots.h"
+#include "club/facilities/facilities.h"
+#include "club/inventory.h"
+#include "club/world_map.h"
+#include "runtime/numbers.h"
+#include "runtime/tables/characters.h"
+
+namespace {
+
+constexpr int kMostDraws = 32;  // for one decision
+constexpr int kPartyMoveSeconds = 4;
+constexpr std::array kPartySitting{Motion::Sit, Motion::SitSwingLegs, Motion::SitNod, Motion::SitSway};
+
+// Runs of rows of the action table.
+struct Rows {
+    constexpr Rows(int only) : Rows(only, only) {}
+    constexpr Rows(int from, int to) : first(from), last(to) {}
+
+    int first;
+    int last;
+};
+
+constexpr Rows kRiot{0, 14};
+constexpr int kStormOut = 15;
+constexpr int kFirstWish = 16;
+constexpr int kCourt = 23;
+constexpr int kFirstDance = 24;
+constexpr int kDanceOn = 28;
+constexpr int kShowpiece = 29;
+constexpr int kGreatShowpiece = 30;
+constexpr int kGroove = 31;
+constexpr int kFirstSeat = 32;
+constexpr int kStroll = 40;
+constexpr int kFirstVisit = 42;
+constexpr int kStaySeated = 54;
+constexpr int kGoHome = 55;
+constexpr Rows kMindRiot{56, 62};
+constexpr Rows kMindRiotSeated{63, 69};
+constexpr int kUnheard = 97;
+
+// The slots of the weights of the fixed rules.
+enum class Rule {
+    LeaveDullClub = 87,
+    RiotOn = 88,
+    LeaveAfterRiot = 89,
+    DanceOn = 90,
+    Showpiece = 91,
+    GreatShowpiece = 92,
+    Court = 93,
+    StartRiot = 94,
+    LeaveInBadMood = 95,
+    FallInLove = 96,
+    MindRiot = 97,
+    MindRiotSeated = 98,
+    AdmireShowpiece = 99,
+    JoinDance = 100,
+    CheerGreatDance = 101,
+    NoticeLove = 102,
+    StaySeated = 103,
+    GetUp = 104,
+};
+
+struct Reaction {
+    AiCategory to;
+    int within;  // tiles
+    Rule rule;
+    Rows rows;
+};
+
+constexpr int kSight = 3;  // tiles
+constexpr int kRiotReach = 2;
+constexpr Reaction kReactions[] = {{AiCategory::Showpiece, kSight, Rule::AdmireShowpiece, {70, 72}},
+                                   {AiCategory::Dance, 2, Rule::JoinDance, {73, 75}},
+                                   {AiCategory::GreatDance, 1, Rule::CheerGreatDance, {76, 78}},
+                                   {AiCategory::Love, 2, Rule::NoticeLove, {79, 80}}};
+
+int weightOf(Rule rule) { return aiWeight(toInt(rule)); }
+bool happens(Rule rule) { return ranDom(0, 99) < weightOf(rule); }
+
+// The second of two rules that share one scale.
+bool happensAfter(Rule first, Rule second) { return ranDom(0, 99) < weightOf(first) + weightOf(second); }
+
+bool act(XSHOPNPC& guest, Rows rows) { return setAi(guest, ranDom(rows.first, rows.last)); }
+
+void headForDoor(XSHOPNPC& guest) { setShopNpcStateAi(guest, NpcState::Leaving, Motion::Walk, xDoor.tile); }
+
+Motion nextPartyDance(XSHOPNPC& guest) {
+    const int slot = getNextDanceSlot(getUserCharacterData(guest.userCharacterKey), guest.danceSlot);
+    guest.danceSlot = std::max(slot, 0);
+    return slot == kNone ? Motion::Stand : danceData(userCharacter(guest.userCharacterKey).dances[slot]).animation;
+}
+
+void joinInParty(XSHOPNPC& guest) {
+    const Motion motion = takeSeatHere(guest) ? randomElement(kPartySitting) : nextPartyDance(guest);
+    guest.timer = kPartyMoveSeconds;
+    setShopNpcStateAi(guest, NpcState::Sitting, motion);
+}
+
+bool findsClubDull(const XSHOPNPC& guest) {
+    return guest.slot != kOwnerSlot && !xWorldMap.visiting && happens(Rule::LeaveDullClub) &&
+           xWorldMap.excitement.total < characterData(guest.face.id).requiredExcitement;
+}
+
+bool followUp(XSHOPNPC& guest, AiCategory lastAction) {
+    switch (lastAction) {
+        case AiCategory::Riot:
+            if (happens(Rule::RiotOn)) return startRiot(guest);
+            return happensAfter(Rule::RiotOn, Rule::LeaveAfterRiot) && act(guest, kStormOut);
+        case AiCategory::Dance: return happens(Rule::DanceOn) && act(guest, kDanceOn);
+        case AiCategory::GreatDance:
+            return (happens(Rule::Showpiece) && act(guest, kShowpiece)) ||
+                   (happens(Rule::GreatShowpiece) && act(guest, kGreatShowpiece));
+        default: return false;
+    }
+}
+
+bool followMood(XSHOPNPC& guest) {
+    if (guest.mood == Mood::InLove) return happens(Rule::Court) && act(guest, kCourt);
+    if (guest.mood == Mood::Good && happens(Rule::FallInLove)) {
+        setMood(guest, kMoodSwing);
+        return act(guest, kCourt);
+    }
+    if (guest.mood != Mood::Bad) return false;
+    if (!happens(Rule::StartRiot)) return happensAfter(Rule::StartRiot, Rule::LeaveInBadMood) && act(guest, kStormOut);
+    setMood(guest, -kMoodSwing);
+    return startRiot(guest);
+}
+
+bool reactToSurroundings(XSHOPNPC& guest) {
+    checkNpcScope(guest.tile, kSight);
+    const auto sees = [&](AiCategory category, int within) {
+        return std::ranges::any_of(xNpcScope, [&](Neighbour other) {
+            return other.slot != guest.slot && other.distance <= within && xShopNpc[other.slot].aiCategory == category;
+        });
+    };
+    const bool seated = getChairSlotNum(guest.tile) != kNone;
+    if (sees(AiCategory::Riot, kRiotReach) && happens(seated ? Rule::MindRiotSeated : Rule::MindRiot) &&
+        act(guest, seated ? kMindRiotSeated : kMindRiot)) {
+        return true;
+    }
+    if (seated && (happens(Rule::StaySeated) ? act(guest, kStaySeated)
+                                             : happensAfter(Rule::StaySeated, Rule::GetUp) && act(guest, kStroll))) {
+        return true;
+    }
+    return std::ranges::any_of(kReactions, [&](const Reaction& reaction) {
+        return sees(reaction.to, reaction.within) && happens(reaction.rule) && act(guest, reaction.rows);
+    });
+}
+
+// A node of the tree is a run of weights; this draws one of its branches, counted from 0, or kNone.
+int drawBranch(int firstWeight, int branches) {
+    int rest = ranDom(0, 99);
+    for (int branch = 0; branch < branches; ++branch) {
+        rest -= aiWeight(firstWeight + branch);
+        if (rest < 0) return branch;
+    }
+    return kNone;
+}
+
+// A node whose branches are consecutive rows.
+int drawRow(int firstWeight, int branches, int firstRow) {
+    const int branch = drawBranch(firstWeight, branches);
+    return branch == kNone ? kNone : firstRow + branch;
+}
+
+// A node whose branches are consecutive pairs of rows, each pair with two weights of its own.
+int drawFromPairs(int firstWeight, int pairs, int firstPairWeight, int firstRow) {
+    const int pair = drawBranch(firstWeight, pairs);
+    return pair == kNone ? kNone : drawRow(firstPairWeight + 2 * pair, 2, firstRow + 2 * pair);
+}
+
+int drawRiot() {
+    switch (drawBranch(55, 2)) {
+        case 0: return drawFromPairs(65, 6, 74, kRiot.first);
+        case 1: return drawRow(71, 3, kRiot.last - 2);
+        default: return kNone;
+    }
+}
+
+int drawByMood(Mood mood) {
+    if (mood == Mood::InLove) return kCourt;
+    if (mood != Mood::Riot) return drawRow(32, 7, kFirstWish);
+    switch (drawBranch(30, 2)) {
+        case 0: return drawRiot();
+        case 1: return kStormOut;
+        default: return kNone;
+    }
+}
+
+int drawOnTheSpot(Mood mood) {
+    switch (drawBranch(4, 3)) {
+        case 0: return drawByMood(mood);
+        case 1: return drawRow(13, 7, kFirstDance);
+        case 2: return kGroove;
+        default: return kNone;
+    }
+}
+
+int drawSeat() {
+    switch (drawBranch(20, 2)) {
+        case 0: return drawFromPairs(39, 2, 57, kFirstSeat);
+        case 1: return drawFromPairs(41, 2, 61, kFirstSeat + 4);
+        default: return kNone;
+    }
+}
+
+int drawGoingAbout() {
+    switch (drawBranch(7, 3)) {
+        case 0: return drawSeat();
+        case 1: return drawRow(22, 2, kStroll);
+        case 2: return drawFromPairs(24, 6, 43, kFirstVisit);
+        default: return kNone;
+    }
+}
+
+}  // namespace
+
+void chooseNextAction(XSHOPNPC& guest) {
+    releaseFacilities(guest);
+    endApproach(guest);
+    if (setAiBefore(guest)) return;
+
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+        const int row = getAi(guest);
+        if (row == kNone) {
+            std::puts("aiDataERRRRRRRR");
+        } else if (setAi(guest, row)) {
+            return;
+        }
+    }
+    standIdle(guest);
+}
+
+bool setAiBefore(XSHOPNPC& guest) {
+    const AiCategory last = std::exchange(guest.aiCategory, AiCategory::None);
+    if (!isApproached(guest)) guest.partnerState = PartnerState::None;
+
+    if (xWorldMap.inParty) {
+        joinInParty(guest);
+    } else if (isApproached(guest)) {
+        standIdle(guest);
+    } else if (guest.bored) {
+        guest.patience == 0 && playState == PlayState::None ? headForDoor(guest) : standIdle(guest);
+    } else if (findsClubDull(guest)) {
+        headForDoor(guest);
+    } else {
+        return followUp(guest, last) || followMood(guest) || reactToSurroundings(guest);
+    }
+    return true;
+}
+
+// content/tables/ai_weights.txt names the nodes.
+int getAi(const XSHOPNPC& guest) {
+    switch (drawBranch(0, 4)) {
+        case 0: return drawOnTheSpot(guest.mood);
+        case 1: return drawGoingAbout();
+        case 2: return kStaySeated;
+        case 3: return kGoHome;
+        default: return kNone;
+    }
+}
+
+bool startRiot(XSHOPNPC& guest) { return act(guest, kRiot); }
+
+void giveUpWish(XSHOPNPC& guest) {
+    setMood(guest, -1);
+    if (!setAi(guest, kUnheard)) chooseNextAction(guest);
+}
