@@ -24,7 +24,7 @@ constexpr Sql kSchema = R"(
 
 constexpr int kBestMood = 4;
 constexpr int kNoVisitor = 2;  // a "RESULT"
-constexpr Reward kEveningGift{RewardKind::Heart, 3};
+constexpr Reward kEveningGift{RewardKind::Hearts, 3};
 
 int starsOf(Call& call, int character) { return call.tables.characters[character].grade + 1; }
 
