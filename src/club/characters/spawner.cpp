@@ -5,9 +5,9 @@
 #include "club/facilities/facilities.h"
 #include "club/hud/notices.h"
 #include "club/world_map.h"
-#include "progress/levels.h"
 #include "progress/tutorial.h"
 #include "runtime/game.h"
+#include "runtime/names.h"
 #include "runtime/numbers.h"
 #include "runtime/save.h"
 #include "runtime/sound.h"
@@ -158,7 +158,7 @@ int getCharacterCodeRanDom(VisitorKind kind) {
     if (rows.empty()) return 0;
     if (kind == VisitorKind::Special) return randomElement(rows);
 
-    const int highestGrade = getFameLv(xPlayer.fame) + 1;
+    const int highestGrade = getFameGrade(xPlayer.fame) + 1;
     int row = randomElement(rows);
     for (int draw = 1; draw < kGradeDraws && characterData(row).grade > highestGrade; ++draw) row = randomElement(rows);
     return row;

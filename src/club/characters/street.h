@@ -43,7 +43,7 @@ struct Lane {
 
 constexpr Lane kOuterLane{{33, 10}, {33, 33}, {10, 33}, Facing::DownRight};
 constexpr Lane kInnerLane{{10, 32}, {32, 32}, {32, 10}, Facing::DownLeft};
-constexpr std::array kLanes{kOuterLane, kInnerLane};
+inline constexpr std::array kLanes{kOuterLane, kInnerLane};
 
 // Puts a character on the street and returns its slot, or kNone.
 int makeWorldMapNpc(const XSHOPNPC& model, Tile tile = kNoTile);
