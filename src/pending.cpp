@@ -1,13 +1,5 @@
 // Functions that are called already and not written yet.
 
-#include "club/characters/door_queue.h"
-#include "club/characters/guest.h"
-#include "club/characters/guest_drag.h"
-#include "club/characters/mood.h"
-#include "club/characters/npc.h"
-#include "club/characters/overlays.h"
-#include "club/characters/seats.h"
-#include "club/characters/street.h"
 #include "club/event_box.h"
 #include "club/facilities/cycles.h"
 #include "club/facilities/income.h"
@@ -51,7 +43,6 @@
 #include "server/messages/deals.h"
 #include "server/messages/friends.h"
 #include "server/messages/guest_book.h"
-#include "server/messages/guests.h"
 #include "server/messages/layout.h"
 #include "server/messages/minigames.h"
 #include "server/messages/party_chat.h"
@@ -156,18 +147,6 @@ void buildSendRose(Request& request) {}
 void recvSendRose(const Reply& reply) {}
 void buildDeleteAllPosts(Request& request) {}
 void recvDeleteAllPosts(const Reply& reply) {}
-
-// server/messages/guests.h
-void buildShopIn(Request& request) {}
-void recvShopIn(const Reply& reply) {}
-void buildMakeWorldMapNpc(Request& request) {}
-void recvMakeWorldMapNpc(const Reply& reply) {}
-void buildResetShopOut(Request& request) {}
-void recvResetShopOut(const Reply& reply) {}
-void buildSetMood(Request& request) {}
-void recvSetMood(const Reply& reply) {}
-void buildTimeEvent(Request& request) {}
-void recvTimeEvent(const Reply& reply) {}
 
 // server/messages/layout.h
 void requestStoreInterior(Placed item, const ExpectedBalances& expected) {}
@@ -287,48 +266,6 @@ void buildAllTile(Request& request) {}
 void recvAllTile(const Reply& reply) {}
 void buildWorldMapSkin(Request& request) {}
 void recvWorldMapSkin(const Reply& reply) {}
-
-// club/characters/door_queue.h
-void prcWaitNpc(XSHOPNPC& npc) {}
-
-// club/characters/guest.h
-void prcShopNpc(XSHOPNPC& guest) {}
-bool setShopNpcStateAi(XSHOPNPC& guest, NpcState state, Motion anim, Tile goal) { return {}; }
-int keepGuestCost(const XSHOPNPC& guest) { return {}; }
-void keepBoredGuest() {}
-
-// club/characters/guest_drag.h
-void prcMoveEventTime() {}
-void prcDragAndDropNpc() {}
-void drawDragAndDropNpc() {}
-void drawMeCursor4() {}
-void drawMeCursor(Point at) {}
-
-// club/characters/mood.h
-float getExcitingNum(const XSHOPNPC& guest) { return {}; }
-
-// club/characters/npc.h
-void setStaffState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal) {}
-void initMakeNpc() {}
-
-// club/characters/overlays.h
-void drawSpeak(XSPEAK& speak, Point at) {}
-void drawEmoticon(XEMOTICON& emoticon, Point at) {}
-void drawMoodEventBox(XSHOPNPC& guest, Point at) {}
-void drawMoodEventResult(XSHOPNPC& guest, Point at, bool burst) {}
-void drawStar(XSHOPNPC& guest, Point at) {}
-void drawStartGage(Point at, int type, int position) {}
-
-// club/characters/seats.h
-void prcChair() {}
-int getTableSlotNum(Tile tile) { return {}; }
-int getChairSlotNum(Tile tile, int rotation) { return {}; }
-bool isCheckUserEditTile(Tile tile) { return {}; }
-void prcOverRap() {}
-
-// club/characters/street.h
-void makeWorldMapNpcPrc() {}
-void prcWorldMapNpc(XSHOPNPC& npc) {}
 
 // club/event_box.h
 void drawEventBox(XEVENTBOX& box, Point at) {}

@@ -17,7 +17,8 @@ void coupleGlyph(Pen& pen) {
 }
 
 void angerGlyph(Pen& pen) {
-    for (int quarter = 0; quarter < 4; ++quarter) pen.tube(svg("M12 -36 Q12 -12 36 -12").rotated(90 * quarter + 12), kRed, 13);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        pen.tube(svg("M12 -36 Q12 -12 36 -12").rotated(90 * quarter + 12), kRed, 13);
 }
 
 void sweatGlyph(Pen& pen) {
@@ -32,9 +33,9 @@ void surpriseGlyph(Pen& pen) {
 }
 
 constexpr Sign kWishes[] = {
-    {4004, chairGlyph, kMint},  {4005, glassGlyph, kCyan},        {4006, friendsGlyph, kGold},
-    {4007, coupleGlyph, kPink}, {4008, dancerGlyph, kViolet},     {4009, headphonesGlyph, kBlue},
-    {4010, stageGlyph, kOrange}, {4012, doorGlyph, kRed},         {4013, banGlyph, kGrey},
+    {4004, chairGlyph, kMint},   {4005, glassGlyph, kCyan},    {4006, friendsGlyph, kGold},
+    {4007, coupleGlyph, kPink},  {4008, dancerGlyph, kViolet}, {4009, headphonesGlyph, kBlue},
+    {4010, stageGlyph, kOrange}, {4012, doorGlyph, kRed},      {4013, banGlyph, kGrey},
 };
 
 // In the order of the tables' word `emoticon`.
@@ -112,12 +113,6 @@ void makeOverlays() {
     for (const Sign& wish : kWishes) frame(wish.frame, 108, 128, [&](Canvas& canvas) { drawWish(canvas, wish); });
     for (int i = 0; i < std::ssize(kEmoticons); ++i) {
         frame(4020 + i, 54, 54, [&](Canvas& canvas) { sticker(canvas, kEmoticons[i], canvas.center(), 54); });
-    }
-    for (int i = 0; i < 5; ++i) {
-        frame(4042 + i, 56, 56, [&](Canvas& canvas) {
-            halo(canvas, canvas.center(), 27, kNeon[i]);
-            canvas.fill(star(canvas.center(), 19, 9, 5, 2), kNeon[i].lighter(0.7));
-        });
     }
     frame(4051, 48, 52, drawCursor);
     frame(4054, 48, 48, drawJoy);
