@@ -1,8 +1,5 @@
 // Functions that are called already and not written yet.
 
-#include "club/event_box.h"
-#include "club/facilities/cycles.h"
-#include "club/facilities/income.h"
 #include "club/hud/party_hud.h"
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
@@ -48,7 +45,6 @@
 #include "server/messages/party_chat.h"
 #include "server/messages/party_results.h"
 #include "server/messages/party_rooms.h"
-#include "server/messages/production.h"
 #include "server/messages/quests.h"
 #include "server/messages/stage_music.h"
 #include "server/messages/storage.h"
@@ -115,9 +111,6 @@ void buildEditJiIn(Request& request) {}
 void recvEditJiIn(const Reply& reply) {}
 void buildAddFriend(Request& request) {}
 void recvAddFriend(const Reply& reply) {}
-void buildHelpSend(Request& request) {}
-void buildHelpRecv(Request& request) {}
-void recvHelpRecv(const Reply& reply) {}
 void buildFriendSearch(Request& request) {}
 void recvFriendSearch(const Reply& reply) {}
 void buildMiniProfile(Request& request) {}
@@ -208,27 +201,6 @@ void recvPartyRename(const Reply& reply) {}
 void buildPartySearch(Request& request) {}
 void recvPartySearch(const Reply& reply) {}
 
-// server/messages/production.h
-void buildStartSales(Request& request) {}
-void recvStartSales(const Reply& reply) {}
-void buildFastPopSales(Request& request) {}
-void recvFastPopSales(const Reply& reply) {}
-void buildCompleteSales(Request& request) {}
-void recvCompleteSales(const Reply& reply) {}
-void buildCompleteTicketBooth(Request& request) {}
-void recvCompleteTicketBooth(const Reply& reply) {}
-void buildBeatStoreLimit(Request& request) {}
-void recvBeatStoreLimit(const Reply& reply) {}
-void buildStartDjBooth(Request& request) {}
-void recvStartDjBooth(const Reply& reply) {}
-void buildFastPopDjBooth(Request& request) {}
-void recvFastPopDjBooth(const Reply& reply) {}
-void buildCompleteDjBooth(Request& request) {}
-void recvCompleteDjBooth(const Reply& reply) {}
-void buildCancelSales(Request& request) {}
-void buildCompleteStage(Request& request) {}
-void recvCompleteStage(const Reply& reply) {}
-
 // server/messages/quests.h
 void buildQuestComplete(Request& request) {}
 void recvQuestComplete(const Reply& reply) {}
@@ -237,8 +209,6 @@ void recvQuestFastCash(const Reply& reply) {}
 void buildQuestUpdate(Request& request) {}
 
 // server/messages/stage_music.h
-void buildSetStaff(Request& request) {}
-void recvSetStaff(const Reply& reply) {}
 void buildSetStage(Request& request) {}
 void recvSetStage(const Reply& reply) {}
 void buildDelStage(Request& request) {}
@@ -251,7 +221,6 @@ void buildMusicSend(Request& request) {}
 void buildMusicRecv(Request& request) {}
 void buildMusicSuccess(Request& request) {}
 void recvMusicSuccess(const Reply& reply) {}
-void buildDjChange(Request& request) {}
 
 // server/messages/storage.h
 void requestInteriorInvenInput(int code, int count) {}
@@ -267,25 +236,11 @@ void recvAllTile(const Reply& reply) {}
 void buildWorldMapSkin(Request& request) {}
 void recvWorldMapSkin(const Reply& reply) {}
 
-// club/event_box.h
-void drawEventBox(XEVENTBOX& box, Point at) {}
-bool selectEventBox(Bubble type) { return {}; }
-
-// club/facilities/cycles.h
-void prcBeatBox() {}
-void prcDjBooth() {}
-void prcBar() {}
-void prcStage() {}
-void prcTicketBooth() {}
-void prcMusic() {}
-
-// club/facilities/income.h
-void completeTicketBooth() {}
-
 // club/hud/party_hud.h
 void drawPartyHud() {}
 
 // manage/bar_screens.h
+void tapIdleBar(int bar) {}
 void initBarShop() {}
 void drawBarShop() {}
 void keyBarShop(const ScreenTouch& touch) {}
@@ -300,6 +255,8 @@ void discardBarDrinks() {}
 void barInfoPictures(bool load) {}
 
 // manage/beat_box_screens.h
+void tapIdleBeatBox(int box) {}
+void collectBeatBox(int box) {}
 void initBeatBoxShop() {}
 void drawBeatBoxShop() {}
 void keyBeatBoxShop(const ScreenTouch& touch) {}
@@ -441,6 +398,7 @@ void musicSendPictures(bool load) {}
 
 // manage/staff_select.h
 void openDjSelect(Screen caller) {}
+void openBarTenderSelect(Screen caller, int bar) {}
 void openTicketerSelect(Screen caller) {}
 void drawDjSelect() {}
 void keyDjSelect(const ScreenTouch& touch) {}
@@ -611,6 +569,7 @@ void setSendMessageText(std::string_view text) {}
 // social/party.h
 void prcPartyTime() {}
 void reFreshPartyTime(bool withActions) {}
+void takePartyAction(XEVENTBOX& bubble) {}
 void drawPartyTitle() {}
 void keyPartyTitle(const ScreenTouch& touch) {}
 void partyTitlePictures(bool load) {}

@@ -8,10 +8,12 @@ extern const Family kPhotosFamily;
 extern const Family kAccountFamily;
 extern const Family kCharactersFamily;
 extern const Family kLayoutFamily;
+extern const Family kProductionFamily;
 extern const Family kStageMusicFamily;
 extern const Family kStorageFamily;
 extern const Family kGuestsFamily;
 extern const Family kFriendsFamily;
+extern const Family kHelpFamily;
 extern const Family kGuestBookFamily;
 extern const Family kGiftsFamily;
 extern const Family kQuestsFamily;
@@ -23,7 +25,7 @@ const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
         &kPlatformFamily,   &kUsersFamily,   &kPhotosFamily, &kAccountFamily,    &kCharactersFamily, &kLayoutFamily,
         &kStageMusicFamily, &kStorageFamily, &kGuestsFamily, &kFriendsFamily,    &kGuestBookFamily,  &kGiftsFamily,
-        &kQuestsFamily,     &kDealsFamily,   &kEventsFamily, &kPartyRoomsFamily,
+        &kQuestsFamily,     &kDealsFamily,   &kEventsFamily, &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily,
     };
     return all;
 }

@@ -53,8 +53,8 @@ Time facilityClock(const Row& item, Time elapsed) {
         case ItemKind::MusicBox:
         case ItemKind::DjBooth: return running ? std::max<Time>(item.time("seconds") - elapsed, 0) : 0;
         case ItemKind::Bar: return running ? elapsed : 0;
-        case ItemKind::Stage:
-        case ItemKind::TicketBooth: return elapsed;
+        case ItemKind::Stage: return elapsed;
+        case ItemKind::TicketBooth: return item.integer("staff") == -1 ? 0 : elapsed;
         default: return 0;
     }
 }

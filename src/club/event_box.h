@@ -46,6 +46,10 @@ struct XEVENTBOXPRC {
 
 inline XEVENTBOXPRC xEventBoxPrc;
 
+// A bubble that changes to another picture pops in anew.
+void setBubble(XEVENTBOX& box, Bubble type);
+
+// `at` is in map space.
 void drawEventBox(XEVENTBOX& box, Point at);
 
 // Acts on the topmost bubble of that type under the finger; false when there is none.

@@ -14,6 +14,9 @@ struct XBARINFO {
 inline XBARSHOP xBarShop;
 inline XBARINFO xBarInfo;
 
+// Starts the picked drink there while bars are being picked; otherwise opens the menu.
+void tapIdleBar(int bar);
+
 void initBarShop();
 void drawBarShop();
 void keyBarShop(const ScreenTouch& touch);

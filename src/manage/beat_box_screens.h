@@ -19,6 +19,12 @@ inline XBEATBOXINFO xBeatBoxInfo;
 // Opens the recipes for a music box, from the floor.
 void openBeatBoxShop(int box);
 
+// Starts the picked recipe there while boxes are being picked; otherwise opens the recipes.
+void tapIdleBeatBox(int box);
+
+// Asks first when its notes do not all fit.
+void collectBeatBox(int box);
+
 void initBeatBoxShop();
 void drawBeatBoxShop();
 void keyBeatBoxShop(const ScreenTouch& touch);

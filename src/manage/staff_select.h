@@ -32,5 +32,12 @@ void djBoothChange();
 void barTenderChange();
 void ticketerChange();
 
+// Each puts that owned character to work and tells the server; also for a booth that has been placed again.
+void seatDj(int characterKey);
+void seatTicketer(int characterKey);
+
+// The key of the character that was tapped in the dancer choice.
+int pickedDancerKey();
+
 // After the notice that the DJ costs too many notes: on to a cheaper DJ, or else to an idle music box.
 void guideToNotes();

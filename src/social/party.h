@@ -88,6 +88,10 @@ void sortPartyTimeGuestSlot();
 // Enters the player's party again, to fetch its state.
 void reFreshPartyTime(bool withActions);
 
+// A tap on the bubble of a member who has sent points: takes the first of their actions.
+struct XEVENTBOX;
+void takePartyAction(XEVENTBOX& bubble);
+
 void drawPartyTitle();
 void keyPartyTitle(const ScreenTouch& touch);
 void partyTitlePictures(bool load);

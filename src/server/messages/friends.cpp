@@ -4,6 +4,7 @@
 #include "club/world_map.h"
 #include "minigames/infinite.h"
 #include "progress/quests.h"
+#include "runtime/analytics.h"
 #include "runtime/popup.h"
 #include "runtime/tables/tuning.h"
 #include "server/character_reader.h"
@@ -23,6 +24,22 @@ struct XNETGETJIINLIST {
 XNETGETJIINLIST xNetGetJiInList;
 OwnerRecord xNetFriendInit;
 OwnerRecord xNetHelpList;
+
+struct XNETHELPSEND {
+    HelpKind kind = HelpKind::Pop;
+    int targetKey = 0;
+    int ownerKey = 0;
+    int ownerCharacterKey = 0;
+};
+
+XNETHELPSEND xNetHelpSend;
+HelpMark xNetHelpRecv;
+
+const char* nameOf(HelpKind kind) { return kind == HelpKind::Pop ? "팝" : kind == HelpKind::Heart ? "하트" : "헬프"; }
+
+void trackHelp(HelpKind kind, std::string_view direction, std::string_view label, int amount) {
+    setTabjoyEventQV("소셜/유저", "헬프/하트/팝 주고 받기", nameOf(kind), direction, label, amount);
+}
 
 // An element of any list of players; it also fills their directory entry.
 FriendEntry readFriend(const Reply& element) {
@@ -137,6 +154,36 @@ void recvHelpList(const Reply& reply) {
     xWorldMap.connecting = false;
     readHelpMarks(reply);
     continueStartUp();
+}
+
+void requestHelpSend(const HelpMark& mark) {
+    addNetEvent(NetEvent::HelpSend, xNetHelpSend,
+                {mark.kind, mark.targetKey, xWorldMap.ownerKey, xWorldMap.ownerCharacterKey});
+}
+
+void buildHelpSend(Request& request) {
+    const XNETHELPSEND& help = xNetHelpSend;
+    request.addFriendKeys(help.ownerKey).add("socialType", help.kind).add("key", help.targetKey);
+    request.add("help_userKey", help.ownerKey).add("help_photo0", xPlayer.photos[0]);
+    request.add("User_CharacterKey", xPlayer.mainCharacter).add("Friend_CharacterKey", help.ownerCharacterKey);
+    request.addMemberKeys();
+    trackHelp(help.kind, "주기", format("%s 주기", nameOf(help.kind)), 1);
+}
+
+void requestHelpRecv(const HelpMark& mark) {
+    addNetEvent(NetEvent::HelpRecv, xNetHelpRecv, mark, {.pop = xPlayer.pop});
+}
+
+void buildHelpRecv(Request& request) {
+    const HelpMark& mark = xNetHelpRecv;
+    request.addFriendKeys(mark.helperKey).add("helpKey", mark.helpKey).add("socialType", mark.kind);
+    request.add("help_userKey", mark.helperKey).add("User_CharacterKey", xPlayer.mainCharacter);
+    request.add("Friend_CharacterKey", mark.helperCharacterKey).addMemberKeys();
+    trackHelp(mark.kind, "받기", kNoDetail, 0);
+}
+
+void recvHelpRecv(const Reply& reply) {
+    if (!refused(reply) && xNetHelpRecv.kind == HelpKind::Pop) checkBalances(reply, {Balance::Pop});
 }
 
 void recvThemeList(const Reply& reply) {

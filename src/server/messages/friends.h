@@ -22,11 +22,17 @@ void recvEditJiIn(const Reply& reply);
 void buildAddFriend(Request& request);
 void recvAddFriend(const Reply& reply);
 
+struct HelpMark;
+
+// The mark that the player leaves in the visited club.
+void requestHelpSend(const HelpMark& mark);
 void buildHelpSend(Request& request);
 
 void buildHelpList(Request& request);
 void recvHelpList(const Reply& reply);
 
+// A mark in the own club, whose reward is on the counters already.
+void requestHelpRecv(const HelpMark& mark);
 void buildHelpRecv(Request& request);
 void recvHelpRecv(const Reply& reply);
 

@@ -9,6 +9,13 @@
 
 namespace {
 
+struct StaffRecord {
+    int facilityKey = 0;
+    int characterKey = 0;
+};
+
+StaffRecord xNetSetStaff;
+StaffRecord xNetDjChange;
 OwnerRecord xNetGetStageList;
 OwnerRecord xNetGetMusicList;
 
@@ -55,6 +62,28 @@ void recvGetStageList(const Reply& reply) {
     for (Stage& stage : xStage) stage.dancers.clear();
     for (const Reply& element : reply.list("StageCharacterList")) readDancer(element);
     continueStartUp();
+}
+
+void requestSetStaff(int facilityKey, int characterKey) {
+    addNetEvent(NetEvent::SetStaff, xNetSetStaff, {facilityKey, characterKey});
+}
+
+void buildSetStaff(Request& request) {
+    request.addOwnKeys().add("Interior_Key", xNetSetStaff.facilityKey).add("Character_Key", xNetSetStaff.characterKey);
+}
+
+void recvSetStaff(const Reply& reply) {
+    if (reply.result() == 1) showFatal(format("Recv(%d)스태프지정실패\n", reply.result()));
+}
+
+void requestDjChange(int boothKey, int characterKey) {
+    addNetEvent(NetEvent::DjChange, xNetDjChange, {boothKey, characterKey});
+}
+
+void buildDjChange(Request& request) {
+    const auto [boothKey, characterKey] = xNetDjChange;
+    request.addOwnKeys().add("Interior_Key", boothKey);
+    request.add("Character_Index", userCharacter(characterKey).index).add("Character_Key", characterKey);
 }
 
 void requestMusicList(int ownerKey) {

@@ -8,6 +8,8 @@
 void requestStageList(int ownerKey);
 void requestMusicList(int ownerKey);
 
+// A bartender or the ticket seller.
+void requestSetStaff(int facilityKey, int characterKey);
 void buildSetStaff(Request& request);
 void recvSetStaff(const Reply& reply);
 
@@ -38,4 +40,5 @@ void buildMusicRecv(Request& request);
 void buildMusicSuccess(Request& request);
 void recvMusicSuccess(const Reply& reply);
 
+void requestDjChange(int boothKey, int characterKey);
 void buildDjChange(Request& request);
