@@ -22,7 +22,7 @@ inline auto imgStageEdit = pictureSet<4>("stageedit%d.png");  // the second ligh
 // Opens stage edit with no dancer chosen; kNone starts at the first stage.
 void openStageEdit(Screen caller, int stage);
 
-// Takes up the dancer picked in the dancer choice, or else the one in xStageEdit.dancer.
+// Takes up the new dancer that the dancer choice has put into xStageEdit.chosenKey, or else xStageEdit.dancer.
 void initStageEdit(bool adding);
 void drawStageEdit();
 void keyStageEdit(const ScreenTouch& touch);
