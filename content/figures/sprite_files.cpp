@@ -58,7 +58,7 @@ void append(std::string& bytes, std::initializer_list<double> numbers) {
 // The show podium's two dancers are anchored far below it, at (-60, 190) mirrored and at (20, 180) from its tile's
 // point. Their sprites bring them back, to stand side by side on its top.
 Point feetOf(std::string_view motion) {
-    constexpr int kApart = 30;
+    constexpr int kApart = 36;
     constexpr int kTop = kFeetBelowTilePoint + 24 - kPodiumHeight;  // the middle of two by two tiles
     if (motion == "show-dancer-left") return {kApart - 60, kTop - 190};
     if (motion == "show-dancer-right") return {kApart - 20, kTop - 180};
