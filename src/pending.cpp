@@ -13,7 +13,6 @@
 #include "manage/facility_info.h"
 #include "manage/interior_shop.h"
 #include "manage/music_player.h"
-#include "manage/new_marks.h"
 #include "manage/purchases.h"
 #include "manage/song_requests.h"
 #include "manage/staff_select.h"
@@ -363,10 +362,6 @@ void keyMusicPlayer(const ScreenTouch& touch) {}
 Price pickedSongPrice() { return {}; }
 void buyPickedSong() {}
 void musicPlayerPictures(bool load) {}
-
-// manage/new_marks.h
-void addNewCharacterIcon(int characterKey) {}
-void addNewDanceIcon(int danceIndex) {}
 
 // manage/purchases.h
 std::string_view pickedGoldPackName() { return {}; }

@@ -2,11 +2,13 @@
 
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
+#include "manage/cards.h"
 #include "manage/character_shop.h"
 #include "manage/collection.h"
 #include "manage/compose.h"
 #include "manage/dance_list.h"
 #include "manage/dancer_edit.h"
+#include "manage/dances.h"
 #include "manage/draws.h"
 #include "manage/edit.h"
 #include "manage/facility_info.h"

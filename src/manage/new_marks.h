@@ -5,3 +5,5 @@ void addNewCharacterIcon(int characterKey);
 void addNewDanceIcon(int danceIndex);
 bool checkNewCharacter(int characterKey);
 bool checkNewDance(int danceIndex);
+void clearNewCharacterIcons();
+void clearNewDanceIcons();

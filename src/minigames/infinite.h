@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/characters/npc.h"
 #include "club/screen.h"
 
 struct XDANCEBATTLEMISSION {
@@ -7,6 +8,13 @@ struct XDANCEBATTLEMISSION {
 };
 
 inline XDANCEBATTLEMISSION xDanceBattleMission;
+
+struct XINFINITE {
+    int pickedKey = 0;  // the character whose dances the dance assignment edits
+    XSHOPNPC preview;   // performs them there
+};
+
+inline XINFINITE xInfinite;
 
 // Asks for the player's decks; the reply opens the screen.
 void openInfinite();

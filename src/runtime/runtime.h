@@ -20,6 +20,7 @@
 #include "runtime/push.h"
 #include "runtime/save.h"
 #include "runtime/scroll.h"
+#include "runtime/scroll_grid.h"
 #include "runtime/sound.h"
 #include "runtime/sprite.h"
 #include "runtime/text.h"

@@ -1,0 +1,70 @@
+#include "manage/cards.h"
+
+#include "club/facilities/facilities.h"
+#include "club/hud/widgets.h"
+#include "runtime/pictures.h"
+#include "runtime/sprite.h"
+#include "runtime/tables/characters.h"
+#include "runtime/text.h"
+#include "server/player.h"
+
+namespace {
+
+constexpr int kJobIconsFrame = 33;
+constexpr int kCopiesFrame = 48;
+constexpr int kMainBadgeFrame = 120;
+constexpr int kWorkingBadgesFrame = 121;
+
+constexpr int kStarPitch = 25;
+constexpr int kStarPercent = 50;
+
+}  // namespace
+
+void drawGradeStars(int x, int y, int grade) {
+    for (int star = 0; star <= grade; ++star) drawScaled(imgNewDancerStar, x + kStarPitch * star, y, kStarPercent);
+}
+
+void drawCenteredGradeStars(int x, int y, int grade) { drawGradeStars(x - kStarPitch * grade / 2, y, grade); }
+
+void drawJobIcon(int x, int y, Job job, int percent) {
+    drawScaled(atlasFrame(kJobIconsFrame).row(toInt(job), kJobCount), x, y, percent);
+}
+
+void drawWorkingBadge(int x, int y, int characterKey) {
+    if (characterKey == xPlayer.mainCharacter) {
+        drawPacker(kMainBadgeFrame, x, y);
+    } else if (isWorking(characterKey)) {
+        const Job job = characterData(userCharacter(characterKey).index).job;
+        drawImg(atlasFrame(kWorkingBadgesFrame).row(toInt(job), kJobCount), x, y);
+    }
+}
+
+void drawCopiesBadge(int x, int y, int copies, int percent) {
+    if (copies < 2) return;
+    drawScaled(atlasFrame(kCopiesFrame), x, y, percent);
+    gDrawString(x, y, format("x%d", copies), Anchor::Center, 25 * percent / 100, kWhite);
+}
+
+void drawNewBadge(int x, int y) { drawPacker(kNewBadgeFrame, x, y); }
+
+Motion danceMotion(int dance) { return dance == kNone ? Motion::Stand : danceData(dance).animation; }
+
+void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y) {
+    const UserCharacter& character = userCharacter(characterKey);
+    const auto motion = [&] {
+        return danceMotion(inRange(dancer.danceSlot, character.dances) ? character.dances[dancer.danceSlot] : kNone);
+    };
+
+    dancer.holdSeconds = std::max(dancer.holdSeconds - xGame.seconds, 0);
+    for (int tick = 0; tick < xGame.ticks; ++tick) {
+        if (!prcSprit(motion(), dancer.frame) || dancer.holdSeconds > 0) continue;
+        dancer.holdSeconds = 1;
+        dancer.danceSlot = getNextDanceSlot(getUserCharacterData(characterKey), dancer.danceSlot);
+    }
+    drawCharacter(character.index, motion(), dancer.frame, x, y);
+}
+
+void drawIdleCharacter(int character, int& frame, int x, int y, int percent) {
+    for (int tick = 0; tick < xGame.ticks; ++tick) prcSprit(Motion::Stand, frame);
+    drawCharacter(character, Motion::Stand, frame, x, y, percent);
+}

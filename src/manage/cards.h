@@ -1,0 +1,37 @@
+#pragma once
+
+// What the cards of characters and dances show alike, on whichever screen.
+
+#include "club/inventory.h"
+#include "runtime/motion.h"
+#include "runtime/tables/kinds.h"
+
+// `grade` + 1 small stars: from (x, y) to the right, or centred on it.
+void drawGradeStars(int x, int y, int grade);
+void drawCenteredGradeStars(int x, int y, int grade);
+
+void drawJobIcon(int x, int y, Job job, int percent = 100);
+
+// Says that a character is the main one, or what it works as; nothing for a free one.
+void drawWorkingBadge(int x, int y, int characterKey);
+
+// "x3"; nothing for a single copy.
+void drawCopiesBadge(int x, int y, int copies, int percent = 100);
+
+void drawNewBadge(int x, int y);
+
+// A dance's animation; standing for kNone.
+Motion danceMotion(int dance);
+
+// An owned character that goes through the dances of its slots.
+struct CardDancer {
+    int frame = 0;
+    int danceSlot = 0;
+    int holdSeconds = 0;  // until the next dance may start
+};
+
+// Also moves it on by the ticks of this frame.
+void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y);
+
+// A character that stands about; `frame` moves on likewise.
+void drawIdleCharacter(int character, int& frame, int x, int y, int percent = 100);
