@@ -1,8 +1,10 @@
 #include "drive/checks.h"
 
+#include "club/floor/map.h"
 #include "club/world_map.h"
 #include "progress/quests.h"
 #include "runtime/game.h"
+#include "runtime/pictures.h"
 #include "runtime/popup.h"
 #include "runtime/save.h"
 #include "runtime/text_input.h"
@@ -18,6 +20,15 @@ struct Key {
     std::string_view name;
     int (*read)(Player&);
 };
+
+// How far the street's picture reaches beyond the screen where it reaches least, in pixels.
+int streetMargin(Player&) {
+    const Point center{xMap.origin.x, xMap.origin.y + kBackgroundCenterY};
+    const Point half{imgWorldMapBg.width / 2, imgWorldMapBg.height / 2};
+    const Point first = getWorldMapPos({center.x - half.x, center.y - half.y});
+    const Point last = getWorldMapPos({center.x + half.x, center.y + half.y});
+    return std::min({-first.x, -first.y, last.x - lcdW, last.y - lcdH});
+}
 
 const std::vector<Key> kKeys{
     {"top", [](Player&) { return toInt(xLoading.state); }},
@@ -38,6 +49,7 @@ const std::vector<Key> kKeys{
     {"guests", [](Player&) { return xWorldMap.guestCount; }},
     {"quest", [](Player&) { return xQuest.lines[kMainLine].step; }},
     {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
+    {"margin", streetMargin},
     {"running", [](Player& player) -> int { return !player.app().director().hasQuit(); }},
 };
 

@@ -42,7 +42,31 @@ void drawPhotoFrame(Canvas& canvas, Color color, bool away) {
                     kInk, 1.5);
 }
 
+// From the lowest party grade to the highest.
+void drawPartyGrade(Canvas& cell, int grade) {
+    constexpr std::array<Glyph, 4> kShapes{cloverGlyph, medalGlyph, starGlyph, trophyGlyph};
+    constexpr std::array kColors{kLime, kMint, kBronze, kSilver, kCyan, kViolet, kPink, kGold};
+    sticker(cell, kShapes[grade / 2], cell.center(), 40, kColors[grade]);
+}
+
+// They point to the lower left, the lower right, the upper right and the upper left.
+void makePointingHands() {
+    constexpr std::array kDegrees{225, 135, 45, 315};
+    for (int i = 0; i < 4; ++i) {
+        Canvas hand(120, 120);
+        glyph(hand, handGlyph, hand.center(), 92, {}, kDegrees[i]);
+        Canvas glowing = hand.silhouette(kGold, 3);
+        glowing.blur(6);
+        glowing.draw(hand, {0, 0});
+        savePicture("tutoinfo" + std::to_string(i) + ".png", glowing);
+    }
+}
+
 void makeFloorMarks() {
+    makePointingHands();
+    picture("partytimeui0.png", 48, 48,
+            [](Canvas& canvas) { glyph(canvas, crownGlyph, canvas.center(), 40, {}, -30); });
+    savePicture("partyrankgradeicon1.chs", grid(1, 8, 40, 40, drawPartyGrade));
     frame(4016, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kBlocked); });
     frame(4017, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kFree); });
     frame(4018, 48, 260, [](Canvas& canvas) { drawWallMark(canvas, kBlocked); });

@@ -8,7 +8,6 @@
 #include "progress/tutorial.h"
 #include "runtime/draw.h"
 #include "runtime/pictures.h"
-#include "runtime/tables/ai.h"
 #include "runtime/tables/characters.h"
 #include "social/party.h"
 
@@ -96,7 +95,7 @@ void drawHand(Point at) { drawImg(imgTutoInfo[0], at.x - tutoBounce(), at.y + tu
 
 bool fitsLesson(const XSHOPNPC& npc, const GuestLesson& lesson) {
     if (lesson.wish) return npc.state == *lesson.wish;
-    return npc.type == NpcType::Guest && npc.slot != kOwnerSlot && AiCategory{npc.aiCategory} == AiCategory::Riot;
+    return npc.type == NpcType::Guest && npc.slot != kOwnerSlot && isRioting(npc);
 }
 
 void markOutcome(XSHOPNPC& npc, Point at, const GuestLesson& lesson) {
