@@ -7,9 +7,10 @@ namespace {
 
 constexpr Color kValueColor = rgb(124, 118, 82);
 
-void infoPanel(std::string_view name, int width, int height, Color accent, const Drawing& drawContents) {
-    picture(name, width, height, [&](Canvas& canvas) {
-        const Rect area = canvas.bounds().inset(kCardMargin + 2);
+// The card reaches `left` and `right` pixels from the middle.
+void infoPanel(std::string_view name, int left, int right, int height, Color accent, const Drawing& drawContents) {
+    picture(name, 2 * std::max(left, right), height, [&](Canvas& canvas) {
+        const Rect area = Rect{canvas.center().x - left, 0, left + right, height}.inset(kCardMargin + 2);
         canvas.shadow(rounded(area, 18), kCardMargin, 2);
         canvas.outlined(rounded(area, 18), shaded(accent), kInk, 2);
         canvas.fill(rounded(area.inset(4), 14), downward(kPaper, kCream));
@@ -46,24 +47,24 @@ void drawExcitement(Canvas& canvas) {
 
 void drawLevelAndFame(Canvas& canvas) {
     glyph(canvas, expGlyph, {-80, -74}, 34);
-    divider(canvas, {-130, -51}, {130, -51});
+    divider(canvas, {-118, -51}, {168, -51});
     drawShares(canvas, 5, {{musicBoxGlyph, "뮤직박스 수"}, {personGlyph, "스태프 명성"}, {friendsGlyph, "지인 명성"}});
-    caption(canvas, "명성도를 모아 등급을 올려요!", {0, 79}, 15, kViolet.darker(0.45));
+    caption(canvas, "명성도를 모아 등급을 올려요!", {24, 79}, 15, kViolet.darker(0.45));
 }
 
 void drawGuestGrades(Canvas& canvas) {
-    caption(canvas, "등급별 게스트", {0, -95}, 19, kBlue.darker(0.5));
+    caption(canvas, "등급별 게스트", {-18, -95}, 19, kBlue.darker(0.5));
     for (int grade = 0; grade < base::countOf(kGradeColors); ++grade) {
         const double y = 86 - 30 * grade;
-        divider(canvas, {-120, y - 15}, {120, y - 15});
+        divider(canvas, {-120, y - 15}, {84, y - 15});
         for (int i = 0; i <= grade; ++i) glyph(canvas, starGlyph, {-28 - 16 * i, y}, 20);
     }
 }
 
 void makeInfoPanels() {
-    infoPanel("uiinfo0.png", 280, 236, kOrange, drawExcitement);
-    infoPanel("uiinfo1.png", 300, 216, kViolet, drawLevelAndFame);
-    infoPanel("uiinfo3.png", 280, 244, kBlue, drawGuestGrades);
+    infoPanel("uiinfo0.png", 140, 140, 236, kOrange, drawExcitement);
+    infoPanel("uiinfo1.png", 140, 190, 216, kViolet, drawLevelAndFame);
+    infoPanel("uiinfo3.png", 136, 100, 244, kBlue, drawGuestGrades);
 
     picture("follow0.png", 76, 26, [](Canvas& canvas) {
         canvas.outlined(pill(canvas.bounds().inset(2)), downward(kWhite, kLime.lighter(0.7)), kGreen.darker(0.5), 1.8);

@@ -42,7 +42,8 @@ void makeMenu() {
     }
     frame(4100, kCornerSide, kCornerSide,
           [](Canvas& canvas) { roundHudIcon(canvas, canvas.bounds(), gridGlyph, "메뉴", kPink); });
-    picture("freegachainfo.png", 96, 32, [](Canvas& canvas) { tag(canvas, canvas.bounds(), kRed, "무료 뽑기"); });
+    // It hangs low in its picture, clear of the party button above the menu.
+    picture("freegachainfo.png", 96, 84, [](Canvas& canvas) { tag(canvas, canvas.bounds().bottomPart(30), kRed, "무료 뽑기"); });
 
     constexpr std::array kDiscountColors{kRed, kMagenta, kOrange};
     for (int i = 0; i < base::countOf(kDiscountColors); ++i) {

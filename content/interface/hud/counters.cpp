@@ -46,7 +46,7 @@ constexpr Rect kPercentPlate = Rect::around({40, 74}, 70, 26);
 void drawEmptyGauge(Canvas& canvas) {
     neonTile(canvas, circle(kFlameAt + Point{0, 5}, 33), kRed);
     canvas.drawCentered(glyphPicture(flameGlyph, kFlameSize).silhouette(kMidnight.alpha(0.75)), kFlameAt);
-    canvas.drawCentered(glyphPicture(flameGlyph, kFlameSize), kFlameAt, 1, 0.3);
+    canvas.drawCentered(glyphPicture(flameGlyph, kFlameSize), kFlameAt, 1, 0.55);
     glassPill(canvas, kPercentPlate, kOrange);
 }
 
@@ -54,7 +54,7 @@ void drawEmptyGauge(Canvas& canvas) {
 void drawFullGauge(Canvas& canvas) {
     neonTile(canvas, circle(kFlameAt + Point{0, 5}, 33), kGold);
     sticker(canvas, flameGlyph, kFlameAt, kFlameSize + 8);
-    glassPill(canvas, kPercentPlate, kOrange);
+    tag(canvas, kPercentPlate, kOrange.darker(0.1));
 }
 
 struct Allowance {

@@ -73,7 +73,7 @@ void makeProfile() {
     savePicture("famelvicon.png", grid(1, 8, 40, 40, drawFameGrade));
 
     saveFrame(0, hudIconPicture(88, addFriendGlyph, "친구추가", kGreen));
-    picture("logintime.png", 152, 70, drawLastLogin);
+    picture("logintime.png", 164, 70, drawLastLogin);
     picture("inworldmapinfo.png", 280, 108, drawVisitorCard);
     frame(4107, 900, 52, drawBanner);
 }

@@ -21,7 +21,7 @@ void neonTile(Canvas& canvas, const Path& shape, Color color) {
     canvas.glow(shape, color.alpha(0.85), kGlowMargin, 1.5);
     canvas.outlined(shape,
                     radial(box.at(0.5, 0.62), box.shorterSide() * 0.7,
-                           {{0, color.lighter(0.1)}, {0.55, color.darker(0.42)}, {1, color.darker(0.8)}}),
+                           {{0, color.lighter(0.3)}, {0.5, color.darker(0.2)}, {1, color.darker(0.68)}}),
                     kInk, 1.8);
     canvas.innerGlow(shape, color.lighter(0.15), box.shorterSide() / 10);
     gloss(canvas, shape.scaled(0.9, box.center()), 0.2);
