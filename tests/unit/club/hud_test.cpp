@@ -21,6 +21,7 @@ class HudTest : public MessageTest {
 protected:
     HudTest() {
         loadPictures({Atlas{0}, Atlas{4}, imgEditIcon, imgDanceShopIcon, imgCharacterShopIcon, imgEtcUiBg});
+        xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
         initMenuLock();
         xGame.ticks = 1;
         xPartyTime.partyKey = kNone;

@@ -1,0 +1,88 @@
+#include "club/floor_input.h"
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "club/characters/guest_drag.h"
+#include "club/facilities/facilities.h"
+#include "club/floor/map.h"
+#include "club/world_map.h"
+#include "manage/bar_screens.h"
+#include "runtime/game.h"
+#include "support/engine_fixture.h"
+
+
+namespace {
+
+constexpr int kBar = interiorCode(InteriorKind::Bar, 1);
+
+// A floor with two bars, of which the second is selling.
+class FloorInputTest : public EngineTest {
+protected:
+    FloorInputTest() {
+        std::filesystem::copy_file(base::contentFolder() + "package/clr.png",
+                                   std::filesystem::path(dataFolder.path()) / "tile2_1.chs");
+        setFloorSize(0);
+        clearFacilities();
+        initMapPoint();
+        place(idleBar(), 1);
+        StaffedFacility& selling = place(sellingBar(), 2);
+        selling.state = FacilityState::Running;
+        selling.secondsLeft = 60;
+        xTouchS.w = xTouchS.h = 20;
+    }
+
+    static Tile idleBar() { return floorOrigin() + Tile{1, 6}; }
+    static Tile sellingBar() { return floorOrigin() + Tile{6, 1}; }
+
+    static StaffedFacility& place(Tile tile, int key) {
+        *placedAt(Layer::Object, tile) = {kBar, key};
+        return *addBar(kBar, key, tile);
+    }
+
+    static void touch(TouchType type, Tile tile) {
+        const Point at = getWorldMapPos(getMapPos(tile));
+        touchType = type;
+        keyWorldMapEvent({type == TouchType::Ended ? TouchEvent::Release : TouchEvent::Press, at.x, at.y});
+    }
+
+    static void tapOn(Tile tile) {
+        touch(TouchType::Began, tile);
+        touch(TouchType::Ended, tile);
+    }
+};
+
+TEST_F(FloorInputTest, OnlyTheOwnersSellingBarOpensItsScreen) {
+    tapOn(idleBar());
+    EXPECT_TRUE(onScreen(Screen::Floor));
+
+    xWorldMap.visiting = true;
+    tapOn(sellingBar());
+    EXPECT_TRUE(onScreen(Screen::Floor));
+
+    xWorldMap.visiting = false;
+    tapOn(sellingBar());
+    EXPECT_TRUE(onScreen(Screen::BarInfo));
+    EXPECT_EQ(xBarInfo.bar, 1);
+}
+
+TEST_F(FloorInputTest, ADraggedGuestIsDroppedWithoutATap) {
+    const Point origin = xMap.origin;
+    touch(TouchType::Began, idleBar());
+    xDragAndDropNpc.phase = DragPhase::Dragging;
+    touch(TouchType::Moved, sellingBar());
+    touch(TouchType::Ended, sellingBar());
+    EXPECT_EQ(xDragAndDropNpc.phase, DragPhase::Dropped);
+    EXPECT_EQ(xMap.origin, origin);
+    EXPECT_TRUE(onScreen(Screen::Floor));
+}
+
+TEST_F(FloorInputTest, TheStreetShowsTheOuterWallsAndTheFloorHidesThemAgain) {
+    tapOn(outerCorner() + Tile{2, 2});
+    EXPECT_TRUE(xWorldMap.showWallSide);
+    tapOn(sellingBar());
+    EXPECT_FALSE(xWorldMap.showWallSide);
+    EXPECT_TRUE(onScreen(Screen::Floor));
+}
+
+}  // namespace
