@@ -4,6 +4,7 @@
 #include "club/hud/party_hud.h"
 #include "club/hud/widgets.h"
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "progress/dialog.h"
 #include "progress/menu_locks.h"
 #include "progress/quests.h"
