@@ -12,6 +12,7 @@
 #include "manage/edit.h"
 #include "manage/facility_info.h"
 #include "manage/interior_shop.h"
+#include "manage/light_show.h"
 #include "manage/music_player.h"
 #include "manage/purchases.h"
 #include "manage/song_requests.h"
@@ -354,6 +355,10 @@ void resetInteriorShopLists() {}
 void drawShopScreen() {}
 void keyShopScreen(const ScreenTouch& touch) {}
 void interiorShopPictures(bool load) {}
+
+// manage/light_show.h
+std::string_view nameOf(Prize prize, int item) { return {}; }
+void drawBurst(Point at, int tick) {}
 
 // manage/music_player.h
 void initMusicPlayer() {}

@@ -34,6 +34,8 @@ void recvSellDance(const Reply& reply);
 void buildComposeDance(Request& request);
 void recvComposeDance(const Reply& reply);
 
+// Both books.
+void requestCollections();
 void recvCharacterCollection(const Reply& reply);
 
 void recvDanceCollection(const Reply& reply);
