@@ -47,6 +47,7 @@ const std::vector<Key> kKeys{
     {"exp", [](Player&) { return xPlayer.exp; }},
     {"level", [](Player&) { return xPlayer.lv; }},
     {"guests", [](Player&) { return xWorldMap.guestCount; }},
+    {"excitement", [](Player&) { return static_cast<int>(xWorldMap.excitement.total); }},
     {"quest", [](Player&) { return xQuest.lines[kMainLine].step; }},
     {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
     {"margin", streetMargin},

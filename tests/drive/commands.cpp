@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/checks.h"
+#include "drive/crowd.h"
 #include "drive/entering.h"
 #include "drive/monkey.h"
 #include "engine/files.h"
@@ -130,6 +131,9 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line& line) { player.move(target(player, line)); }},
     {"release", Acts, "", "lifts it",
      [](Player& player, const Line&) { player.release(); }},
+    {"touch", Acts, "SIGHT [SECONDS]", "waits for such a character, and taps it or its bubble", touchCharacter},
+    {"lift", Acts, "SIGHT [SECONDS]", "waits for such a guest, and presses until it hangs on the finger", liftCharacter},
+    {"carry", Acts, "PLACE", "slides the lifted guest there; `release` drops it", carryGuest},
     {"pinch", Acts, "PIXELS", "two fingers spread, or close if negative", pinch},
     {"wheel", Acts, "NOTCHES", "the mouse wheel", wheel},
     {"back", Acts, "", "the back key",
@@ -149,6 +153,8 @@ const std::vector<Command> kCommands{
     {"skip", Observes, "SECONDS", "makes the clock jump, as after a time in the background",
      [](Player& player, const Line& line) { player.skip(line.number(0)); }},
     {"see", Observes, "[not] \"text\"", "waits until a visible label contains the text, or a second until none does", see},
+    {"watch", Observes, "SIGHT [SECONDS]", "waits until a character is seen so", watchCharacter},
+    {"lifted", Observes, "SIGHT", "checks that the guest who was lifted last is seen so", checkLiftedGuest},
     {"expect", Observes, "KEY OP NUMBER", "checks a key of `state` now, with == != < > <= >=", expect},
     {"until", Observes, "KEY OP NUMBER [SECONDS]", "waits for the same", until},
     {"agree", Acts, "", "lets the request queue drain; the five balances equal the backend's",
@@ -187,7 +193,7 @@ std::string describeCommands() {
     for (const Command& command : kCommands) add(std::string(command.name) + " " + command.arguments, command.help);
     add("include FILE", "the lines of another file, counted from this one's folder");
     add("repeat N COMMAND", "one command N times");
-    return text;
+    return text + describeCrowdWords();
 }
 
 }  // namespace drive

@@ -1,0 +1,179 @@
+#include "drive/crowd.h"
+
+#include "club/characters/guest_drag.h"
+#include "club/characters/seats.h"
+#include "club/characters/stances.h"
+#include "club/facilities/facilities.h"
+#include "runtime/game.h"
+#include "runtime/tables/characters.h"
+
+namespace drive {
+namespace {
+
+using enum NpcState;
+
+constexpr double kLongPressSeconds = 0.5;
+constexpr int kBodyRise = 50;
+constexpr Point kHudMargin{140, 130};
+
+template <NpcState... States>
+bool isIn(const XSHOPNPC& npc) {
+    return inState(npc, {States...});
+}
+
+bool isSeated(const XSHOPNPC& guest) { return !isWalkingGuest(guest) && getChairSlotNum(guest.tile) != kNone; }
+
+bool isDancing(const XSHOPNPC& guest) {
+    return std::ranges::any_of(xDance.all, [&](int dance) { return danceData(dance).animation == guest.anim; });
+}
+
+struct Sight {
+    std::string_view name;
+    std::span<XSHOPNPC> among;
+    bool (*shows)(const XSHOPNPC&);
+};
+
+const std::vector<Sight> kSights{
+    {"passing", xWorldMapNpc, isPassingBy},
+    {"thrown-out", xWorldMapNpc, isIn<StreetThrownOut>},
+    {"queueing", xWaitNpc.npcs, isWaitingInQueue},
+    {"paying", xWaitNpc.npcs, isIn<QueueBuyingTicket>},
+    {"entering", xWaitNpc.npcs, isIn<QueueEntering>},
+    {"avatar", std::span(xShopNpc).first(1), [](const XSHOPNPC&) { return true; }},
+    {"guest", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return !isWalkingGuest(guest); }},
+    {"sitting", guestsWithoutOwner(), isSeated},
+    {"ordering", guestsWithoutOwner(), isIn<AtBar>},
+    {"requesting", guestsWithoutOwner(), isIn<AtDj>},
+    {"dancing", guestsWithoutOwner(), isDancing},
+    {"chatting", guestsWithoutOwner(), isIn<WithPartner>},
+    {"speaking", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return guest.speak.shown; }},
+    {"pleased", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return guest.moodFxOn && guest.moodFxUp; }},
+    {"sulking", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return guest.moodFxOn && !guest.moodFxUp; }},
+    {"rioting", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return isRioting(guest) && !isWalkingGuest(guest); }},
+    {"bored", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return guest.eventBox.type == Bubble::BoredGuest; }},
+    {"leaving", guestsWithoutOwner(), isIn<Leaving>},
+    {"wants-chair", guestsWithoutOwner(), isIn<WantsChair>},
+    {"wants-drink", guestsWithoutOwner(), isIn<WantsDrink>},
+    {"wants-friend", guestsWithoutOwner(), isIn<WantsFriend>},
+    {"wants-date", guestsWithoutOwner(), isIn<WantsDate>},
+};
+
+struct Place {
+    std::string_view name;
+    DropKind kind;
+};
+
+constexpr Place kPlaces[] = {{"chair", DropKind::Chair}, {"bar", DropKind::Bar},     {"friend", DropKind::Friend},
+                             {"date", DropKind::Date},   {"dj", DropKind::DjBooth},  {"stage", DropKind::Stage},
+                             {"street", DropKind::Door}};
+
+template <class Words>
+const auto& wordOf(const Words& words, const Line& line) {
+    const int index = findIndex(words, [&](const auto& word) { return word.name == line.text(0); });
+    if (index == kNone) throw Failure("there is no word " + line.text(0));
+    return words[index];
+}
+
+Point screenPointOf(Tile tile, int rise) {
+    const Point at = getMapPos(tile);
+    return getWorldMapPos({at.x, at.y - rise});
+}
+
+bool isClearOfHud(Point point) {
+    return std::abs(point.x - cx) < cx - kHudMargin.x && std::abs(point.y - cy) < cy - kHudMargin.y;
+}
+
+// Nobody stands so near that a finger could take them instead.
+bool standsClear(const XSHOPNPC& npc) {
+    const Point at = getMapPos(npc.tile);
+    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) && std::ranges::none_of(xShopNpc, [&](const XSHOPNPC& other) {
+               const Point near = getMapPos(other.tile);
+               return &other != &npc && other.present() && std::abs(near.x - at.x) <= kTileWidth / 2 &&
+                      std::abs(near.y - at.y) <= kTileHeight;
+           });
+}
+
+const XSHOPNPC& await(Player& player, const Line& line, bool withinReach) {
+    const Sight& sight = wordOf(kSights, line);
+    int found = kNone;
+    const auto look = [&] {
+        found = findIndex(sight.among, [&](const XSHOPNPC& npc) {
+            return npc.present() && sight.shows(npc) && (!withinReach || standsClear(npc));
+        });
+        return found != kNone;
+    };
+    player.waitUntil(look, "nobody is seen so", line.count() > 1 ? line.number(1) : Player::kPatienceSeconds);
+    return sight.among[found];
+}
+
+// Where an eye would try first.
+std::vector<Point> likelyPoints(DropKind kind) {
+    std::vector<Point> points;
+    const auto addItem = [&](int code, Tile tile) {
+        const Point at = getMapPos(tile);
+        const Point offset = interiorDrawOffset(code);
+        points.push_back(getWorldMapPos({at.x + offset.x, at.y + offset.y}));
+    };
+    const auto addItems = [&](const auto& items) {
+        for (const auto& item : items) addItem(item.code, item.tile);
+    };
+    if (kind == DropKind::Chair) addItems(xChair);
+    if (kind == DropKind::Bar) addItems(xBar);
+    if (kind == DropKind::Stage) addItems(xStage);
+    if (kind == DropKind::DjBooth) addItem(xDjBooth.code, xDjBooth.tile);
+    if (kind == DropKind::Door) points.push_back(screenPointOf({xMap.x0 + xMap.w + 2, xMap.y0 + 2}, 0));
+    if (kind == DropKind::Friend || kind == DropKind::Date) {
+        for (const XSHOPNPC& guest : xShopNpc) {
+            if (guest.present()) points.push_back(screenPointOf(guest.tile, kBodyRise));
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+void watchCharacter(Player& player, const Line& line) { await(player, line, false); }
+
+void touchCharacter(Player& player, const Line& line) {
+    const XSHOPNPC& npc = await(player, line, true);
+    const bool hasBubble = npc.eventBox.type != Bubble::None;
+    if (hasBubble) player.runFrames(4);
+    player.tap(hasBubble ? getWorldMapPos(npc.eventBox.area.center()) : screenPointOf(npc.tile, kBodyRise));
+}
+
+void liftCharacter(Player& player, const Line& line) {
+    const XSHOPNPC& guest = await(player, line, true);
+    player.press(screenPointOf(guest.tile, kBodyRise));
+    player.wait(kLongPressSeconds);
+    if (xDragAndDropNpc.phase != DragPhase::Dragging) throw Failure("the long press lifts nobody");
+    if (guest.state == Dragged) return;
+
+    // Somebody walked in front: put them down, and try again.
+    player.release();
+    liftCharacter(player, line);
+}
+
+void carryGuest(Player& player, const Line& line) {
+    const DropKind kind = wordOf(kPlaces, line).kind;
+    for (const Point point : likelyPoints(kind)) {
+        player.move(point);
+        player.runFrames(4);
+        if (xDragAndDropNpc.valid && xDragAndDropNpc.target.kind == kind) return;
+    }
+    throw Failure("the box never shows that place");
+}
+
+void checkLiftedGuest(Player&, const Line& line) {
+    const XSHOPNPC& guest = xShopNpc[xDragAndDropNpc.slot];
+    if (!guest.present() || !wordOf(kSights, line).shows(guest)) throw Failure("it is not so");
+}
+
+std::string describeCrowdWords() {
+    std::string text = "A SIGHT is one of:";
+    for (const Sight& sight : kSights) text += " " + std::string(sight.name);
+    text += "\nA PLACE is one of:";
+    for (const Place& place : kPlaces) text += " " + std::string(place.name);
+    return text + "\n";
+}
+
+}  // namespace drive

@@ -1,0 +1,323 @@
+#include <set>
+
+#include "club/club.h"
+#include "club/characters/stances.h"
+#include "progress/tutorial.h"
+#include "runtime/game.h"
+#include "runtime/numbers.h"
+#include "runtime/sound.h"
+#include "runtime/sprite.h"
+#include "runtime/tables.h"
+#include "server/queue.h"
+#include "social/party.h"
+#include "support/real_tables.h"
+#include "unit/club/small_club.h"
+
+namespace {
+
+using enum NpcState;
+
+// Rows of the action table.
+constexpr int kWantChair = 16;
+constexpr int kCourt = 23;
+constexpr int kSitDown = 32;
+constexpr int kGoToBar = 42;
+constexpr int kTalk = 48;
+constexpr int kGoHome = 55;
+
+// The small club with the game's own behaviour tables. Every animation is one tick long.
+class Guests : public SmallClub {
+protected:
+    static constexpr int kChair = interiorCode(InteriorKind::Chair, 1);
+
+    static void SetUpTestSuite() { support::loadRealTables(); }
+
+    Guests() {
+        define(kChair, {1, 1});
+        for (auto& views : xSpritNpc) views[0].frames.resize(1);
+        seedRandom(1);
+    }
+
+    static XSHOPNPC& addGuest(Tile tile) {
+        XSHOPNPC& guest = xShopNpc[makeShopNpc(newNpc({}))];
+        guest.tile = tile;
+        standIdle(guest);
+        guest.timer = 1000;
+        return guest;
+    }
+
+    static Facility& openBar() {
+        put(kBar, at(1, 1));
+        Facility& bar = *addBar(kBar, 5, at(1, 1));
+        bar.state = FacilityState::Running;
+        return bar;
+    }
+
+    static void finishWalk(XSHOPNPC& guest) {
+        for (int tick = 0; tick < 1000 && isWalkingGuest(guest); ++tick) prcShopNpc(guest);
+    }
+
+    static void drop(XSHOPNPC& guest, DropTarget target) {
+        setShopNpcStateAi(guest, Dragged, Motion::Stand);
+        xDragAndDropNpc = {.phase = DragPhase::Dropped, .slot = guest.slot, .valid = true, .target = target};
+        prcDragAndDropNpc();
+    }
+
+    // Runs street and queue for a second, and returns whether anyone stood on the floor meanwhile, but at the door.
+    static bool runOutside() {
+        bool trespassed = false;
+        ++xCalendar.epochSeconds;
+        for (int tick = 0; tick < 30; ++tick) {
+            xGame.seconds = tick == 0;
+            makeWorldMapNpcPrc();
+            for (XSHOPNPC& npc : xWorldMapNpc) prcWorldMapNpc(npc);
+            for (XSHOPNPC& npc : xWaitNpc.npcs) prcWaitNpc(npc);
+            for (const std::span<XSHOPNPC> table : {std::span<XSHOPNPC>(xWorldMapNpc), {xWaitNpc.npcs}}) {
+                for (const XSHOPNPC& npc : table) {
+                    const bool real = npc.type == NpcType::Street ? npc.present() : holdsQueuePlace(npc);
+                    trespassed |= real && onFloor(npc.tile) && npc.tile != tileInsideDoor();
+                }
+            }
+        }
+        return trespassed;
+    }
+};
+
+TEST_F(Guests, WalkATileInTwelveTicksInEveryDirection) {
+    for (int side = 0; side < 4; ++side) {
+        XSHOPNPC& guest = addGuest(at(4, 4));
+        const Tile next = guest.tile + stepOf(facingOf(side));
+        ASSERT_TRUE(planPath(guest, next, Obstacles::Objects));
+        for (int tick = 1; tick <= 12; ++tick) {
+            EXPECT_EQ(walkNpc(guest), tick == 12);
+            EXPECT_EQ(guest.tile == next, tick >= 6);
+        }
+        EXPECT_EQ(guest.offset, Point{});
+    }
+}
+
+TEST_F(Guests, AWalkThatIsCutShortDoesNotShortenTheNext) {
+    XSHOPNPC& guest = addGuest(at(0, 0));
+    setShopNpcStateAi(guest, WalkingToHold, Motion::Walk, at(5, 0));
+    for (int tick = 0; tick < 8; ++tick) prcShopNpc(guest);
+    setShopNpcStateAi(guest, WalkingToHold, Motion::Walk, at(7, 0));
+    finishWalk(guest);
+    EXPECT_EQ(guest.tile, at(7, 0));
+
+    setShopNpcStateAi(guest, WalkingToHold, Motion::Walk, guest.tile);
+    EXPECT_EQ(guest.state, Held);
+}
+
+TEST_F(Guests, WhoFindsNoSlotIsDropped) {
+    for (int i = 0; i < 49; ++i) addGuest(at(0, 0));
+    EXPECT_EQ(admitGuest(newNpc({})), nullptr);
+
+    xWorldMap.inParty = true;
+    for (int key = 1; key <= 100; ++key) xPartyTime.members.add({.state = MemberState::AtDoor, .userKey = key});
+    initMakeNpc();
+    EXPECT_EQ(countPresent(xWaitNpc.npcs), 64);
+    EXPECT_EQ(getWaitSlot(), kNone);
+}
+
+TEST_F(Guests, MoodReachesItsExtremesOnlyByOvershooting) {
+    const struct {
+        Mood from;
+        int delta;
+        Mood to;
+    } cases[] = {{Mood::Good, 1, Mood::Good}, {Mood::Good, 2, Mood::InLove}, {Mood::Normal, 2, Mood::Good},
+                 {Mood::Bad, -1, Mood::Bad},  {Mood::Bad, -2, Mood::Riot},   {Mood::Riot, 1, Mood::Bad}};
+    for (const auto& [from, delta, to] : cases) {
+        XSHOPNPC guest{.guestKey = 9, .mood = from};
+        const int requests = netEventCount();
+        setMood(guest, delta);
+        EXPECT_EQ(guest.mood, to);
+        EXPECT_TRUE(guest.moodFxOn);
+        EXPECT_EQ(netEventCount() - requests, from != to);
+    }
+}
+
+TEST_F(Guests, TheTreeReachesEveryFreeChoiceAndNeverFails) {
+    std::set<int> rows;
+    for (const Mood mood : {Mood::Riot, Mood::Normal, Mood::InLove}) {
+        for (int draw = 0; draw < 30000; ++draw) rows.insert(getAi({.mood = mood}));
+    }
+    EXPECT_EQ(*rows.begin(), 0);
+    EXPECT_EQ(*rows.rbegin(), kGoHome);
+    EXPECT_EQ(rows.size(), 55U);  // all but the seated guest's
+
+    xAi.weights = {};
+    XSHOPNPC& guest = addGuest(at(0, 0));
+    shopNpcAi(guest);
+    EXPECT_EQ(guest.state, Standing);
+}
+
+TEST_F(Guests, ARiotGoesOnAndScaresOnlyWhileTheRioterIsThere) {
+    xAi.weights[88] = xAi.weights[97] = 100;
+    XSHOPNPC& rioter = addGuest(at(3, 3));
+    XSHOPNPC& bystander = addGuest(at(4, 4));
+    ASSERT_TRUE(setAi(rioter, 0));
+    shopNpcAi(rioter);
+    EXPECT_TRUE(isRioting(rioter));
+    EXPECT_TRUE(setAiBefore(bystander));
+
+    rioter.state = Free;
+    bystander.mood = Mood::Normal;
+    EXPECT_FALSE(setAiBefore(bystander));
+}
+
+TEST_F(Guests, SeatsKnowTheirTablesAndTheirCompany) {
+    define(kChair, {1, 2});
+    put(kChair, at(2, 2));
+    put(kTable, at(3, 2));
+    prcChair();
+    ASSERT_EQ(xChair.size(), 2);
+    EXPECT_EQ(getWaitTableChairSlotNum(), 0);
+    EXPECT_EQ(getWaitTableChairSlotNumREQUEST(), kNone);
+
+    XSHOPNPC& guest = addGuest(at(7, 7));
+    ASSERT_TRUE(setAi(guest, kSitDown));
+    EXPECT_TRUE(isBlocked(Layer::Object, at(2, 3)));
+    prcChair();
+    EXPECT_EQ(getWaitChairSlotNum(), kNone);
+    finishWalk(guest);
+    EXPECT_EQ(guest.state, ActingSeated);
+    EXPECT_EQ(guest.tile, at(2, 3));
+    EXPECT_EQ(guest.facing, Facing::DownLeft);
+}
+
+TEST_F(Guests, EveryWayOfGivingUpABarReleasesIt) {
+    Facility& bar = openBar();
+    void (*const ways[])(XSHOPNPC&) = {
+        [](XSHOPNPC& guest) { setShopNpcStateAi(guest, Dragged, Motion::Stand); },
+        [](XSHOPNPC& guest) { drop(guest, {DropKind::Door}); },
+        [](XSHOPNPC& guest) { setAi(guest, kGoHome); },
+        [](XSHOPNPC& guest) { setAiResponse(guest, 0); },
+    };
+    for (const auto giveUp : ways) {
+        XSHOPNPC& guest = addGuest(at(7, 7));
+        ASSERT_TRUE(setAi(guest, kGoToBar));
+        EXPECT_EQ(bar.reservedBy, guest.slot);
+        giveUp(guest);
+        EXPECT_EQ(bar.reservedBy, kNone);
+    }
+
+    XSHOPNPC& walledIn = addGuest(at(7, 7));
+    drop(walledIn, {DropKind::Bar, bar.tile});
+    EXPECT_EQ(bar.reservedBy, walledIn.slot);
+    walledIn.tile = at(7, 7);
+    put(kTable, at(6, 7));
+    put(kTable, at(7, 6));
+    walledIn.bored = true;
+    walledIn.patience = 5;
+    shopNpcAi(walledIn);
+    EXPECT_EQ(bar.reservedBy, kNone);
+    setAi(walledIn, kGoToBar);
+    EXPECT_EQ(walledIn.state, Standing);
+    EXPECT_EQ(bar.reservedBy, kNone);
+}
+
+TEST_F(Guests, PartnersTalkAndPartAgain) {
+    XSHOPNPC& guest = addGuest(at(0, 0));
+    XSHOPNPC& other = addGuest(at(5, 5));
+    prcOverRap();
+    ASSERT_TRUE(setAi(guest, kTalk));
+    shopNpcAi(other);
+    EXPECT_EQ(other.state, Standing);
+    finishWalk(guest);
+    EXPECT_EQ(guest.state, WithPartner);
+    EXPECT_EQ(guest.tile, other.tile + stepOf(other.facing));
+    EXPECT_EQ(other.state, Acting);
+
+    for (const bool dropped : {false, true}) {
+        if (dropped) drop(guest, {DropKind::Friend, other.tile, other.slot});
+        EXPECT_TRUE(isApproached(other));
+        guest.bored = true;
+        guest.patience = 5;
+        shopNpcAi(guest);
+        EXPECT_FALSE(isApproached(other));
+    }
+
+    other.state = Free;
+    EXPECT_FALSE(setAi(guest, kCourt));
+}
+
+TEST_F(Guests, BoredomComesHalfAMinuteBeforeLeaving) {
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    const int stay = characterData(0).staySeconds;
+    for (const int left : {30, 29}) {
+        guest.staySeconds = stay - left;
+        prcShopNpc(guest);
+        prcShopNpc(guest);
+        EXPECT_EQ(guest.eventBox.type, left == 29 ? Bubble::BoredGuest : Bubble::None);
+    }
+    guest.staySeconds = stay;
+    guest.timer = 0;
+    prcShopNpc(guest);
+    EXPECT_EQ(guest.state, Leaving);
+    finishWalk(guest);
+    EXPECT_FALSE(guest.present());
+    EXPECT_EQ(xWorldMapNpc[0].tile, xDoor.tile);
+    EXPECT_EQ(netEventCount(), 1);
+}
+
+TEST_F(Guests, WhoCannotGetOutRiots) {
+    put(kTable, tileInsideDoor());
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    setAi(guest, kGoHome);
+    EXPECT_EQ(guest.mood, Mood::Riot);
+    EXPECT_TRUE(isRioting(guest));
+    EXPECT_FALSE(guest.leaving);
+}
+
+TEST_F(Guests, ADropPleasesUnlessSomethingElseWasWishedFor) {
+    put(kChair, at(5, 5));
+    prcChair();
+    const std::pair<int, Mood> cases[] = {{kWantChair, Mood::Good}, {kWantChair + 1, Mood::Bad}, {kNone, Mood::Good}};
+    for (const auto& [wish, mood] : cases) {
+        xTuto = {.active = true, .step = 100001};
+        XSHOPNPC& guest = addGuest(at(0, 0));
+        if (wish != kNone) setAi(guest, wish);
+        drop(guest, {DropKind::Chair, at(5, 5)});
+        EXPECT_EQ(guest.mood, mood);
+        EXPECT_EQ(guest.tile, at(5, 5));
+        EXPECT_EQ(xTuto.phase, TutoPhase::GoalMet);
+        EXPECT_EQ(xTuto.dropFailed, mood == Mood::Bad);
+    }
+}
+
+TEST_F(Guests, OnlyALongPressLiftsAndAGuestIsNoTargetForItself) {
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    setAi(guest, kWantChair + 2);
+    const Point body = getMapPos(guest.tile);
+    xTouchS = {body.x, body.y - 50, 2, 2};
+    xWorldMap.tapValid = true;
+    for (int tick = 1; tick <= 10; ++tick) {
+        prcMoveEventTime();
+        EXPECT_EQ(guest.state == Dragged, tick == 10);
+    }
+    EXPECT_FALSE(xDragAndDropNpc.valid);
+}
+
+TEST_F(Guests, TheQueueFillsAroundAnyDoorWithoutCrossingTheFloor) {
+    xChs[toInt(Tuning::VisitorWeightByKind)] = 100;
+    xChs[toInt(Tuning::CapacityByExtraWidth)] = 12;
+    for (const Tile door : {at(8, 0), at(8, 4), at(8, 7), at(0, 8), at(4, 8), at(7, 8)}) {
+        SCOPED_TRACE(format("door at %d, %d", door.x, door.y));
+        xDoor.tile = door;
+        initMakeNpc();
+        xSound.jukebox = false;
+        for (int second = 0; second < 60; ++second) runOutside();
+        EXPECT_EQ(xWaitNpc.count, 0);
+
+        xSound.jukebox = true;
+        for (int second = 0; second < 300; ++second) ASSERT_FALSE(runOutside());
+        EXPECT_EQ(xWorldMap.guestCount, 12);
+        for (int position = 0; position < 6; ++position) {
+            EXPECT_EQ(xWaitNpc.npcs[position].state, QueueWaiting);
+            EXPECT_EQ(xWaitNpc.npcs[position].tile, queueSpot(position).tile);
+        }
+        dropWaitingNetEvents();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "server/messages/guests.h"
+
+#include "club/characters/street.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+using GuestMessages = MessageTest;
+
+TEST_F(GuestMessages, AnEntryGetsItsKeyUnlessTheSlotHasChangedHands) {
+    XSHOPNPC& guest = xShopNpc[1] = newNpc({.characterIndex = 7});
+    requestShopIn(guest, GuestEntry::FromQueue);
+    const Reply request = sendQueued();
+    EXPECT_EQ(request.text("strNickName"), "NPC");
+    EXPECT_EQ(request["Character_Index"], 7);
+    EXPECT_EQ(request["photo0"], kNone);
+    answerQueued(R"("guestKey": 41)");
+    EXPECT_EQ(guest.guestKey, 41);
+
+    requestShopIn(guest, GuestEntry::FromQueue);
+    sendQueued();
+    guest = newNpc({.characterIndex = 8});
+    answerQueued(R"("guestKey": 42)");
+    EXPECT_EQ(guest.guestKey, 0);
+}
+
+TEST_F(GuestMessages, TheVisitorReplyMovesTheSpawnerOn) {
+    const std::pair<const char*, SpawnPhase> cases[] = {
+        {R"("RESULT": 0, "guestuserKey": 5, "CharacterKey": 50, "strNickName": "미나")", SpawnPhase::Ready},
+        {R"("RESULT": 2)", SpawnPhase::Idle},
+        {R"("RESULT": 4)", SpawnPhase::AskingServer}};
+    for (const auto& [reply, phase] : cases) {
+        xMakeWorldMapNpc.phase = SpawnPhase::AskingServer;
+        requestVisitor(VisitorKind::Friend);
+        EXPECT_EQ(sendQueued()["npcType"], 1);
+        answerQueued(reply);
+        EXPECT_EQ(xMakeWorldMapNpc.phase, phase);
+    }
+    EXPECT_EQ(userOf(xMakeWorldMapNpc.visitorKey).strNickName.view(), "미나");
+    EXPECT_EQ(takePopup(Popup::Fatal), "서버점검중입니다.");
+}
+
+}  // namespace
