@@ -1,7 +1,9 @@
 #include <set>
 
-#include "club/club.h"
+#include "base/clock.h"
 #include "club/characters/stances.h"
+#include "club/club.h"
+#include "engine/director.h"
 #include "progress/tutorial.h"
 #include "runtime/game.h"
 #include "runtime/numbers.h"
@@ -11,6 +13,7 @@
 #include "server/queue.h"
 #include "social/party.h"
 #include "support/real_tables.h"
+#include "support/sandbox.h"
 #include "unit/club/small_club.h"
 
 namespace {
@@ -299,6 +302,14 @@ TEST_F(Guests, OnlyALongPressLiftsAndAGuestIsNoTargetForItself) {
 }
 
 TEST_F(Guests, TheQueueFillsAroundAnyDoorWithoutCrossingTheFloor) {
+    // For the sound of the door.
+    support::TemporaryFolder folder;
+    base::ManualClock clock{support::kStartMillis};
+    engine::Director director({.packageFolder = base::contentFolder() + "package",
+                               .dataFolder = folder.path(),
+                               .display = engine::Display::Headless},
+                              clock);
+
     xChs[toInt(Tuning::VisitorWeightByKind)] = 100;
     xChs[toInt(Tuning::CapacityByExtraWidth)] = 12;
     for (const Tile door : {at(8, 0), at(8, 4), at(8, 7), at(0, 8), at(4, 8), at(7, 8)}) {
