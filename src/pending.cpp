@@ -1,8 +1,6 @@
 // Functions that are called already and not written yet.
 
 #include "club/hud/party_hud.h"
-#include "manage/bar_screens.h"
-#include "manage/beat_box_screens.h"
 #include "manage/character_shop.h"
 #include "manage/collection.h"
 #include "manage/compose.h"
@@ -10,13 +8,11 @@
 #include "manage/dancer_edit.h"
 #include "manage/draws.h"
 #include "manage/edit.h"
-#include "manage/facility_info.h"
 #include "manage/interior_shop.h"
 #include "manage/light_show.h"
 #include "manage/music_player.h"
 #include "manage/purchases.h"
 #include "manage/song_requests.h"
-#include "manage/staff_select.h"
 #include "manage/stage_edit.h"
 #include "manage/user_edit.h"
 #include "minigames/infinite.h"
@@ -239,43 +235,6 @@ void recvWorldMapSkin(const Reply& reply) {}
 // club/hud/party_hud.h
 void drawPartyHud() {}
 
-// manage/bar_screens.h
-void tapIdleBar(int bar) {}
-void initBarShop() {}
-void drawBarShop() {}
-void keyBarShop(const ScreenTouch& touch) {}
-void barShopPictures(bool load) {}
-void drawBarEdit() {}
-void keyBarEdit(const ScreenTouch& touch) {}
-void drawBarInfo() {}
-void keyBarInfo(const ScreenTouch& touch) {}
-int barFinishCost() { return {}; }
-void finishBarNow() {}
-void discardBarDrinks() {}
-void barInfoPictures(bool load) {}
-
-// manage/beat_box_screens.h
-void tapIdleBeatBox(int box) {}
-void collectBeatBox(int box) {}
-void initBeatBoxShop() {}
-void drawBeatBoxShop() {}
-void keyBeatBoxShop(const ScreenTouch& touch) {}
-void beatBoxShopPictures(bool load) {}
-void drawBeatBoxEdit() {}
-void keyBeatBoxEdit(const ScreenTouch& touch) {}
-void drawBeatBoxInfo() {}
-void keyBeatBoxInfo(const ScreenTouch& touch) {}
-void beatBoxInfoPictures(bool load) {}
-void drawBeatBoxStore() {}
-void keyBeatBoxStore(const ScreenTouch& touch) {}
-int beatBoxFinishCost() { return {}; }
-void finishBeatBoxNow() {}
-void discardBeatBoxNotes() {}
-int overflowingNotes() { return {}; }
-void collectFittingNotes() {}
-void openBeatBoxStore() {}
-void beatBoxStorePictures(bool load) {}
-
 // manage/character_shop.h
 void initCharacterShop() {}
 void drawCharacterShop() {}
@@ -333,19 +292,6 @@ void setAllTile() {}
 Price allTilePrice() { return {}; }
 void storeHeldItem() {}
 
-// manage/facility_info.h
-void drawDjBoothInfo() {}
-void keyDjBoothInfo(const ScreenTouch& touch) {}
-void djBoothInfoPictures(bool load) {}
-void drawTicketInfo() {}
-void keyTicketInfo(const ScreenTouch& touch) {}
-void ticketInfoPictures(bool load) {}
-void drawStageInfo() {}
-void keyStageInfo(const ScreenTouch& touch) {}
-int djBoothFinishCost() { return {}; }
-void finishDjBoothNow() {}
-void stageInfoPictures(bool load) {}
-
 // manage/interior_shop.h
 void initInteriorShop() {}
 void openInteriorShop(Screen caller, ShopTab tab, int subTab, Screen screen) {}
@@ -396,32 +342,9 @@ void drawMusicSend() {}
 void keyMusicSend(const ScreenTouch& touch) {}
 void musicSendPictures(bool load) {}
 
-// manage/staff_select.h
-void openDjSelect(Screen caller) {}
-void openBarTenderSelect(Screen caller, int bar) {}
-void openTicketerSelect(Screen caller) {}
-void drawDjSelect() {}
-void keyDjSelect(const ScreenTouch& touch) {}
-void djSelectPictures(bool load) {}
-void initBarTenderSelect() {}
-void drawBartenderSelect() {}
-void keyBarTenderSelect(const ScreenTouch& touch) {}
-void bartenderSelectPictures(bool load) {}
-void initTicketerSelect() {}
-void drawTicketerSelect() {}
-void keyTicketerSelect(const ScreenTouch& touch) {}
-void ticketerSelectPictures(bool load) {}
-void initDancerSelect() {}
-void drawDancerSelect() {}
-void keyDancerSelect(const ScreenTouch& touch) {}
-void dancerSelectPictures(bool load) {}
-void djBoothChange() {}
-void barTenderChange() {}
-void ticketerChange() {}
-void guideToNotes() {}
-
 // manage/stage_edit.h
 void openStageEdit(Screen caller, int stage) {}
+void initStageEdit(bool adding) {}
 void drawStageEdit() {}
 void keyStageEdit(const ScreenTouch& touch) {}
 void stageEditPictures(bool load) {}

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "club/screen.h"
-#include "runtime/common.h"
+// The music boxes: their recipes, picking further boxes for one, a working box, and the note storage.
+
+#include "manage/facility_panels.h"
 
 struct XBEATBOXSHOP {
     int box = 0;
-    int recipe = 0;
-    Screen caller = Screen::Floor;
+    int recipe = 0;                 // the one that was picked, or kNone
+    Screen caller = Screen::Floor;  // from the info panel, the recipes are only shown
+    int recipeCount = 0;
+    Columns columns;
+    XTOUCH close;
+    XTOUCH storageLink;
 };
 
 struct XBEATBOXINFO {
     int box = 0;
+    InfoButtons buttons;
 };
 
 inline XBEATBOXSHOP xBeatBoxShop;
@@ -29,21 +35,25 @@ void initBeatBoxShop();
 void drawBeatBoxShop();
 void keyBeatBoxShop(const ScreenTouch& touch);
 void beatBoxShopPictures(bool load);
+
 void drawBeatBoxEdit();
 void keyBeatBoxEdit(const ScreenTouch& touch);
+
 void drawBeatBoxInfo();
 void keyBeatBoxInfo(const ScreenTouch& touch);
 void beatBoxInfoPictures(bool load);
+
+// From the floor.
+void openBeatBoxStore();
 void drawBeatBoxStore();
 void keyBeatBoxStore(const ScreenTouch& touch);
+void beatBoxStorePictures(bool load);
 
 // For the popups about the music box that is shown.
 int beatBoxFinishCost();
 void finishBeatBoxNow();
 void discardBeatBoxNotes();
 
-// For the popup about a box whose notes do not fit: how many it has made, and the two ways out.
+// For the popup about a box whose notes do not fit: how many it has made, and taking those that do.
 int overflowingNotes();
 void collectFittingNotes();
-void openBeatBoxStore();
-void beatBoxStorePictures(bool load);
