@@ -28,7 +28,6 @@
 #include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
 #include "progress/quests.h"
-#include "progress/rewards.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
 #include "server/messages/bonuses.h"
@@ -429,11 +428,6 @@ void finishQuestNow() {}
 // progress/quests.h
 void setQuest(QuestCode code, int param, int amount) {}
 void prcQuest() {}
-
-// progress/rewards.h
-void setGiftInfo(int partyLevel, PartyConcept partyConcept) {}
-void drawGiftInfo() {}
-void keyGiftInfo(const ScreenTouch& touch) {}
 
 // progress/system_notice.h
 void drawSystemNotice() {}
