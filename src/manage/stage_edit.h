@@ -1,5 +1,7 @@
 #pragma once
 
+// Putting dancers on the stages.
+
 #include "club/characters/npc.h"
 #include "club/screen.h"
 #include "runtime/image.h"
@@ -11,19 +13,23 @@ struct XSTAGEEDIT {
     int chosenKey = 0;  // the dancer being placed, or kNone
     bool adding = false;
     Tile current;
-    Tile start;
     XSHOPNPC preview;
 };
 
 inline XSTAGEEDIT xStageEdit;
 
-inline auto imgStageEdit = pictureSet<4>("stageedit%d.png");  // the second lights a tile of the stage
+// The side panel, the light on a tile of the stage, the strip of the message, and a dancer's place in the panel.
+inline auto imgStageEdit = pictureSet<4>("stageedit%d.png");
 
 // Opens stage edit with no dancer chosen; kNone starts at the first stage.
 void openStageEdit(Screen caller, int stage);
 
-// Takes up the new dancer that the dancer choice has put into xStageEdit.chosenKey, or else xStageEdit.dancer.
+// Takes up the dancer picked in the dancer choice, or else the one in xStageEdit.dancer.
 void initStageEdit(bool adding);
+
+// Whether another dancer stands where the chosen one is.
+bool stageTargetTaken();
+
 void drawStageEdit();
 void keyStageEdit(const ScreenTouch& touch);
 void stageEditPictures(bool load);

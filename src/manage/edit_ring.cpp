@@ -1,0 +1,82 @@
+#include "manage/edit_ring.h"
+
+#include "club/floor/placement.h"
+#include "club/floor/select_tile.h"
+#include "club/world_map.h"
+#include "runtime/button.h"
+#include "runtime/draw.h"
+#include "runtime/sound.h"
+
+namespace {
+
+constexpr int kRadius = 160;
+constexpr Point kDiagonal{140, 80};
+constexpr int kBodySide = 100;
+constexpr int kDraggedAlpha = 100;
+
+// From a tile's point to where it is touched.
+constexpr int kTileTouchDrop = 32;
+
+XTOUCH drawFace(RingFace face, int x, int y) {
+    XTOUCH touch = kNoTouch;
+    if (face != RingFace::None) drawButton(touch, atlasFrame(toInt(face)), x, y);
+    return touch;
+}
+
+std::optional<Tile> tileUnderDragged() {
+    const Point at = getWorldMapPosTouch(xEdit.dragPosition);
+    Scoped probe(xTouchS, XTOUCH{at.x, at.y + kTileTouchDrop, 2, 2});
+    return selectTile(Select::AnyTile) ? std::optional(xSelectTile.tile) : std::nullopt;
+}
+
+}  // namespace
+
+EditRing drawEditRing(Point inMap, const RingFaces& faces) {
+    const auto [x, y] = getWorldMapPos(inMap);
+    drawPacker(toInt(RingFace::Marker), x, y);
+    const EditRing ring{
+        .top = drawFace(faces.top, x, y - kRadius),
+        .side = drawFace(faces.side, x - kDiagonal.x, y - kDiagonal.y),
+        .rotate = drawFace(faces.rotate, x + kDiagonal.x, y - kDiagonal.y),
+        .cancel = drawFace(RingFace::Cancel, x - kDiagonal.x, y + kDiagonal.y),
+        .ok = drawFace(faces.ok, x + kDiagonal.x, y + kDiagonal.y),
+        .handle = drawFace(RingFace::Handle, x, y + kRadius),
+        .body = XTOUCH::centered(x, y, kBodySide, kBodySide),
+    };
+    setBackTarget(ring.cancel);
+    return ring;
+}
+
+void startDragIfGrabbed(const EditRing& ring, Tile tile) {
+    if (!isPress() || !(touchCheck(ring.handle) || touchCheck(ring.body))) return;
+    playSnd(Sound::Tap);
+    xEdit.dragging = true;
+    xEdit.dragFinger = {xTouch.x, xTouch.y};
+    xEdit.dragPosition = getWorldMapPos(getMapPos(tile));
+}
+
+bool dragOrPan(const ScreenTouch& touch, void (*follow)(Tile)) {
+    // A popup may have taken the release that should have ended the last drag.
+    if (isPress()) xEdit.dragging = false;
+    if (!xEdit.dragging) {
+        setMapPosScale(touch);
+        return false;
+    }
+    if (isRelease()) {
+        xEdit.dragging = false;
+        return true;
+    }
+    const Point before = std::exchange(xEdit.dragFinger, {touch.x, touch.y});
+    xEdit.dragPosition.x += touch.x - before.x;
+    xEdit.dragPosition.y += touch.y - before.y;
+    if (const auto tile = tileUnderDragged()) follow(*tile);
+    return true;
+}
+
+void drawDragged(void (*draw)(Point)) {
+    ScopedZoom zoom(xWorldMap.zoom);
+    ScopedAlpha alpha(kDraggedAlpha);
+    draw(getWorldMapPosTouch(xEdit.dragPosition));
+}
+
+bool isTap() { return isRelease() && xWorldMap.tapValid; }
