@@ -7,14 +7,11 @@
 #include "manage/dance_list.h"
 #include "manage/dancer_edit.h"
 #include "manage/draws.h"
-#include "manage/edit.h"
 #include "manage/interior_shop.h"
 #include "manage/light_show.h"
 #include "manage/music_player.h"
 #include "manage/purchases.h"
 #include "manage/song_requests.h"
-#include "manage/stage_edit.h"
-#include "manage/user_edit.h"
 #include "minigames/infinite.h"
 #include "minigames/pang.h"
 #include "minigames/pang_lobby.h"
@@ -35,7 +32,6 @@
 #include "server/messages/deals.h"
 #include "server/messages/friends.h"
 #include "server/messages/guest_book.h"
-#include "server/messages/layout.h"
 #include "server/messages/minigames.h"
 #include "server/messages/party_chat.h"
 #include "server/messages/party_results.h"
@@ -136,11 +132,6 @@ void recvSendRose(const Reply& reply) {}
 void buildDeleteAllPosts(Request& request) {}
 void recvDeleteAllPosts(const Reply& reply) {}
 
-// server/messages/layout.h
-void requestStoreInterior(Placed item, const ExpectedBalances& expected) {}
-void buildSetInterior(Request& request) {}
-void recvSetInterior(const Reply& reply) {}
-
 // server/messages/minigames.h
 void buildResultAction(Request& request) {}
 void recvResultAction(const Reply& reply) {}
@@ -204,9 +195,7 @@ void recvQuestFastCash(const Reply& reply) {}
 void buildQuestUpdate(Request& request) {}
 
 // server/messages/stage_music.h
-void buildSetStage(Request& request) {}
-void recvSetStage(const Reply& reply) {}
-void buildDelStage(Request& request) {}
+void requestSetDance(int characterKey) {}
 void buildSetDance(Request& request) {}
 void buildBuyMusic(Request& request) {}
 void recvBuyMusic(const Reply& reply) {}
@@ -218,16 +207,8 @@ void buildMusicSuccess(Request& request) {}
 void recvMusicSuccess(const Reply& reply) {}
 
 // server/messages/storage.h
-void requestInteriorInvenInput(int code, int count) {}
-void buildInteriorInvenInput(Request& request) {}
-void recvInteriorInvenInput(const Reply& reply) {}
-void requestInteriorInvenOutPut(int code, int count, int value, bool sell) {}
-void buildInteriorInvenOutPut(Request& request) {}
-void recvInteriorInvenOutPut(const Reply& reply) {}
 void buildShopSizeUp(Request& request) {}
 void recvShopSizeUp(const Reply& reply) {}
-void buildAllTile(Request& request) {}
-void recvAllTile(const Reply& reply) {}
 void buildWorldMapSkin(Request& request) {}
 void recvWorldMapSkin(const Reply& reply) {}
 
@@ -281,21 +262,13 @@ void dancerEditPictures(bool load) {}
 void drawGachaInfo() {}
 void keyGachaInfo(const ScreenTouch& touch) {}
 
-// manage/edit.h
-void openEdit() {}
-void initEdit() {}
-void drawEdit() {}
-void keyEdit(const ScreenTouch& touch) {}
-void editPictures(bool load) {}
-void setAllTile() {}
-Price allTilePrice() { return {}; }
-void storeHeldItem() {}
-
 // manage/interior_shop.h
 void initInteriorShop() {}
+void selectShopTab(ShopTab tab, int subTab) {}
 void openInteriorShop(Screen caller, ShopTab tab, int subTab, Screen screen) {}
 void openInteriorShop(ShopList list) {}
 bool getInteriorShopLink(int itemCode) { return {}; }
+void resumeInteriorShop() {}
 void resetInteriorShopLists() {}
 void drawShopScreen() {}
 void keyShopScreen(const ScreenTouch& touch) {}
@@ -340,20 +313,6 @@ void initMusicSend() {}
 void drawMusicSend() {}
 void keyMusicSend(const ScreenTouch& touch) {}
 void musicSendPictures(bool load) {}
-
-// manage/stage_edit.h
-void openStageEdit(Screen caller, int stage) {}
-void initStageEdit(bool adding) {}
-void drawStageEdit() {}
-void keyStageEdit(const ScreenTouch& touch) {}
-void stageEditPictures(bool load) {}
-
-// manage/user_edit.h
-void initUserEdit() {}
-bool isCheckUserEditNpc(Tile tile) { return {}; }
-void drawUserEdit() {}
-void keyUserEdit(const ScreenTouch& touch) {}
-void userEditPictures(bool load) {}
 
 // progress/daily_bonus.h
 void prcTodayBonus() {}
@@ -486,6 +445,7 @@ void setSendMessageText(std::string_view text) {}
 // social/party.h
 void prcPartyTime() {}
 void reFreshPartyTime(bool withActions) {}
+void netUserEdit(AvatarChange change) {}
 void takePartyAction(XEVENTBOX& bubble) {}
 void drawPartyTitle() {}
 void keyPartyTitle(const ScreenTouch& touch) {}

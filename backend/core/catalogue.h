@@ -95,6 +95,7 @@ enum class ItemKind {
 };
 
 // An item code is rotation x 1,000,000 + kind x 10,000 + index.
+constexpr int kRotations = 4;
 constexpr int kRotationStep = 1'000'000;
 constexpr int rotationOf(int code) { return code / kRotationStep; }
 constexpr int withoutRotation(int code) { return code % kRotationStep; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "backend/families/users.h"
+#include "backend/families/wallet.h"
+#include "base/containers.h"
 
 namespace backend {
 namespace {
@@ -77,6 +79,65 @@ void getLayout(Call& call) {
     }
 }
 
+int floorSide(Call& call) {
+    return kSmallestFloor + required(call.db.integer("SELECT enlarged FROM clubs WHERE user = ?", call.user));
+}
+
+bool standsOnFloor(ItemKind kind) {
+    using enum ItemKind;
+    return !base::contains(std::array{Door, InnerWall, InnerWallItem, OuterWall, OuterWallItem, TicketBooth}, kind);
+}
+
+// Overlaps are the client's to avoid: two tiles share a cell between the two requests of a swap.
+Placement readPlacement(Call& call) {
+    const int code = call.request.integer("item_Index", 0, kRotations * kRotationStep - 1);
+    const int last = floorSide(call) - 1;
+    if (standsOnFloor(kindOf(code))) {
+        return {code, call.request.integer("x", 0, last), call.request.integer("y", 0, last)};
+    }
+    const int position = call.request.integer("x", 0, kWallAlongY + last);
+    require(position % kWallAlongY <= last);
+    return {code, position};
+}
+
+void moveItem(Call& call, int key) {
+    const auto [code, x, y] = readPlacement(call);
+    require(withoutRotation(placedItem(call, call.user, key).integer("code")) == withoutRotation(code));
+    call.db.run("UPDATE items SET code = ?, x = ?, y = ? WHERE id = ?", code, x, y, key);
+}
+
+// The storage is told by requests of its own.
+void changeLayout(Call& call) {
+    enum class Action { Buy = 0, FromStorage = 1, Move = 2, Store = 3 };
+    const Action action = call.request.choice("ACTION", Action::Store);
+    int key = call.request.integer("Interior_Key");
+    if (action == Action::Store) {
+        require(call.db.run("DELETE FROM items WHERE id = ? AND user = ?", key, call.user) == 1);
+    } else if (action == Action::Move) {
+        moveItem(call, key);
+    } else {
+        const Placement placement = readPlacement(call);
+        key = placeItem(call, call.user, placement);
+        if (action == Action::Buy) pay(call, call.tables.items[withoutRotation(placement.code)].price);
+    }
+    call.db.run("UPDATE users SET fame = ? WHERE id = ?", call.request.amount("famous2"), call.user);
+    call.reply.set("Interior_Key", key);
+    describeBalances(call);
+}
+
+void fillSurface(Call& call) {
+    const int code = call.request.integer("Item_Index");
+    const ItemKind kind = kindOf(kSurfaces[call.request.integer("type", 0, base::countOf(kSurfaces) - 1)].defaultItem);
+    require(kindOf(code) == kind);
+    const int side = floorSide(call);
+    const int bought = call.request.integer("TileAmount", 0, kind == ItemKind::FloorTile ? side * side : 2 * side);
+    const Price each = call.tables.items[code].price;
+    pay(call, {each.currency, each.amount * bought});
+    call.db.run("DELETE FROM items WHERE user = ? AND kind = ?", call.user, kind);
+    fillClub(call, call.user, code);
+    describeBalances(call);
+}
+
 void foundClub(World& world, int user) {
     world.db.run("INSERT INTO clubs (user) VALUES (?)", user);
     for (const Surface& surface : kSurfaces) fillClub(world, user, surface.defaultItem);
@@ -125,6 +186,8 @@ extern const Family kLayoutFamily = {
     .routes =
         {
             {104, getLayout},
+            {105, changeLayout},
+            {165, fillSurface},
         },
     .welcome = foundClub,
 };

@@ -1,5 +1,8 @@
 #include "backend/families/stage_music.h"
 
+#include "backend/families/characters.h"
+#include "backend/families/layout.h"
+
 namespace backend {
 namespace {
 
@@ -36,6 +39,34 @@ void listDancers(Call& call) {
                                                           call.user));
 }
 
+void placeDancer(Call& call) {
+    const Row stage = placedItem(call, call.user, call.request.integer("Interior_Key"));
+    const int key = stage.integer("id");
+    const int code = stage.integer("code");
+    const int character = call.request.integer("Character_Key");
+    require(kindOf(code) == ItemKind::Stage && ownedCharacter(call, call.user, character).job == Job::Dancer);
+
+    const Item& item = call.tables.items[withoutRotation(code)];
+    const Extent size = item.footprint(rotationOf(code));
+    const StagePlace place{call.request.integer("x", 0, size.x - 1), call.request.integer("y", 0, size.y - 1),
+                           call.request.integer("direction", 0, kRotations - 1)};
+    if (call.request.flag("type")) {
+        require(call.db.run("UPDATE dancers SET x = ?, y = ?, direction = ? WHERE id = ? AND stage = ?", place.x,
+                            place.y, place.direction, call.request.integer("stageKey"), key) == 1);
+        return;
+    }
+    const int dancers = *call.db.integer("SELECT count(*) FROM dancers WHERE stage = ?", key);
+    require(dancers < item.dancerCapacity && !call.db.exists("SELECT 1 FROM dancers WHERE character = ?", character));
+    // An empty stage has earned no tips.
+    if (dancers == 0) call.db.run("UPDATE items SET started_at = ? WHERE id = ?", call.now, key);
+    call.reply.set("stageKey", addDancer(call, key, character, place));
+}
+
+void removeDancer(Call& call) {
+    require(call.db.run("DELETE FROM dancers WHERE id = ? AND stage IN (SELECT id FROM items WHERE user = ?)",
+                        call.request.integer("stageKey"), call.user) == 1);
+}
+
 void listSongs(Call& call) {
     // The client enters every requester in its directory, so the owner stands in where there is none.
     call.reply.setList("Music", call.db.rows(R"(
@@ -65,6 +96,8 @@ extern const Family kStageMusicFamily = {
     .routes =
         {
             {153, listDancers},
+            {154, placeDancer},
+            {155, removeDancer},
             {183, listSongs},
         },
 };

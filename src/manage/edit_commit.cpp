@@ -13,6 +13,7 @@
 #include "runtime/draw.h"
 #include "runtime/popup.h"
 #include "runtime/sound.h"
+#include "runtime/tables/levels.h"
 #include "server/messages/layout.h"
 #include "server/messages/storage.h"
 

@@ -6,6 +6,7 @@
 #include "runtime/button.h"
 #include "runtime/draw.h"
 #include "runtime/sound.h"
+#include "runtime/sprite.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ constexpr int kDraggedAlpha = 100;
 // From a tile's point to where it is touched.
 constexpr int kTileTouchDrop = 32;
 
-XTOUCH drawFace(RingFace face, int x, int y) {
-    XTOUCH touch = kNoTouch;
-    if (face != RingFace::None) drawButton(touch, atlasFrame(toInt(face)), x, y);
-    return touch;
+XTOUCH drawFace(RingFace face, int x, int y, bool shown = true) {
+    if (face == RingFace::None) return kNoTouch;
+    if (shown) drawPacker(toInt(face), x, y);
+    return touchArea(atlasFrame(toInt(face)), x, y);
 }
 
 std::optional<Tile> tileUnderDragged() {
@@ -39,7 +40,7 @@ EditRing drawEditRing(Point inMap, const RingFaces& faces) {
         .side = drawFace(faces.side, x - kDiagonal.x, y - kDiagonal.y),
         .rotate = drawFace(faces.rotate, x + kDiagonal.x, y - kDiagonal.y),
         .cancel = drawFace(RingFace::Cancel, x - kDiagonal.x, y + kDiagonal.y),
-        .ok = drawFace(faces.ok, x + kDiagonal.x, y + kDiagonal.y),
+        .ok = drawFace(RingFace::Ok, x + kDiagonal.x, y + kDiagonal.y, faces.okShown),
         .handle = drawFace(RingFace::Handle, x, y + kRadius),
         .body = XTOUCH::centered(x, y, kBodySide, kBodySide),
     };
@@ -77,6 +78,10 @@ void drawDragged(void (*draw)(Point)) {
     ScopedZoom zoom(xWorldMap.zoom);
     ScopedAlpha alpha(kDraggedAlpha);
     draw(getWorldMapPosTouch(xEdit.dragPosition));
+}
+
+void animatePreview(XSHOPNPC& preview) {
+    for (int tick = 0; tick < xGame.ticks; ++tick) prcSprit(preview.anim, preview.frame);
 }
 
 bool isTap() { return isRelease() && xWorldMap.tapValid; }

@@ -2,7 +2,7 @@
 
 // The ring of buttons around whatever is being placed on the map (an item, a dancer, the avatar), and dragging it.
 
-#include "club/floor/tile.h"
+#include "club/characters/npc.h"
 #include "club/screen.h"
 #include "runtime/image.h"
 
@@ -26,7 +26,7 @@ struct RingFaces {
     RingFace top = RingFace::None;
     RingFace side = RingFace::None;  // opposite the rotate button
     RingFace rotate = RingFace::Rotate;
-    RingFace ok = RingFace::Ok;
+    bool okShown = true;  // it can be pressed either way
 };
 
 struct EditRing {
@@ -50,6 +50,12 @@ bool dragOrPan(const ScreenTouch& touch, void (*follow)(Tile));
 
 // A translucent copy of what is dragged: `draw` gets its place in map space.
 void drawDragged(void (*draw)(Point));
+
+// From a character's feet to the middle of its ring.
+constexpr int kFigureMiddle = 50;
+
+// The character in hand is no part of the club's simulation, so its screen lets it breathe.
+void animatePreview(XSHOPNPC& preview);
 
 // A release where the finger was pressed.
 bool isTap();

@@ -2,6 +2,7 @@
 
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
+#include "club/floor/entries.h"
 #include "club/floor/placement.h"
 #include "club/floor/select_tile.h"
 #include "club/inventory.h"
@@ -123,10 +124,8 @@ void storeDancer() {
 void removeDancer() {
     Stage& stage = editedStage();
     collectTips();
-    if (UserCharacter* character = meetUserCharacter(xStageEdit.chosenKey)) {
-        character->dances.fill(kNone);
-        requestSetDance(character->key, character->dances);
-    }
+    if (UserCharacter* character = meetUserCharacter(xStageEdit.chosenKey)) character->dances.fill(kNone);
+    requestSetDance(xStageEdit.chosenKey);
     requestDelStage(stage.dancers[xStageEdit.dancer].stagePlacementKey);
     stage.dancers.remove(xStageEdit.dancer);
 }

@@ -41,13 +41,13 @@ void commit() {
     if (!isFree(xUserEdit.current)) return;
     xShopNpc[kOwnerSlot] = xUserEdit.preview;
     closeScreen(Screen::UserEdit);
-    netUserEdit(AvatarReport::Placed);
+    netUserEdit(AvatarChange::Place);
 }
 
 void drawRing() {
     const Point at = getMapPos(xUserEdit.current);
-    const RingFace ok = isFree(xUserEdit.current) ? RingFace::Ok : RingFace::Unseen;
-    ring = drawEditRing({at.x, at.y - kFigureMiddle}, {.top = RingFace::Dances, .side = RingFace::Characters, .ok = ok});
+    ring = drawEditRing({at.x, at.y - kFigureMiddle},
+                        {.top = RingFace::Dances, .side = RingFace::Characters, .okShown = isFree(xUserEdit.current)});
     addTutoKeyAt({35001}, ring.top.center(), "스테이지처럼 내 캐릭터의 댄스를\n지정하실 수 있습니다.",
                  HintSide::LowerLeft);
     addTutoKeyAt({38000}, ring.handle.center(), kNoHint, HintSide::UpperLeft);

@@ -6,7 +6,6 @@
 // Placing one's own avatar in a party.
 struct XUSEREDIT {
     Tile current;
-    Tile start;
     XSHOPNPC preview;
 };
 

@@ -88,6 +88,11 @@ void sortPartyTimeGuestSlot();
 // Enters the player's party again, to fetch its state.
 void reFreshPartyTime(bool withActions);
 
+enum class AvatarChange { Dances = 1, Place = 3 };
+
+// Tells the party where the player's avatar stands; new dances are shared by entering it again.
+void netUserEdit(AvatarChange change);
+
 // A tap on the bubble of a member who has sent points: takes the first of their actions.
 struct XEVENTBOX;
 void takePartyAction(XEVENTBOX& bubble);

@@ -156,6 +156,11 @@ struct XSHOPNPC {
     bool present() const { return state != NpcState::Free; }
 };
 
+inline void faceTowards(XSHOPNPC& npc, Facing facing) {
+    npc.facing = facing;
+    npc.view = viewOf(facing);
+}
+
 // The club owner's avatar, then the guests.
 constexpr int kOwnerSlot = 0;
 inline std::array<XSHOPNPC, 50> xShopNpc;

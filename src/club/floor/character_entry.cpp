@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kStageHeight = 50;
-
 // A party member who has not been seen for so long counts as away.
 constexpr int kAwaySeconds = 600;
 
@@ -35,30 +33,13 @@ constexpr int kPartyTiers = 8;
 
 bool isPlayerCharacter(const XSHOPNPC& npc) { return npc.visitorKind >= VisitorKind::User; }
 
-bool stageTargetTaken() {
-    const Stage* stage = elementAt(xStage, xStageEdit.stage);
-    for (int i = 0; stage && i < stage->dancers.size(); ++i) {
-        const bool lifted = !xStageEdit.adding && i == xStageEdit.dancer;
-        if (!lifted && stage->dancers[i].tile == xStageEdit.current) return true;
-    }
-    return false;
-}
-
 // Under the dancer or the avatar that is being placed.
 void drawPlacementMark(const XSHOPNPC& npc, Point tilePoint) {
     if (onScreen(Screen::StageEdit) && npc.type == NpcType::Dancer && npc.userCharacterKey == xStageEdit.chosenKey) {
-        drawTileMark({tilePoint.x, tilePoint.y - kStageHeight}, npc.tile != xStageEdit.current || !stageTargetTaken());
+        drawTileMark({tilePoint.x, tilePoint.y - kStageHeight}, !stageTargetTaken());
     } else if (onScreen(Screen::UserEdit) && npc.type == NpcType::Owner) {
         drawTileMark(tilePoint, !isCheckUserEditTile(npc.tile) && !isCheckUserEditNpc(npc.tile));
     }
-}
-
-void drawFigure(XSHOPNPC& npc, Point at) {
-    XSPRIT& sprite = spriteOf(npc.anim, npc.view);
-    sprite.topStyle = sprite.bottomStyle = npc.face.id;
-    sprite.currentFrame = npc.frame;
-    npc.face.ownerKey = npc.ownerKey;
-    drawSpritAuto(sprite, at.x, at.y, npc.view, npc.face, npc.facing);
 }
 
 // Another player's character carries the party actions that they have sent.
@@ -110,6 +91,14 @@ void drawVisitorPhoto(const XSHOPNPC& npc, Point at) {
 }
 
 }  // namespace
+
+void drawFigure(XSHOPNPC& npc, Point at) {
+    XSPRIT& sprite = spriteOf(npc.anim, npc.view);
+    sprite.topStyle = sprite.bottomStyle = npc.face.id;
+    sprite.currentFrame = npc.frame;
+    npc.face.ownerKey = npc.ownerKey;
+    drawSpritAuto(sprite, at.x, at.y, npc.view, npc.face, npc.facing);
+}
 
 void drawCharacterEntry(XSHOPNPC& npc, Point tilePoint) {
     const int raised = npc.type == NpcType::Dancer ? kStageHeight : 0;

@@ -6,6 +6,12 @@
 
 struct Stage;
 
+// How far above their tile's point the dancers stand.
+constexpr int kStageHeight = 50;
+
+// The character alone, with nothing around it.
+void drawFigure(XSHOPNPC& npc, Point at);
+
 void drawCharacterEntry(XSHOPNPC& npc, Point tilePoint);
 void drawObjectEntry(const DepthEntry& entry, Point tilePoint);
 void drawStageBubble(Stage& stage, Point tilePoint);

@@ -28,6 +28,11 @@ Layer getMapType(InteriorKind kind) {
     return Layer::None;
 }
 
+const char* interiorGroupName(InteriorKind kind) {
+    if (kind <= InteriorKind::Stage || kind == InteriorKind::TicketBooth) return "클럽";
+    return kind <= InteriorKind::Hanging ? "인테리어" : "익스테리어";
+}
+
 int setInteriorPos(int code, int rotation) { return interiorCode(interiorKind(code), interiorIndex(code), rotation); }
 
 int getInteriorRot(int code) {

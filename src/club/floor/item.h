@@ -29,11 +29,16 @@ struct Item {
 Item setInteriorData(int code);
 Layer getMapType(InteriorKind kind);
 
+// As the shop's tabs and analytics group the kinds: "클럽", "인테리어" or "익스테리어".
+const char* interiorGroupName(InteriorKind kind);
+
 // The code with its rotation replaced.
 int setInteriorPos(int code, int rotation);
 
 // The code turned to its next facing.
 int getInteriorRot(int code);
+
+inline bool isOnFloor(Layer layer) { return layer >= Layer::Floor && layer <= Layer::Hanging; }
 
 // The door, the ticket booth and all that is on the outer walls are edited from the street.
 inline bool isOutside(Layer layer) { return layer >= Layer::OuterWall; }

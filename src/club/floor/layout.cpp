@@ -3,6 +3,7 @@
 #include "club/facilities/facilities.h"
 #include "club/floor/placement.h"
 #include "club/inventory.h"
+#include "manage/staff_select.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void coverWalls(WallPair<Placed>& walls, int code, int length) {
 
 // The cell that the item stands on, or that its wall position stands for.
 Tile tileOf(const LayoutItem& item, Layer layer) {
-    if (layer <= Layer::Hanging) return floorOrigin() + item.place;
+    if (isOnFloor(layer)) return floorOrigin() + item.place;
     const Tile corner = wallCorner(layer);
     const int position = item.place.x % kAlongYOffset;
     return item.place.x < kAlongYOffset ? Tile{xMap.x0 + position, corner.y} : Tile{corner.x, xMap.y0 + position};
@@ -121,12 +122,58 @@ void placeLayoutItem(const LayoutItem& item) {
     *place = {item.code, item.key};
 }
 
+Tile layoutPlaceOf(int code, Tile tile) {
+    const Layer layer = setInteriorData(code).layer;
+    const Tile along = tile - floorOrigin();
+    if (isOnFloor(layer)) return along;
+    if (layer == Layer::TicketBooth) return {};
+    const int position = onWallAlongX(layer, tile) ? along.x : kAlongYOffset + along.y;
+    return {position, position};
+}
+
+void confirmNewItem(int code, int key, Tile tile) {
+    if (Placed* place = placedAt(setInteriorData(code).layer, tile)) place->key = key;
+    switch (interiorKind(code)) {
+        case InteriorKind::MusicBox: addBeatBox(code, key, tile); break;
+        case InteriorKind::Bar: addBar(code, key, tile); break;
+        case InteriorKind::Stage: addStage(code, key, tile); break;
+        case InteriorKind::Door: xDoor.key = key; break;
+        case InteriorKind::DjBooth:
+            addDjBooth(code, key, tile);
+            if (xDjBooth.staffed()) seatDj(xDjBooth.staff.userCharacterKey);
+            break;
+        case InteriorKind::TicketBooth:
+            xTicketBooth.key = key;
+            if (xTicketBooth.staffed()) seatTicketer(xTicketBooth.staff.userCharacterKey);
+            break;
+        default: break;
+    }
+}
+
+void confirmMovedItem(int code, int key, Tile tile) {
+    switch (interiorKind(code)) {
+        case InteriorKind::MusicBox: return updateBeatBox(key, code, tile);
+        case InteriorKind::DjBooth: return updateDjBooth(key, code, tile);
+        case InteriorKind::Bar: return updateBar(key, code, tile);
+        case InteriorKind::Stage: return updateStage(key, code, tile);
+        default: return;
+    }
+}
+
+void confirmStoredItem(int code, int key) {
+    switch (interiorKind(code)) {
+        case InteriorKind::MusicBox: return delBeatBox(key);
+        case InteriorKind::Bar: return delBar(key);
+        case InteriorKind::Stage: return delStage(key);
+        default: return;
+    }
+}
+
 void placeStageDancer(Stage& stage, const StageDancer& dancer) {
     XSHOPNPC* npc = stage.dancers.add();
     if (!npc) return;
     hireStaff(*npc, NpcType::Dancer, dancer.characterKey);
     npc->stagePlacementKey = dancer.placementKey;
     npc->tile = stage.tile + dancer.offset;
-    npc->facing = dancer.facing;
-    npc->view = viewOf(dancer.facing);
+    faceTowards(*npc, dancer.facing);
 }

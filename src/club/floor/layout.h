@@ -23,6 +23,14 @@ void clearLayout();
 // Puts the item on the map, and makes the record of a facility. One that fits nowhere is dropped.
 void placeLayoutItem(const LayoutItem& item);
 
+// How the server names the cell of an item: the inverse of what placeLayoutItem does with a place.
+Tile layoutPlaceOf(int code, Tile tile);
+
+// Each follows the server's answer to a change that the map shows already: keys, and the records of facilities.
+void confirmNewItem(int code, int key, Tile tile);
+void confirmMovedItem(int code, int key, Tile tile);
+void confirmStoredItem(int code, int key);
+
 struct StageDancer {
     int placementKey = 0;
     int characterKey = 0;  // of a known character

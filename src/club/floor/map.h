@@ -103,6 +103,10 @@ inline Tile innerCorner() { return floorOrigin() - Tile{1, 1}; }
 inline Tile outerCorner() { return floorOrigin() + Tile{xMap.w, xMap.h}; }
 inline Tile wallCorner(Layer layer) { return isOutside(layer) ? outerCorner() : innerCorner(); }
 
+// For a cell of one of the layer's two walls.
+inline bool onWallAlongX(Layer layer, Tile tile) { return tile.y == wallCorner(layer).y; }
+inline int turnedToWall(int code, Layer layer, Tile tile) { return setInteriorPos(code, onWallAlongX(layer, tile)); }
+
 // The cells of a wall layer: the wall along x, then the wall along y.
 template <class Visit>
 void forEachWallTile(Layer layer, Visit visit) {

@@ -88,7 +88,7 @@ Tile startOf(const Item& item) {
 }
 
 PickMode pickModeOf(Layer layer) {
-    if (layer == Layer::Floor || layer == Layer::InnerWall || layer == Layer::OuterWall) return PickMode::Surfaces;
+    if (isSurface(layer)) return PickMode::Surfaces;
     return layer == Layer::Hanging ? PickMode::Hanging : PickMode::Objects;
 }
 

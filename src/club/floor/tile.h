@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/motion.h"
 
 // A cell of the isometric map. x grows towards the lower left of the screen, y towards the lower right.
@@ -13,6 +15,11 @@ struct Tile {
 };
 
 constexpr Tile kNoTile{-1, -1};
+
+// The nearest tile of the rectangle from `first` to `last`; where that is empty, `first` wins.
+constexpr Tile keptWithin(Tile tile, Tile first, Tile last) {
+    return {std::max(first.x, std::min(tile.x, last.x)), std::max(first.y, std::min(tile.y, last.y))};
+}
 
 constexpr int kTileWidth = 96;
 constexpr int kTileHeight = 48;

@@ -20,11 +20,7 @@ constexpr int kFreeMarkFrame = 4019;
 constexpr Point kInnerMarkOffset{-20, -94};
 constexpr Point kOuterMarkOffset{28, -118};
 
-bool alongX(Layer layer, Tile tile) { return tile.y == wallCorner(layer).y; }
-
-bool onWallLine(Layer layer, Tile tile) { return alongX(layer, tile) || tile.x == wallCorner(layer).x; }
-
-int turnedToWall(int code, Layer layer, Tile tile) { return setInteriorPos(code, alongX(layer, tile) ? 1 : 0); }
+bool onWallLine(Layer layer, Tile tile) { return onWallAlongX(layer, tile) || tile.x == wallCorner(layer).x; }
 
 // The piece of wall that the one in hand would change places with.
 int swappedWall(Layer layer) {
@@ -44,7 +40,7 @@ void drawHeldWallItem(Layer layer) {
 // Which of the positions that the item in hand needs are taken.
 void drawWallMarks(Layer layer, const WallPair<bool>& taken, Point offset) {
     if (!onWallLine(layer, xEdit.current)) return;
-    const bool xSide = alongX(layer, xEdit.current);
+    const bool xSide = onWallAlongX(layer, xEdit.current);
     const int length = std::min(xSide ? lengthAlongX(xEdit.code) : lengthAlongY(xEdit.code), kWallLength);
 
     ScopedFlip flip(xSide);

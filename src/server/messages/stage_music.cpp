@@ -3,6 +3,7 @@
 #include "club/facilities/facilities.h"
 #include "club/floor/layout.h"
 #include "club/inventory.h"
+#include "club/world_map.h"
 #include "runtime/popup.h"
 #include "runtime/tables/songs.h"
 #include "server/start_up.h"
@@ -18,6 +19,20 @@ StaffRecord xNetSetStaff;
 StaffRecord xNetDjChange;
 OwnerRecord xNetGetStageList;
 OwnerRecord xNetGetMusicList;
+
+struct XNETSETSTAGE {
+    int facilityKey = 0;
+    StageDancer dancer;
+    int characterIndex = 0;
+    bool added = false;
+};
+
+struct XNETDELSTAGE {
+    int placementKey = 0;
+};
+
+XNETSETSTAGE xNetSetStage;
+XNETDELSTAGE xNetDelStage;
 
 void readDancer(const Reply& element) {
     Stage* stage = elementAt(xStage, getStageKey(element["Interior_Key"]));
@@ -85,6 +100,33 @@ void buildDjChange(Request& request) {
     request.addOwnKeys().add("Interior_Key", boothKey);
     request.add("Character_Index", userCharacter(characterKey).index).add("Character_Key", characterKey);
 }
+
+void requestSetStage(const Stage& stage, const XSHOPNPC& dancer, bool added) {
+    const StageDancer place{dancer.stagePlacementKey, dancer.userCharacterKey, dancer.tile - stage.tile, dancer.facing};
+    addNetEvent(NetEvent::SetStage, xNetSetStage, {stage.key, place, dancer.face.id, added});
+    xWorldMap.connecting = true;
+}
+
+void buildSetStage(Request& request) {
+    const StageDancer& dancer = xNetSetStage.dancer;
+    request.addOwnKeys().add("Interior_Key", xNetSetStage.facilityKey).add("Character_Key", dancer.characterKey);
+    request.add("x", dancer.offset.x).add("y", dancer.offset.y).add("direction", dancer.facing);
+    request.add("type", xNetSetStage.added ? 0 : 1).add("stageKey", dancer.placementKey);
+    request.add("Character_Index", xNetSetStage.characterIndex);
+}
+
+void recvSetStage(const Reply& reply) {
+    xWorldMap.connecting = false;
+    if (reply.result() == 1) showFatal(format("(%d)실패\n", reply.result()));
+    Stage* stage = elementAt(xStage, getStageKey(xNetSetStage.facilityKey));
+    if (!reply.ok() || !xNetSetStage.added || !stage || stage->dancers.empty()) return;
+    stage->dancers.back().stagePlacementKey = reply["stageKey"];
+    stage->dancers.back().ownerKey = xPlayer.userKey;
+}
+
+void requestDelStage(int placementKey) { addNetEvent(NetEvent::DelStage, xNetDelStage, {placementKey}); }
+
+void buildDelStage(Request& request) { request.addOwnKeys().add("stageKey", xNetDelStage.placementKey); }
 
 void requestMusicList(int ownerKey) {
     xNetGetMusicList = {ownerKey};

@@ -4,6 +4,9 @@
 
 #include "server/message.h"
 
+struct Stage;
+struct XSHOPNPC;
+
 // Both direct.
 void requestStageList(int ownerKey);
 void requestMusicList(int ownerKey);
@@ -16,11 +19,16 @@ void recvSetStaff(const Reply& reply);
 void buildGetStageList(Request& request);
 void recvGetStageList(const Reply& reply);
 
+// For a dancer who has been `added` to the stage, or else moved on it. Input is held until the reply.
+void requestSetStage(const Stage& stage, const XSHOPNPC& dancer, bool added);
 void buildSetStage(Request& request);
 void recvSetStage(const Reply& reply);
 
+void requestDelStage(int placementKey);
 void buildDelStage(Request& request);
 
+// Sends the dance slots that the owned character has now.
+void requestSetDance(int characterKey);
 void buildSetDance(Request& request);
 
 void buildBuyMusic(Request& request);

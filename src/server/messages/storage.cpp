@@ -1,6 +1,6 @@
 #include "server/messages/storage.h"
 
-#include "club/floor/item.h"
+#include "club/floor/map.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "runtime/popup.h"
@@ -8,6 +8,24 @@
 #include "server/start_up.h"
 
 namespace {
+
+struct XNETINTERIORINVEN {
+    int code = 0;
+    int count = 0;
+    int value = 0;  // in gold; these two only on the way out
+    bool sell = false;
+};
+
+struct XNETALLTILE {
+    FillKind kind = FillKind::Floor;
+    int code = 0;
+    int bought = 0;
+    int enlarged = 0;
+};
+
+XNETINTERIORINVEN xNetInteriorInvenInput;
+XNETINTERIORINVEN xNetInteriorInvenOutPut;
+XNETALLTILE xNetAllTile;
 
 struct XNETBUYBUYBUY {
     int salesIndex = 0;
@@ -49,6 +67,45 @@ void recvInteriorInvenList(const Reply& reply) {
         if (item.valid) xInventoryInterior[toInt(item.kind)][item.index] = element.count("amount");
     }
     continueStartUp();
+}
+
+void requestInteriorInvenInput(int code, int count) {
+    addNetEvent(NetEvent::InteriorInvenInput, xNetInteriorInvenInput, {code, count});
+}
+
+void buildInteriorInvenInput(Request& request) {
+    request.addOwnKeys().add("Item_Index", xNetInteriorInvenInput.code).add("amount", xNetInteriorInvenInput.count);
+}
+
+void recvInteriorInvenInput(const Reply& reply) { refusedFatally(reply); }
+
+void requestInteriorInvenOutPut(int code, int count, int value, bool sell) {
+    addNetEvent(NetEvent::InteriorInvenOutPut, xNetInteriorInvenOutPut, {code, count, value, sell},
+                {.gold = xPlayer.gold});
+}
+
+void buildInteriorInvenOutPut(Request& request) {
+    const auto& [code, count, value, sell] = xNetInteriorInvenOutPut;
+    request.addOwnKeys().add("Item_Index", code).add("amount", count).add("gold", value).add("type", sell);
+}
+
+void recvInteriorInvenOutPut(const Reply& reply) {
+    if (!refusedFatally(reply) && xNetInteriorInvenOutPut.sell) checkBalances(reply, {Balance::Gold});
+}
+
+void requestAllTile(FillKind kind, int code, int bought, const ExpectedBalances& expected) {
+    addNetEvent(NetEvent::AllTile, xNetAllTile, {kind, code, bought, xMap.w - kSmallestFloor}, expected);
+}
+
+void buildAllTile(Request& request) {
+    request.addOwnKeys().add("Item_Index", xNetAllTile.code).add("Enlarged", xNetAllTile.enlarged);
+    request.add("TileAmount", xNetAllTile.bought).add("type", xNetAllTile.kind).addPurchaseKeys("item_basic_alltile");
+}
+
+void recvAllTile(const Reply& reply) {
+    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+    if (reply.result() == 2) showFatal("재화부족\n");
+    if (reply.ok()) checkBalances(reply, {Balance::Pop, Balance::Gold});
 }
 
 void requestBuyBuyBuy(int salesIndex, std::string_view orderId) {

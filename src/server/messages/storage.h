@@ -26,6 +26,10 @@ void recvInteriorInvenOutPut(const Reply& reply);
 void buildShopSizeUp(Request& request);
 void recvShopSizeUp(const Reply& reply);
 
+enum class FillKind { Floor = 0, InnerWalls = 1, OuterWalls = 2 };
+
+// `bought` leaves out what lay there already, and what came from storage.
+void requestAllTile(FillKind kind, int code, int bought, const ExpectedBalances& expected);
 void buildAllTile(Request& request);
 void recvAllTile(const Reply& reply);
 
