@@ -1,5 +1,9 @@
 #include "backend/families/deals.h"
 
+#include "backend/families/gifts.h"
+#include "backend/families/platform.h"
+#include "backend/families/wallet.h"
+
 namespace backend {
 namespace {
 
@@ -45,6 +49,23 @@ void getHotDeal(Call& call) {
                    call.db.exists("SELECT 1 FROM hot_deal_sales WHERE user = ? AND offer = ?", call.user, offer));
 }
 
+void buyPackage(Call& call) {
+    const int number = call.request.integer("eventNum");
+    const Package& package = call.tables.packages[number];
+    const int bought = 1 + call.db.integer("SELECT bought FROM package_sales WHERE user = ? AND package = ?", call.user, number).value_or(0);
+    require(package.purchaseLimit == 0 || bought <= package.purchaseLimit);
+    if (package.price.currency == RewardKind::Pop) {
+        pay(call, package.price, kFailed);  // the game takes no notice of any other refusal
+    } else {
+        redeemOrder(call, package.productId);
+    }
+
+    call.db.run("REPLACE INTO package_sales VALUES (?, ?, ?)", call.user, number, bought);
+    grant(call, call.user, {RewardKind::Package, number});
+    call.reply.set("amount", bought);
+    describeBalances(call);
+}
+
 }  // namespace
 
 void describePurchases(Call& call) {
@@ -64,6 +85,7 @@ extern const Family kDealsFamily = {
     .routes =
         {
             {265, getHotDeal},
+            {267, buyPackage},
         },
 };
 

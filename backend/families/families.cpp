@@ -17,6 +17,7 @@ extern const Family kHelpFamily;
 extern const Family kGuestBookFamily;
 extern const Family kGiftsFamily;
 extern const Family kQuestsFamily;
+extern const Family kShopFamily;
 extern const Family kDealsFamily;
 extern const Family kEventsFamily;
 extern const Family kPartyRoomsFamily;
@@ -25,7 +26,7 @@ const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
         &kPlatformFamily,   &kUsersFamily,   &kPhotosFamily, &kAccountFamily,    &kCharactersFamily, &kLayoutFamily,
         &kStageMusicFamily, &kStorageFamily, &kGuestsFamily, &kFriendsFamily,    &kGuestBookFamily,  &kGiftsFamily,
-        &kQuestsFamily,     &kDealsFamily,   &kEventsFamily, &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily,
+        &kQuestsFamily,     &kShopFamily, &kDealsFamily,   &kEventsFamily, &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily,
     };
     return all;
 }

@@ -83,6 +83,13 @@ void listThemeClubs(Call& call) {
     for (const int theme : usersOf(call, Role::Theme)) appendAcquaintance(call, "ThemeList", theme);
 }
 
+void searchByNickname(Call& call) {
+    constexpr int kNobody = 2;
+    const int found = required(call.db.integer("SELECT id FROM users WHERE nickname = ?", call.request.text("strNickName")), kNobody);
+    const auto intimacy = call.db.integer("SELECT intimacy FROM relations WHERE user = ? AND other = ?", call.user, found);
+    call.reply.set(cardOf(call, found)).set("friend_userKey", found).set("friendly", intimacy.value_or(0));
+}
+
 void listHelpMarks(Call& call) {
     call.reply.setList("SocialList", call.db.rows(R"(
         SELECT id AS helpKey, kind AS socialType, target AS Key, helper AS help_userKey,
@@ -202,6 +209,7 @@ extern const Family kFriendsFamily = {
         {
             {142, listRelations},
             {207, listHelpMarks},
+            {222, searchByNickname},
             {228, recordVisit},
             {272, listThemeClubs},
         },

@@ -94,4 +94,10 @@ void makeCatalogue() {
 const Job kJob(makeCatalogue);
 
 }  // namespace
+
+void drawItem(Canvas& canvas, const Row& item) {
+    const Point corner = roomFor(item).at(0, 0) - Point{0, kFeetBelowTilePoint};
+    if (const Model model = findModel(item.text("model"))) canvas.draw(drawPicture(model, item, true, false), corner);
+}
+
 }  // namespace content

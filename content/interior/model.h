@@ -44,4 +44,7 @@ struct Models {
 
 Model findModel(std::string_view name);  // or null
 
+// The item as the club shows it, with the origin at the middle of its first tile.
+void drawItem(Canvas& canvas, const Row& item);
+
 }  // namespace content

@@ -117,11 +117,21 @@ void drawNearTrees(Canvas& canvas) {
     }
 }
 
+// For the shop: the neighbours on the left.
+void drawSkinIcon(Canvas& canvas, const Canvas& street) {
+    const Path window = rounded(canvas.bounds().inset(3), 16);
+    canvas.stroke(window, kInk, 5);
+    canvas.clip(window);
+    canvas.drawCentered(street, canvas.center() + Point{105, 10}, 0.22);
+}
+
 void makeStreets() {
     const Table skins = readTable("skins");
     parallelFor(base::countOf(skins), [&](int skin) {
-        picture(base::format("mapbg%d.chs", skin), kStreetWidth, kStreetHeight,
-                [&](Canvas& canvas) { drawStreet(canvas, skins[skin].text("scene")); });
+        Canvas street(kStreetWidth, kStreetHeight);
+        drawStreet(street, skins[skin].text("scene"));
+        savePicture(base::format("mapbg%d.chs", skin), street);
+        picture(base::format("worldmapskinicon%d.chs", skin), 226, 180, [&](Canvas& canvas) { drawSkinIcon(canvas, street); });
     });
     picture("mapbgsub0.chs", 320, 240, drawNearTrees);
     picture("mapbgsub1.chs", 320, 240, [](Canvas& canvas) {

@@ -132,6 +132,16 @@ int getLv(int experience) {
     return kMaxLevel;
 }
 
+Installations installationsOf(InteriorKind kind) {
+    const int limit = installLimit(levelData(xPlayer.lv), kind);
+    switch (kind) {
+        case InteriorKind::MusicBox: return {xInteriorTotals.beatBoxes, limit};
+        case InteriorKind::Bar: return {xInteriorTotals.bars, limit};
+        case InteriorKind::Stage: return {xInteriorTotals.stages, limit};
+        default: return {0, INT_MAX};
+    }
+}
+
 int getInteriorMaxLv(InteriorKind kind, int count) {
     for (int level = 0; level <= kMaxLevel; ++level) {
         if (installLimit(xLvData[level], kind) > count) return level;

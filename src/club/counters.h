@@ -21,6 +21,14 @@ void earn(Currency currency, int amount, std::string_view label);
 
 int getLv(int experience);
 
+struct Installations {
+    int count = 0;
+    int limit = 0;  // at the player's level
+};
+
+// Only music boxes, bars and stages have a limit that can be reached.
+Installations installationsOf(InteriorKind kind);
+
 // The level at which one more than `count` music boxes, bars or stages may be installed, or kNone.
 int getInteriorMaxLv(InteriorKind kind, int count);
 

@@ -40,7 +40,7 @@ constexpr ScreenEntry kScreens[] = {
     {Screen::BarEdit, nullptr, drawBarEdit, keyBarEdit, nullptr, kOverFloor, kNoCounters},
     {Screen::StageInfo, nullptr, drawStageInfo, keyStageInfo, stageInfoPictures, kOverFloor, kGold},
     {Screen::Friends, enterFriends, drawJiInList, keyJiInList, friendsPictures, kFullScreen, kNoCounters},
-    {Screen::CashShop, initInteriorShop, drawShopScreen, keyShopScreen, nullptr, kFullScreen, kMoney},
+    {Screen::CashShop, initInteriorShop, drawShopScreen, keyShopScreen, interiorShopPictures, kFullScreen, kMoney},
     {Screen::CharacterShop, initCharacterShop, drawCharacterShop, keyCharacterShop, characterShopPictures, kFullScreen,
      kMoney},
     {Screen::SubLoading, setLoadingType, drawSubLoading, nullptr, nullptr, kOverFloor, kNoCounters},

@@ -16,6 +16,7 @@
 #include "manage/interior_shop.h"
 #include "manage/music_player.h"
 #include "manage/new_marks.h"
+#include "manage/price_button.h"
 #include "manage/purchases.h"
 #include "manage/song_requests.h"
 #include "manage/staff_candidates.h"

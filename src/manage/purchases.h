@@ -27,5 +27,8 @@ void buyPackageForPop();
 void buySkin();
 void buyExtension();
 
+// Changes to a skin that the player owns.
+void putOnSkin(int skin);
+
 // Grows the club towards the back; all that is in it keeps its place from the far corner.
 void setShopSize(int size);

@@ -7,6 +7,7 @@
 #include "server/account_forms.h"
 #include "server/game_make.h"
 #include "social/chat.h"
+#include "social/friend_search.h"
 #include "social/friends.h"
 #include "social/guest_book.h"
 #include "social/messages.h"

@@ -69,7 +69,6 @@ void enterFriends();
 void drawJiInList();
 void keyJiInList(const ScreenTouch& touch);
 
-// The player has typed a nickname to look for, or the reason of a report.
-void searchFriend(std::string_view nickname);
+// The player has typed the reason of a report.
 void setAccuseReasonText(std::string_view reason);
 void friendsPictures(bool load);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/chat.h"
+#include "social/friend_search.h"
 #include "social/friends.h"
 #include "social/guest_book.h"
 #include "social/invitations.h"

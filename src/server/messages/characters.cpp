@@ -53,3 +53,8 @@ void recvSpecialCharacter(const Reply& reply) {
     }
     continueStartUp();
 }
+
+void requestCollections() {
+    addNetEvent(NetEvent::CharacterCollection);
+    addNetEvent(NetEvent::DanceCollection);
+}

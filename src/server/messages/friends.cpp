@@ -9,6 +9,7 @@
 #include "runtime/tables/tuning.h"
 #include "server/character_reader.h"
 #include "server/start_up.h"
+#include "social/friend_search.h"
 #include "social/friends.h"
 #include "social/invitations.h"
 
@@ -21,7 +22,12 @@ struct XNETGETJIINLIST {
     FriendListType type = FriendListType::Acquaintances;
 };
 
+struct XNETFRIENDSEARCH {
+    Text<64> nickname;
+};
+
 XNETGETJIINLIST xNetGetJiInList;
+XNETFRIENDSEARCH xNetFriendSearch;
 OwnerRecord xNetFriendInit;
 OwnerRecord xNetHelpList;
 
@@ -123,6 +129,28 @@ void recvGetJiInList(const Reply& reply) {
         case FriendListType::Acquaintances: readAcquaintances(reply); break;
         case FriendListType::Blocked: readBlockList(reply); break;
         case FriendListType::Friends: readFriends(reply); break;
+    }
+}
+
+void requestFriendSearch(std::string_view nickname) { addNetEvent(NetEvent::FriendSearch, xNetFriendSearch, {nickname}); }
+
+void buildFriendSearch(Request& request) {
+    request.add("userKey", xPlayer.userKey).add("strNickName", xNetFriendSearch.nickname);
+}
+
+void recvFriendSearch(const Reply& reply) {
+    xWorldMap.connecting = false;
+    if (reply.result() == 1) showRecvFailure(reply);
+    if (reply.result() == 2) xFriendSearch.failed = true;
+    if (!reply.ok()) return;
+
+    const XUSERDATA& user = readUser(reply["friend_userKey"], reply,
+                                     {"shardingKey", "strNickName", "photo0", "lv", "friendly", "sex", "age",
+                                      "member_no", "famous2", "mainCharacter"});
+    xFriendSearch.userKey = user.userKey;
+    xFriendSearch.characterKey = user.mainCharacter;
+    if (UserCharacter* character = readCharacter(user.mainCharacter, user.userKey, reply)) {
+        character->dances = readDances(reply);
     }
 }
 

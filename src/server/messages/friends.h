@@ -36,6 +36,7 @@ void requestHelpRecv(const HelpMark& mark);
 void buildHelpRecv(Request& request);
 void recvHelpRecv(const Reply& reply);
 
+void requestFriendSearch(std::string_view nickname);
 void buildFriendSearch(Request& request);
 void recvFriendSearch(const Reply& reply);
 

@@ -3,6 +3,7 @@
 #include "club/floor/map.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
+#include "runtime/analytics.h"
 #include "runtime/popup.h"
 #include "runtime/tables/sales.h"
 #include "server/start_up.h"
@@ -40,8 +41,27 @@ struct XNETBUYPOP {
     bool withFirstPurchaseBonus = false;
 };
 
+struct XNETSHOPSIZEUP {
+    int step = 0;
+};
+
+struct XNETWORLDMAPSKIN {
+    int skin = 0;
+    SkinAction action = SkinAction::Buy;
+};
+
 XNETBUYBUYBUY xNetBuyBuyBuy;
 XNETBUYPOP xNetBuyPop;
+XNETSHOPSIZEUP xNetShopSizeUp;
+XNETWORLDMAPSKIN xNetWorldMapSkin;
+
+std::string_view extensionItemId(int size) {
+    constexpr int kFirstSize = 9;
+    static constexpr std::array<std::string_view, 10> kIds{
+        "shop_extpop_1",  "shop_extpop_3",  "shop_extpop_5",  "shop_extpop_7",  "shop_extpop_9",
+        "shop_extpop_11", "shop_extpop_13", "shop_extpop_14", "shop_extpop_15", "shop_extpop_16"};
+    return rowAt(kIds, size - kFirstSize);
+}
 
 std::string packItemId(const XNETBUYBUYBUY& purchase) {
     const int pack = purchase.salesIndex % 100;
@@ -130,6 +150,39 @@ void recvBuyBuyBuy(const Reply& reply) {
         case SalesKind::GoldPack: confirmPaidPack(reply, Balance::Gold); break;
         default: break;
     }
+}
+
+void requestShopSizeUp(int step) {
+    addNetEvent(NetEvent::ShopSizeUp, xNetShopSizeUp, {step}, {.gold = xPlayer.gold, .pop = xPlayer.pop});
+}
+
+void buildShopSizeUp(Request& request) {
+    request.addOwnKeys().add("Sales_Index", salesId(SalesKind::Extension, xNetShopSizeUp.step));
+    request.addPurchaseKeys(extensionItemId(extensionData(xNetShopSizeUp.step).size));
+}
+
+void recvShopSizeUp(const Reply& reply) {
+    const XENLARGEDDATA& step = extensionData(xNetShopSizeUp.step);
+    const bool inGold = step.currency == Currency::Gold;
+    if (refusedFatally(reply) || !checkBalances(reply, {inGold ? Balance::Gold : Balance::Pop})) return;
+    trackAsset("샵 확장", format("%dx%d", step.size, step.size), inGold ? "골드" : "팝", "샵 확장");
+}
+
+void requestWorldMapSkin(int skin, SkinAction action) {
+    addNetEvent(NetEvent::WorldMapSkin, xNetWorldMapSkin, {skin, action}, {.gold = xPlayer.gold, .pop = xPlayer.pop});
+}
+
+void buildWorldMapSkin(Request& request) {
+    request.addOwnKeys().add("Item_Index", xNetWorldMapSkin.skin).add("type", xNetWorldMapSkin.action);
+    request.addPurchaseKeys("shop_worldmap_0");
+}
+
+void recvWorldMapSkin(const Reply& reply) {
+    if (reply.result() == 2) return showFatal(format("재화부족(%d)실패\n", reply.result()));
+    if (refused(reply) || xNetWorldMapSkin.action != SkinAction::Buy) return;
+    const Currency currency = skinData(xNetWorldMapSkin.skin).currency;
+    if (currency == Currency::Gold) checkBalances(reply, {Balance::Gold});
+    if (currency == Currency::Pop) checkBalances(reply, {Balance::Pop});
 }
 
 void requestBuyPop(int pack, std::string_view orderId, bool withFirstPurchaseBonus) {

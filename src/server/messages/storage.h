@@ -23,6 +23,8 @@ void requestInteriorInvenOutPut(int code, int count, int value, bool sell);
 void buildInteriorInvenOutPut(Request& request);
 void recvInteriorInvenOutPut(const Reply& reply);
 
+// The club has grown by this row of the extensions, and it is paid for.
+void requestShopSizeUp(int step);
 void buildShopSizeUp(Request& request);
 void recvShopSizeUp(const Reply& reply);
 
@@ -36,5 +38,8 @@ void recvAllTile(const Reply& reply);
 void buildBuyPop(Request& request);
 void recvBuyPop(const Reply& reply);
 
+enum class SkinAction { Buy = 0, PutOn = 1 };
+
+void requestWorldMapSkin(int skin, SkinAction action);
 void buildWorldMapSkin(Request& request);
 void recvWorldMapSkin(const Reply& reply);
