@@ -7,11 +7,10 @@
 #include "manage/dance_list.h"
 #include "manage/dancer_edit.h"
 #include "manage/draws.h"
-#include "manage/interior_shop.h"
 #include "manage/light_show.h"
 #include "manage/music_player.h"
-#include "manage/purchases.h"
 #include "manage/song_requests.h"
+#include "manage/ten_pull.h"
 #include "minigames/infinite.h"
 #include "minigames/pang.h"
 #include "minigames/pang_lobby.h"
@@ -38,7 +37,6 @@
 #include "server/messages/party_rooms.h"
 #include "server/messages/quests.h"
 #include "server/messages/stage_music.h"
-#include "server/messages/storage.h"
 #include "social/chat.h"
 #include "social/friends.h"
 #include "social/guest_book.h"
@@ -102,8 +100,6 @@ void buildEditJiIn(Request& request) {}
 void recvEditJiIn(const Reply& reply) {}
 void buildAddFriend(Request& request) {}
 void recvAddFriend(const Reply& reply) {}
-void buildFriendSearch(Request& request) {}
-void recvFriendSearch(const Reply& reply) {}
 void buildMiniProfile(Request& request) {}
 void recvMiniProfile(const Reply& reply) {}
 void buildFriendAccuse(Request& request) {}
@@ -206,12 +202,6 @@ void buildMusicRecv(Request& request) {}
 void buildMusicSuccess(Request& request) {}
 void recvMusicSuccess(const Reply& reply) {}
 
-// server/messages/storage.h
-void buildShopSizeUp(Request& request) {}
-void recvShopSizeUp(const Reply& reply) {}
-void buildWorldMapSkin(Request& request) {}
-void recvWorldMapSkin(const Reply& reply) {}
-
 // club/hud/party_hud.h
 void drawPartyHud() {}
 
@@ -259,20 +249,14 @@ void leaveDancerEdit() {}
 void dancerEditPictures(bool load) {}
 
 // manage/draws.h
+void startDraw(int product) {}
+void newCharacter(bool waitingOnly) {}
+void newDance(bool waitingOnly) {}
+void keyNewCharacter(const ScreenTouch& touch) {}
+void keyNewDance(const ScreenTouch& touch) {}
+void setGachaInfo() {}
 void drawGachaInfo() {}
 void keyGachaInfo(const ScreenTouch& touch) {}
-
-// manage/interior_shop.h
-void initInteriorShop() {}
-void selectShopTab(ShopTab tab, int subTab) {}
-void openInteriorShop(Screen caller, ShopTab tab, int subTab, Screen screen) {}
-void openInteriorShop(ShopList list) {}
-bool getInteriorShopLink(int itemCode) { return {}; }
-void resumeInteriorShop() {}
-void resetInteriorShopLists() {}
-void drawShopScreen() {}
-void keyShopScreen(const ScreenTouch& touch) {}
-void interiorShopPictures(bool load) {}
 
 // manage/light_show.h
 std::string_view nameOf(Prize prize, int item) { return {}; }
@@ -286,24 +270,6 @@ Price pickedSongPrice() { return {}; }
 void buyPickedSong() {}
 void musicPlayerPictures(bool load) {}
 
-// manage/purchases.h
-std::string_view pickedGoldPackName() { return {}; }
-std::string_view pickedPopPackName() { return {}; }
-std::string_view pickedPackageName() { return {}; }
-void buyGoldPack() {}
-void buyPopPack() {}
-void buyPackage() {}
-Price pickedNotePackPrice() { return {}; }
-Price pickedHeartPackPrice() { return {}; }
-Price pickedPackagePrice() { return {}; }
-Price pickedSkinPrice() { return {}; }
-Price extensionPrice() { return {}; }
-void buyNotePack() {}
-void buyHeartPack() {}
-void buyPackageForPop() {}
-void buySkin() {}
-void buyExtension() {}
-
 // manage/song_requests.h
 void initMusicRecv() {}
 void drawMusicRecv() {}
@@ -313,6 +279,10 @@ void initMusicSend() {}
 void drawMusicSend() {}
 void keyMusicSend(const ScreenTouch& touch) {}
 void musicSendPictures(bool load) {}
+
+// manage/ten_pull.h
+void drawGacha10(bool waitingOnly) {}
+void keyGacha10(const ScreenTouch& touch) {}
 
 // progress/daily_bonus.h
 void prcTodayBonus() {}
@@ -330,9 +300,6 @@ void hotDealPictures(bool load) {}
 void drawPrePay() {}
 void keyPrePay(const ScreenTouch& touch) {}
 void prePayPictures(bool load) {}
-void setRefund() {}
-void drawRefund() {}
-void keyRefund(const ScreenTouch& touch) {}
 int hotDealPrice() { return {}; }
 void buyHotDeal() {}
 
@@ -411,7 +378,6 @@ void addFriend(int userKey, int characterKey) {}
 void enterFriends() {}
 void drawJiInList() {}
 void keyJiInList(const ScreenTouch& touch) {}
-void searchFriend(std::string_view nickname) {}
 void setAccuseReasonText(std::string_view reason) {}
 void friendsPictures(bool load) {}
 

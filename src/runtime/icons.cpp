@@ -17,7 +17,6 @@ constexpr std::array kGachaIconPercents{20, 25, 30, 40, 100};
 auto imgDanceIcon = pictureSet<128>("danceicon%d.chs");
 auto imgCharacterIcon = pictureSet<2048>("charactericon%d.chs");
 auto imgThemeIcon = pictureSet<32>("themeicon%d.chs");
-auto imgPackageIcon = pictureSet<128>("packageicon%d.chs");
 auto imgGiftBox = pictureSet<64>("giftbox%d.chs");
 auto imgGachaIcon = pictureSet<64>("gachaicon%d.chs");
 auto imgBarItem = pictureSet<128>("baritem%d.chs");
@@ -81,8 +80,6 @@ void drawShopIcon(ShopIcon kind, int pack, int x, int y) { drawPacker(kFirstShop
 void drawDanceIcon(int x, int y, int dance) { drawFromSet(imgDanceIcon, dance, x, y); }
 void drawCharacterIcon(int x, int y, int character) { drawFromSet(imgCharacterIcon, character, x, y); }
 void drawThemeIcon(int x, int y, int theme) { drawFromSet(imgThemeIcon, theme, x, y); }
-
-void drawPackageIcon(int package, int x, int y) { drawFromSet(imgPackageIcon, package, x, y); }
 
 void drawGiftBox(int x, int y, int box, IconSize size) {
     drawFromSet(imgGiftBox, box, x, y, kGiftBoxPercents[toInt(size)]);

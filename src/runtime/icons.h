@@ -61,7 +61,6 @@ void drawDanceIcon(int x, int y, int dance);
 void drawCharacterIcon(int x, int y, int character);
 void drawThemeIcon(int x, int y, int theme);
 
-void drawPackageIcon(int package, int x, int y);
 void drawGiftBox(int x, int y, int box, IconSize size);
 
 enum class GachaIconSize {

@@ -101,38 +101,12 @@ void drawTenPull(Canvas& canvas, Glyph prize) {
     int drawn = 0;
     for (int count = 1; count <= 4; ++count) {
         for (int i = 0; i < count; ++i, ++drawn) {
-            glyph(canvas, capsuleGlyph, {(i - (count - 1) / 2.0) * 38, count * 31 - 84}, 48, kNeon[drawn % kNeon.size()],
-                  drawn * 37 % 70 - 35);
+            glyph(canvas, capsuleGlyph, {(i - (count - 1) / 2.0) * 38, count * 31 - 84}, 48,
+                  kNeon[drawn % kNeon.size()], drawn * 37 % 70 - 35);
         }
     }
     sticker(canvas, prize, {48, 46}, 66);
     headline(canvas, "x10", {-32, 58}, 40);
-}
-
-Glyph glyphOfReward(std::string_view kind) {
-    constexpr std::pair<std::string_view, Glyph> kGlyphs[] = {{"gold", goldGlyph},     {"pop", popGlyph},
-                                                              {"notes", noteGlyph},    {"hearts", heartGlyph},
-                                                              {"roses", roseGlyph},    {"ticket", ticketGlyph},
-                                                              {"item", chairGlyph}};
-    for (const auto& [name, icon] : kGlyphs) {
-        if (name == kind) return icon;
-    }
-    return starGlyph;
-}
-
-// A box with its contents lined up before it.
-void drawPackage(Canvas& canvas, int package, const std::vector<std::vector<std::string>>& rewards) {
-    const Color color = kNeon[package % kNeon.size()];
-    canvas.translate(canvas.center());
-    rays(canvas, {0, -20}, 84, color);
-    glyph(canvas, giftGlyph, {0, -30}, 124, color);
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        const std::string& kind = rewards[i].at(0);
-        const Point at{(i - (rewards.size() - 1) / 2.0) * 58, 50};
-        const std::string amount = kind == "ticket" ? "뽑기권" : kind == "item" ? "가구" : rewards[i].at(1);
-        sticker(canvas, glyphOfReward(kind), at, 56);
-        caption(canvas, amount, at + Point{0, 32}, 17, kInk, 54);
-    }
 }
 
 void makeMarks() {
@@ -148,10 +122,10 @@ void makeMarks() {
 
     savePicture("partyconcept.png", grid(6, 2, 64, 72, drawConcept));
     savePicture("tilesize.png", glyphPicture(tileGlyph, 24));
-    picture("gachainfoicon.png", 56, 56, [](Canvas& canvas) { roundButton(canvas, canvas.center(), 27, kBlue, searchGlyph); });
-    picture("gachafreegage.png", 200, 38, [](Canvas& canvas) {
-        canvas.fill(rounded(canvas.bounds(), 11), shaded(kGreen.darker(0.2)));
-    });
+    picture("gachainfoicon.png", 56, 56,
+            [](Canvas& canvas) { roundButton(canvas, canvas.center(), 27, kBlue, searchGlyph); });
+    picture("gachafreegage.png", 200, 38,
+            [](Canvas& canvas) { canvas.fill(rounded(canvas.bounds(), 11), shaded(kGreen.darker(0.2))); });
     picture("purchasinglimit.png", 72, 50, drawPurchaseLimit);
     picture("giftpop0.png", 230, 190, drawGiftRibbon);
     picture("interiorshoprose.png", 76, 116, [](Canvas& canvas) {
@@ -163,7 +137,8 @@ void makeMarks() {
 void makeProducts() {
     frame(9005, 220, 190, drawExtension);
     for (int slot = 0; slot < 4; ++slot) {
-        picture(base::format("gachafreeicon%d.chs", slot), 176, 176, [&](Canvas& canvas) { drawFreeDraw(canvas, slot); });
+        picture(base::format("gachafreeicon%d.chs", slot), 176, 176,
+                [&](Canvas& canvas) { drawFreeDraw(canvas, slot); });
     }
     picture("gacha10icon0.chs", 176, 176, [](Canvas& canvas) { drawTenPull(canvas, personGlyph); });
     picture("gacha10icon1.chs", 176, 176, [](Canvas& canvas) { drawTenPull(canvas, shoeGlyph); });
@@ -174,16 +149,6 @@ void makeProducts() {
         picture(base::format("firstiap%d.chs", pack.number("id") - kFirstPopPack), 116, 112, [&](Canvas& canvas) {
             burstBadge(canvas, canvas.bounds().at(0.6, 0.58), 46, kRed, "첫 구매\n+" + pack.text("first_bonus"));
         });
-    }
-
-    const Table contents = readTable("package_contents");
-    for (int package = 0, count = base::countOf(readTable("packages")); package < count; ++package) {
-        std::vector<std::vector<std::string>> rewards;
-        for (const Row& row : contents) {
-            if (row.number("package") == package) rewards.push_back(row.words("reward"));
-        }
-        picture(base::format("packageicon%d.chs", package), 236, 200,
-                [&](Canvas& canvas) { drawPackage(canvas, package, rewards); });
     }
 }
 

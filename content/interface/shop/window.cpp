@@ -45,7 +45,9 @@ void drawWindow(Canvas& canvas) {
 void drawTab(Canvas& cell, int index) {
     const Tab& entry = kTabs[index % kTabs.size()];
     const int row = index / kTabs.size();
-    tab(cell, cell.bounds().inset(1, 0), entry.label, row == 1, entry.color, entry.icon);
+    tab(cell, cell.bounds().inset(1, 0), {}, row == 1, entry.color);
+    glyph(cell, entry.icon, {32, 35}, 42);
+    text(cell, entry.label, {92, 35}, {.size = 25, .paint = row == 1 ? kWhite : kLavender, .outline = kInk});
     if (row != 2) return;
     cell.desaturate();
     veil(cell, cell.bounds().inset(3, 2));
@@ -117,7 +119,9 @@ void makeTabs() {
     int id = 9011;
     for (const Tab& entry : kTabs) {
         saveFrame(id++, grid(base::countOf(entry.subTabs), 1, kTabWidth, 62, [&](Canvas& cell, int index) {
-                      if (!entry.subTabs[index].empty()) text(cell, entry.subTabs[index], cell.center(), {.size = 25, .paint = kInk.mixed(kBrown, 0.5)});
+                      if (!entry.subTabs[index].empty())
+                          text(cell, entry.subTabs[index], cell.center(),
+                               {.size = 25, .paint = kInk.mixed(kBrown, 0.5)});
                   }));
     }
     saveFrame(9019, buttonPicture(132, 54, kGold));

@@ -6,6 +6,7 @@
 #include "club/world_map.h"
 #include "manage/price_button.h"
 #include "manage/shop/view.h"
+#include "progress/rewards.h"
 #include "runtime/button.h"
 #include "runtime/icons.h"
 #include "runtime/pictures.h"
@@ -71,7 +72,9 @@ void drawItemFacts(int x, int y, int code) {
 
     constexpr int kRowHeight = 24;
     int rowY = y - 14 - kRowHeight / 2 * facts.size();
-    const auto drawValue = [&](std::string_view text) { gDrawString(x + 63, rowY, text, Anchor::Left, 18, kShopBrown); };
+    const auto drawValue = [&](std::string_view text) {
+        gDrawString(x + 63, rowY, text, Anchor::Left, 18, kShopBrown);
+    };
     drawImg(imgTileSize, x + 50, rowY);
     drawValue(format("%dx%d", item.footprints[0].w, item.footprints[0].h));
     for (const auto& [icon, text] : facts) {
@@ -239,7 +242,9 @@ CellControls controlsAt(const ListRow& row) {
 
 }  // namespace
 
-bool isLevelLocked(const InteriorItem& item) { return item.currency != Currency::Pop && xPlayer.lv < item.requiredLevel; }
+bool isLevelLocked(const InteriorItem& item) {
+    return item.currency != Currency::Pop && xPlayer.lv < item.requiredLevel;
+}
 
 void drawCopies(int x, int y, int count) {
     drawPacker(kCopiesFrame, x, y);
