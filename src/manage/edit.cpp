@@ -42,7 +42,6 @@ struct {
     XTOUCH pickMode;
     XTOUCH storage;
     XTOUCH close;
-    EditRing ring;
 } buttons;
 
 bool holding() { return xEdit.code != kNone; }
@@ -72,19 +71,17 @@ RingFaces facesFor(const Item& item) {
 void drawRing() {
     const Point at = getMapPos(xEdit.current);
     const Point offset = interiorDrawOffset(xEdit.code);
-    buttons.ring = drawEditRing({at.x + offset.x, at.y + offset.y}, facesFor(heldItem()));
+    drawEditRing({at.x + offset.x, at.y + offset.y}, facesFor(heldItem()));
 
-    addTutoKeyAt(kLessonsAfterPlacing, buttons.ring.cancel.center(), kNoHint, HintSide::UpperRight);
+    addTutoKeyAt(kLessonsAfterPlacing, xEditRing.cancel.center(), kNoHint, HintSide::UpperRight);
     if (withoutRotation(xEdit.code) != xTuto.param) return;
-    const Point ok = buttons.ring.ok.center();
+    const Point ok = xEditRing.ok.center();
     addTutoKeyAt({3001}, ok, "이곳을 선택하시면\n인테리어 구매 및 설치를 하실 수 있습니다.", HintSide::UpperRight);
     addTutoKeyAt({17003}, ok, "인테리어를 설치하면 명성도가 증가합니다.", HintSide::UpperRight);
     addTutoKeyAt({5001, 8001, 19001, 26001}, ok, kNoHint, HintSide::UpperLeft);
 }
 
-void goToShop() {
-    xEdit.fromShop ? resumeInteriorShop() : openInteriorShop(Screen::Edit, ShopTab::Club);
-}
+void goToShop() { xEdit.fromShop ? resumeInteriorShop() : openInteriorShop(Screen::Edit, ShopTab::Club); }
 
 void keyMenu() {
     if (pressed(buttons.shop)) {
@@ -111,20 +108,19 @@ void askToStore() {
 }
 
 void keyRing() {
-    const EditRing& ring = buttons.ring;
-    if (pressed(ring.top)) {
+    if (pressed(xEditRing.top)) {
         initAllTile(xEdit.code);
         openPopup(Popup::FillAllTiles);
-    } else if (pressed(ring.side)) {
+    } else if (pressed(xEditRing.side)) {
         askToStore();
-    } else if (pressed(ring.rotate)) {
+    } else if (pressed(xEditRing.rotate)) {
         rotateHeldItem();
-    } else if (pressed(ring.ok)) {
+    } else if (pressed(xEditRing.ok)) {
         if (!getEditErr()) okEdit();
-    } else if (pressedIndex(std::array{ring.cancel, buttons.shop, buttons.pickMode, buttons.close}) != kNone) {
+    } else if (pressedIndex(std::array{xEditRing.cancel, buttons.shop, buttons.pickMode, buttons.close}) != kNone) {
         cancelEdit();
     } else {
-        startDragIfGrabbed(ring, xEdit.current);
+        startDragIfGrabbed(xEdit.current);
     }
 }
 
@@ -153,7 +149,7 @@ void drawEdit() {
         drawPopupBg();
     }
     drawMenu();
-    buttons.ring = {};
+    xEditRing = {};
     if (!holding()) return;
     xEdit.dragging ? drawDragged([](Point at) { drawObj(at, xEdit.code); }) : drawRing();
 }

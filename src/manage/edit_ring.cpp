@@ -32,10 +32,10 @@ std::optional<Tile> tileUnderDragged() {
 
 }  // namespace
 
-EditRing drawEditRing(Point inMap, const RingFaces& faces) {
+void drawEditRing(Point inMap, const RingFaces& faces) {
     const auto [x, y] = getWorldMapPos(inMap);
     drawPacker(toInt(RingFace::Marker), x, y);
-    const EditRing ring{
+    xEditRing = {
         .top = drawFace(faces.top, x, y - kRadius),
         .side = drawFace(faces.side, x - kDiagonal.x, y - kDiagonal.y),
         .rotate = drawFace(faces.rotate, x + kDiagonal.x, y - kDiagonal.y),
@@ -44,12 +44,11 @@ EditRing drawEditRing(Point inMap, const RingFaces& faces) {
         .handle = drawFace(RingFace::Handle, x, y + kRadius),
         .body = XTOUCH::centered(x, y, kBodySide, kBodySide),
     };
-    setBackTarget(ring.cancel);
-    return ring;
+    setBackTarget(xEditRing.cancel);
 }
 
-void startDragIfGrabbed(const EditRing& ring, Tile tile) {
-    if (!isPress() || !(touchCheck(ring.handle) || touchCheck(ring.body))) return;
+void startDragIfGrabbed(Tile tile) {
+    if (!isPress() || !(touchCheck(xEditRing.handle) || touchCheck(xEditRing.body))) return;
     playSnd(Sound::Tap);
     xEdit.dragging = true;
     xEdit.dragFinger = {xTouch.x, xTouch.y};
@@ -75,6 +74,7 @@ bool dragOrPan(const ScreenTouch& touch, void (*follow)(Tile)) {
 }
 
 void drawDragged(void (*draw)(Point)) {
+    xEditRing = {};
     ScopedZoom zoom(xWorldMap.zoom);
     ScopedAlpha alpha(kDraggedAlpha);
     draw(getWorldMapPosTouch(xEdit.dragPosition));

@@ -39,11 +39,13 @@ struct EditRing {
     XTOUCH body = kNoTouch;
 };
 
+inline EditRing xEditRing;
+
 // Around a point of map space. Its cancel button becomes the back key's target.
-EditRing drawEditRing(Point inMap, const RingFaces& faces);
+void drawEditRing(Point inMap, const RingFaces& faces);
 
 // After a press on the handle or the body, the finger drags what stands on `tile`.
-void startDragIfGrabbed(const EditRing& ring, Tile tile);
+void startDragIfGrabbed(Tile tile);
 
 // Carries a drag on, and calls `follow` with the tile that it is over. Else the touch pans the map, and this is false.
 bool dragOrPan(const ScreenTouch& touch, void (*follow)(Tile));

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kPanelX = lcdW - 215;
 constexpr int kSlotColumns = 3;
+constexpr int kPanelSlots = 9;
+constexpr int kUnusableSlotAlpha = 50;
 constexpr Point kFirstSlot{kPanelX - 100, cy - 8};
 constexpr Point kSlotStep{100, 80};
 constexpr int kDancerIconPercent = 62;
@@ -34,7 +36,6 @@ XIMG imgStageEditDancerBtn{"stageeditdancerbtn.png"};
 struct {
     XTOUCH close;
     XTOUCH add;
-    EditRing ring;
 } buttons;
 
 bool placing() { return xStageEdit.chosenKey != kNone; }
@@ -69,6 +70,7 @@ void moveDancer(Tile tile) {
 void drawDancerSlot(const Stage& stage, int slot) {
     const int x = kFirstSlot.x + slot % kSlotColumns * kSlotStep.x;
     const int y = kFirstSlot.y + slot / kSlotColumns * kSlotStep.y;
+    ScopedAlpha alpha(slot < capacityOf(stage) ? 255 : kUnusableSlotAlpha);
     drawImg(imgStageEdit[3], x, y);
     const XSHOPNPC* dancer = elementAt(stage.dancers, slot);
     if (!dancer) return;
@@ -87,15 +89,14 @@ void drawPanel(const Stage& stage) {
                        cy - 125, Anchor::Center, 28, kGoldText, kOutline);
     gDrawString(kPanelX, cy - 70, format("현재 댄서 수 %d/%d", stage.dancers.size(), capacityOf(stage)), Anchor::Center,
                 22, kWhite);
-    for (int slot = 0; slot < capacityOf(stage); ++slot) drawDancerSlot(stage, slot);
+    for (int slot = 0; slot < std::max(capacityOf(stage), kPanelSlots); ++slot) drawDancerSlot(stage, slot);
 }
 
 void drawRing() {
     const Point at = getMapPos(xStageEdit.current);
-    buttons.ring = drawEditRing({at.x, at.y - kStageHeight - kFigureMiddle}, {RingFace::Dances, RingFace::PutAway});
-    addTutoKeyAt({27002}, buttons.ring.ok.center(), "이곳을 선택하시면 댄서배치가 완료됩니다.", HintSide::UpperLeft);
-    addTutoKeyAt({28000}, buttons.ring.top.center(), "댄서에게 댄스를 지정해줄 수 있는 메뉴입니다.",
-                 HintSide::LowerLeft);
+    drawEditRing({at.x, at.y - kStageHeight - kFigureMiddle}, {RingFace::Dances, RingFace::PutAway});
+    addTutoKeyAt({27002}, xEditRing.ok.center(), "이곳을 선택하시면 댄서배치가 완료됩니다.", HintSide::UpperLeft);
+    addTutoKeyAt({28000}, xEditRing.top.center(), "댄서에게 댄스를 지정해줄 수 있는 메뉴입니다.", HintSide::LowerLeft);
 }
 
 // The tips so far were earned by the dancers as they were.
@@ -160,25 +161,24 @@ void keyMenu() {
 }
 
 void keyRing() {
-    const EditRing& ring = buttons.ring;
-    if (pressed(ring.rotate)) {
+    if (pressed(xEditRing.rotate)) {
         faceTowards(xStageEdit.preview, turned(xStageEdit.preview.facing, 1));
-    } else if (pressed(ring.side)) {
+    } else if (pressed(xEditRing.side)) {
         if (!xStageEdit.adding) removeDancer();
         endPlacing();
-    } else if (pressed(ring.ok)) {
+    } else if (pressed(xEditRing.ok)) {
         storeDancer();
         endPlacing();
-    } else if (pressed(ring.top)) {
+    } else if (pressed(xEditRing.top)) {
         storeDancer();
         openScreen(Screen::DancerEdit);
         initDancerEdit(Screen::StageEdit);
-    } else if (pressed(ring.cancel) || pressed(buttons.close)) {
+    } else if (pressed(xEditRing.cancel) || pressed(buttons.close)) {
         endPlacing();
     } else if (isTap()) {
         selectTappedStage();
     } else {
-        startDragIfGrabbed(ring, xStageEdit.current);
+        startDragIfGrabbed(xStageEdit.current);
     }
 }
 
@@ -217,7 +217,7 @@ void drawStageEdit() {
     drawCloseButton(buttons.close, lcdW - 60, 40);
     addTutoKeyAt({29000}, buttons.close.center(), kNoHint, HintSide::LowerLeft);
 
-    buttons.ring = {};
+    xEditRing = {};
     if (!placing()) {
         addTutoKeyAt({27002}, buttons.add.center(), "댄서를 변경하실 수 있는 메뉴로 이동합니다.", HintSide::UpperLeft);
         return;

@@ -11,8 +11,6 @@
 
 namespace {
 
-EditRing ring;
-
 Seat* chosenSeat() { return elementAt(xChair, getChairSlotNum(xUserEdit.current)); }
 
 void moveAvatar(Tile tile) {
@@ -46,12 +44,12 @@ void commit() {
 
 void drawRing() {
     const Point at = getMapPos(xUserEdit.current);
-    ring = drawEditRing({at.x, at.y - kFigureMiddle},
-                        {.top = RingFace::Dances, .side = RingFace::Characters, .okShown = isFree(xUserEdit.current)});
-    addTutoKeyAt({35001}, ring.top.center(), "스테이지처럼 내 캐릭터의 댄스를\n지정하실 수 있습니다.",
+    drawEditRing({at.x, at.y - kFigureMiddle},
+                 {.top = RingFace::Dances, .side = RingFace::Characters, .okShown = isFree(xUserEdit.current)});
+    addTutoKeyAt({35001}, xEditRing.top.center(), "스테이지처럼 내 캐릭터의 댄스를\n지정하실 수 있습니다.",
                  HintSide::LowerLeft);
-    addTutoKeyAt({38000}, ring.handle.center(), kNoHint, HintSide::UpperLeft);
-    addTutoKeyAt({38000}, ring.ok.center(), kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({38000}, xEditRing.handle.center(), kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({38000}, xEditRing.ok.center(), kNoHint, HintSide::UpperLeft);
 }
 
 }  // namespace
@@ -71,25 +69,24 @@ bool isCheckUserEditNpc(Tile tile) {
 void drawUserEdit() {
     sitOrStand();
     animatePreview(xUserEdit.preview);
-    ring = {};
     xEdit.dragging ? drawDragged([](Point at) { drawFigure(xUserEdit.preview, at); }) : drawRing();
 }
 
 void keyUserEdit(const ScreenTouch& touch) {
     if (dragOrPan(touch, moveAvatar)) return;
-    if (pressed(ring.rotate)) {
+    if (pressed(xEditRing.rotate)) {
         faceTowards(xUserEdit.preview, turned(xUserEdit.preview.facing, 1));
-    } else if (pressed(ring.ok)) {
+    } else if (pressed(xEditRing.ok)) {
         commit();
-    } else if (pressed(ring.cancel)) {
+    } else if (pressed(xEditRing.cancel)) {
         closeScreen(Screen::UserEdit);
-    } else if (pressed(ring.top)) {
+    } else if (pressed(xEditRing.top)) {
         openScreen(Screen::DancerEdit);
         initDancerEdit(Screen::UserEdit);
-    } else if (pressed(ring.side)) {
+    } else if (pressed(xEditRing.side)) {
         openScreen(Screen::CharacterShop);
     } else {
-        startDragIfGrabbed(ring, xUserEdit.current);
+        startDragIfGrabbed(xUserEdit.current);
     }
 }
 

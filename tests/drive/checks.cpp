@@ -1,6 +1,7 @@
 #include "drive/checks.h"
 
-#include "club/floor/map.h"
+#include "club/facilities/facilities.h"
+#include "club/floor/placement.h"
 #include "club/world_map.h"
 #include "progress/quests.h"
 #include "runtime/game.h"
@@ -30,6 +31,12 @@ int streetMargin(Player&) {
     return std::min({-first.x, -first.y, last.x - lcdW, last.y - lcdH});
 }
 
+int countStaff(Player&) {
+    int count = 0;
+    forEachStaff([&](const XSHOPNPC&) { ++count; });
+    return count;
+}
+
 const std::vector<Key> kKeys{
     {"top", [](Player&) { return toInt(xLoading.state); }},
     {"title", [](Player&) { return toInt(xMainMenu.state); }},
@@ -50,6 +57,8 @@ const std::vector<Key> kKeys{
     {"excitement", [](Player&) { return static_cast<int>(xWorldMap.excitement.total); }},
     {"quest", [](Player&) { return xQuest.lines[kMainLine].step; }},
     {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
+    {"held", [](Player&) { return xEdit.code; }},
+    {"staff", countStaff},
     {"margin", streetMargin},
     {"running", [](Player& player) -> int { return !player.app().director().hasQuit(); }},
 };

@@ -3,6 +3,7 @@
 #include "drive/checks.h"
 #include "drive/crowd.h"
 #include "drive/entering.h"
+#include "drive/furnishing.h"
 #include "drive/monkey.h"
 #include "engine/files.h"
 #include "runtime/game.h"
@@ -134,6 +135,10 @@ const std::vector<Command> kCommands{
     {"touch", Acts, "SIGHT [SECONDS]", "waits for such a character, and taps it or its bubble", touchCharacter},
     {"lift", Acts, "SIGHT [SECONDS]", "waits for such a guest, and presses until it hangs on the finger", liftCharacter},
     {"carry", Acts, "PLACE", "slides the lifted guest there; `release` drops it", carryGuest},
+    {"item", Acts, "CODE X Y", "taps that item on the cell X Y from the floor's far corner (walls: -1 and the size)", tapItem},
+    {"dancer", Acts, "X Y", "taps the stage dancer on that cell", tapDancer},
+    {"grab", Acts, "X Y", "drags what is in the ring of buttons to that cell, and keeps the finger down", dragHeld},
+    {"ring", Acts, "BUTTON", "presses its ok, cancel, rotate, away, fill or dances", pressRingButton},
     {"pinch", Acts, "PIXELS", "two fingers spread, or close if negative", pinch},
     {"wheel", Acts, "NOTCHES", "the mouse wheel", wheel},
     {"back", Acts, "", "the back key",
@@ -157,6 +162,9 @@ const std::vector<Command> kCommands{
     {"lifted", Observes, "SIGHT", "checks that the guest who was lifted last is seen so", checkLiftedGuest},
     {"expect", Observes, "KEY OP NUMBER", "checks a key of `state` now, with == != < > <= >=", expect},
     {"until", Observes, "KEY OP NUMBER [SECONDS]", "waits for the same", until},
+    {"placed", Observes, "[not] CODE X Y", "checks the item on a cell, with its rotation", checkPlaced},
+    {"stored", Observes, "CODE COPIES", "checks the storage", checkStored},
+    {"dancing", Observes, "X Y FACING", "checks the stage dancer on a cell; -1 for none", checkDancer},
     {"agree", Acts, "", "lets the request queue drain; the five balances equal the backend's",
      [](Player& player, const Line&) { checkBalances(player); }},
     {"state", Observes, "", "prints every key as one line of JSON",
