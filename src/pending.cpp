@@ -1,11 +1,7 @@
 // Functions that are called already and not written yet.
 
 #include "club/hud/party_hud.h"
-#include "manage/character_shop.h"
 #include "manage/collection.h"
-#include "manage/compose.h"
-#include "manage/dance_list.h"
-#include "manage/dancer_edit.h"
 #include "manage/draws.h"
 #include "manage/light_show.h"
 #include "manage/music_player.h"
@@ -66,19 +62,8 @@ void recvEventLvUp(const Reply& reply) {}
 // server/messages/characters.h
 void buildBuyCharacter(Request& request) {}
 void recvBuyCharacter(const Reply& reply) {}
-void buildSetMainCharacter(Request& request) {}
-void recvSetMainCharacter(const Reply& reply) {}
 void buildBuyDance(Request& request) {}
 void recvBuyDance(const Reply& reply) {}
-void requestSellCharacter(int characterKey) {}
-void buildSellCharacter(Request& request) {}
-void recvSellCharacter(const Reply& reply) {}
-void buildComposeCharacter(Request& request) {}
-void recvComposeCharacter(const Reply& reply) {}
-void buildSellDance(Request& request) {}
-void recvSellDance(const Reply& reply) {}
-void buildComposeDance(Request& request) {}
-void recvComposeDance(const Reply& reply) {}
 void recvCharacterCollection(const Reply& reply) {}
 void recvDanceCollection(const Reply& reply) {}
 void buildBuyCharacter10(Request& request) {}
@@ -191,8 +176,6 @@ void recvQuestFastCash(const Reply& reply) {}
 void buildQuestUpdate(Request& request) {}
 
 // server/messages/stage_music.h
-void requestSetDance(int characterKey) {}
-void buildSetDance(Request& request) {}
 void buildBuyMusic(Request& request) {}
 void recvBuyMusic(const Reply& reply) {}
 void buildAddMusic(Request& request) {}
@@ -205,48 +188,12 @@ void recvMusicSuccess(const Reply& reply) {}
 // club/hud/party_hud.h
 void drawPartyHud() {}
 
-// manage/character_shop.h
-void initCharacterShop() {}
-void drawCharacterShop() {}
-void keyCharacterShop(const ScreenTouch& touch) {}
-void characterShopPictures(bool load) {}
-void keyCharacterShopFriend(const ScreenTouch& touch) {}
-int pickedCharacterSellPrice() { return {}; }
-void sellPickedCharacter() {}
-
 // manage/collection.h
+void openCollection(Screen caller, CollectionKind kind) {}
 void initCollection() {}
 void drawCollection() {}
 void keyCollection(const ScreenTouch& touch) {}
 void collectionPictures(bool load) {}
-
-// manage/compose.h
-void initCharacterCompose() {}
-void drawCharacterCompose() {}
-void keyCharacterCompose(const ScreenTouch& touch) {}
-void characterComposePictures(bool load) {}
-void initDanceCompose() {}
-void drawDanceCompose() {}
-void keyDanceCompose(const ScreenTouch& touch) {}
-void danceComposePictures(bool load) {}
-void composeDanceForGold() {}
-void composeCharacterForGold() {}
-void composeCharacterForPop() {}
-
-// manage/dance_list.h
-void initDanceList() {}
-void drawDanceList() {}
-void keyDanceList(const ScreenTouch& touch) {}
-int pickedDanceSellPrice() { return {}; }
-void sellPickedDance() {}
-void danceListPictures(bool load) {}
-
-// manage/dancer_edit.h
-void initDancerEdit(Screen caller) {}
-void drawDancerEdit() {}
-void keyDancerEdit(const ScreenTouch& touch) {}
-void leaveDancerEdit() {}
-void dancerEditPictures(bool load) {}
 
 // manage/draws.h
 void startDraw(int product) {}
@@ -259,6 +206,7 @@ void drawGachaInfo() {}
 void keyGachaInfo(const ScreenTouch& touch) {}
 
 // manage/light_show.h
+int gradeOf(Prize prize, int item) { return {}; }
 std::string_view nameOf(Prize prize, int item) { return {}; }
 void drawBurst(Point at, int tick) {}
 

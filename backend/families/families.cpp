@@ -7,6 +7,7 @@ extern const Family kUsersFamily;
 extern const Family kPhotosFamily;
 extern const Family kAccountFamily;
 extern const Family kCharactersFamily;
+extern const Family kInventoryFamily;
 extern const Family kLayoutFamily;
 extern const Family kProductionFamily;
 extern const Family kStageMusicFamily;
@@ -24,9 +25,10 @@ extern const Family kPartyRoomsFamily;
 
 const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
-        &kPlatformFamily,   &kUsersFamily,   &kPhotosFamily, &kAccountFamily,    &kCharactersFamily, &kLayoutFamily,
-        &kStageMusicFamily, &kStorageFamily, &kGuestsFamily, &kFriendsFamily,    &kGuestBookFamily,  &kGiftsFamily,
-        &kQuestsFamily,     &kShopFamily, &kDealsFamily,   &kEventsFamily, &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily,
+        &kPlatformFamily,  &kUsersFamily,     &kPhotosFamily,     &kAccountFamily,    &kCharactersFamily,
+        &kInventoryFamily, &kLayoutFamily,    &kStageMusicFamily, &kStorageFamily,    &kGuestsFamily,
+        &kFriendsFamily,   &kGuestBookFamily, &kGiftsFamily,      &kQuestsFamily,     &kShopFamily,
+        &kDealsFamily,     &kEventsFamily,    &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily,
     };
     return all;
 }

@@ -2,7 +2,9 @@
 
 #include "club/counters.h"
 #include "manage/new_marks.h"
-#include "server/messages/characters.h"
+#include "runtime/analytics.h"
+#include "runtime/tables/characters.h"
+#include "server/messages/inventory.h"
 #include "server/messages/storage.h"
 
 namespace {
@@ -16,6 +18,11 @@ UserCharacter blankCharacter(int key) {
 
 int* storedCopies(int code) {
     return isInteriorCode(code) ? &xInventoryInterior[toInt(interiorKind(code))][interiorIndex(code)] : nullptr;
+}
+
+void trackGraded(std::string_view action, std::string_view source, int grade) {
+    const std::string stars = format("%d성", grade + 1);
+    trackAsset(action, source, stars, stars);
 }
 
 }  // namespace
@@ -63,6 +70,12 @@ void gainDance(int dance) {
     xInventoryDance[dance] = saturatedSum(xInventoryDance[dance], 1);
     addNewDanceIcon(dance);
 }
+
+void trackCharacterGain(int index, std::string_view source) {
+    trackGraded("캐릭터 획득", source, characterData(index).grade);
+}
+
+void trackDanceGain(int dance, std::string_view source) { trackGraded("댄스 획득", source, danceData(dance).grade); }
 
 int getInventoryInteriorHaveNum(int code) {
     const int* copies = storedCopies(code);

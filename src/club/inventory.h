@@ -60,6 +60,10 @@ inline std::array<int, 128> xInventoryDance{};
 // Gives the player a copy of a dance and marks it as new.
 void gainDance(int dance);
 
+// For analytics; `source` says how it was obtained, such as "합성".
+void trackCharacterGain(int index, std::string_view source);
+void trackDanceGain(int dance, std::string_view source);
+
 // Stored copies by kind and index.
 inline std::array<std::array<int, 512>, 16> xInventoryInterior{};
 

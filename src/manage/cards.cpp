@@ -2,10 +2,12 @@
 
 #include "club/facilities/facilities.h"
 #include "club/hud/widgets.h"
+#include "runtime/icons.h"
 #include "runtime/pictures.h"
 #include "runtime/sprite.h"
 #include "runtime/tables/characters.h"
 #include "runtime/text.h"
+#include "runtime/text_format.h"
 #include "server/player.h"
 
 namespace {
@@ -46,6 +48,16 @@ void drawCopiesBadge(int x, int y, int copies, int percent) {
 }
 
 void drawNewBadge(int x, int y) { drawPacker(kNewBadgeFrame, x, y); }
+
+void drawScaledDanceIcon(int x, int y, int dance, int percent) {
+    ScopedScale scale(percent);
+    drawDanceIcon(x, y, dance);
+}
+
+void drawDanceScore(int x, int y, int dance) {
+    gSetColor(kCardTextColor);
+    drawIconString(Icon::Score, IconSize::Small, setCommaNum(danceData(dance).score), x, y, Anchor::Center, 22);
+}
 
 Motion danceMotion(int dance) { return dance == kNone ? Motion::Stand : danceData(dance).animation; }
 

@@ -6,6 +6,8 @@
 #include "runtime/motion.h"
 #include "runtime/tables/kinds.h"
 
+constexpr Color kCardTextColor{134, 86, 45};
+
 // `grade` + 1 small stars: from (x, y) to the right, or centred on it.
 void drawGradeStars(int x, int y, int grade);
 void drawCenteredGradeStars(int x, int y, int grade);
@@ -19,6 +21,11 @@ void drawWorkingBadge(int x, int y, int characterKey);
 void drawCopiesBadge(int x, int y, int copies, int percent = 100);
 
 void drawNewBadge(int x, int y);
+
+void drawScaledDanceIcon(int x, int y, int dance, int percent);
+
+// The dance's value after its icon, centred.
+void drawDanceScore(int x, int y, int dance);
 
 // A dance's animation; standing for kNone.
 Motion danceMotion(int dance);

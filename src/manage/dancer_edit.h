@@ -26,9 +26,6 @@ struct XDANCEREDIT {
     XDRAGSCROLL slotList;
     std::array<XTOUCH, kDanceSlots + 1> slotAreas{};
     ScrollGrid danceGrid;
-    XTOUCH close;
-    XTOUCH preview;
-    XTOUCH ok;
 };
 
 inline XDANCEREDIT xDancerEdit;

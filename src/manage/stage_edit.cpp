@@ -15,6 +15,7 @@
 #include "runtime/popup.h"
 #include "runtime/tables/characters.h"
 #include "runtime/text.h"
+#include "server/messages/inventory.h"
 #include "server/messages/stage_music.h"
 
 namespace {

@@ -13,6 +13,10 @@ void drawButton(XTOUCH& touch, const Cutout& face, int x, int y, std::string_vie
     gDrawStringBold(x, y, caption, Anchor::Center, size, kWhite, outline);
 }
 
+void drawButtonCaption(const XTOUCH& area, std::string_view caption, int size, Color outline) {
+    gDrawStringBold(area.center().x, area.center().y, caption, Anchor::Center, size, kWhite, outline);
+}
+
 void drawConfirmButton(XTOUCH& touch, int x, int y, std::string_view caption, int size) {
     drawButton(touch, atlasFrame(kConfirmButtonFrame).lower(), x, y, caption, size, kConfirmOutline);
 }

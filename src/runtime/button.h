@@ -10,6 +10,7 @@ constexpr int kConfirmButtonFrame = 3;
 constexpr int kCancelButtonFrame = 4;
 constexpr Color kConfirmOutline{41, 91, 26};
 constexpr Color kCancelOutline{164, 31, 24};
+constexpr Color kActionOutline{210, 138, 28};
 constexpr Color kDisabledOutline{72, 72, 72};
 
 // The rectangle that a picture covers when it is centred on (x, y).
@@ -19,6 +20,9 @@ void drawButton(XTOUCH& touch, const Cutout& face, int x, int y);
 
 // With a white, outlined caption.
 void drawButton(XTOUCH& touch, const Cutout& face, int x, int y, std::string_view caption, int size, Color outline);
+
+// The caption alone, for a button that is painted into its panel.
+void drawButtonCaption(const XTOUCH& area, std::string_view caption, int size, Color outline);
 
 void drawConfirmButton(XTOUCH& touch, int x, int y, std::string_view caption = "확인", int size = 30);
 

@@ -7,6 +7,7 @@
 #include "server/messages/friends.h"
 #include "server/messages/guest_book.h"
 #include "server/messages/guests.h"
+#include "server/messages/inventory.h"
 #include "server/messages/layout.h"
 #include "server/messages/minigames.h"
 #include "server/messages/party_chat.h"

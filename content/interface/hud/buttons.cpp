@@ -29,10 +29,11 @@ constexpr std::array<MenuItem, 6> kMenuItems{{
 Canvas faceOf(const MenuItem& item) { return hudIconPicture(kButtonSide, item.icon, item.name, item.color); }
 
 void gridGlyph(Pen& pen) {
-    for (int i = 0; i < 4; ++i) pen.solid(rounded(Rect{-39, -35, 78, 78}.cell(i % 2, 2, i / 2, 2).inset(4), 9), kNeon[i + 1]);
+    for (int i = 0; i < 4; ++i)
+        pen.solid(rounded(Rect{-39, -35, 78, 78}.cell(i % 2, 2, i / 2, 2).inset(4), 9), kNeon[i + 1]);
 }
 
-void drawDiscountMark(Canvas& canvas, Color color) { burstBadge(canvas, {25, 25}, 25, color, "합성\n할인"); }
+void drawDiscountMark(Canvas& canvas) { burstBadge(canvas, {25, 25}, 25, kRed, "합성\n할인"); }
 
 void makeMenu() {
     saveFrame(4095, grid(base::countOf(kMenuItems), 1, kButtonSide, kButtonSide,
@@ -43,13 +44,10 @@ void makeMenu() {
     frame(4100, kCornerSide, kCornerSide,
           [](Canvas& canvas) { roundHudIcon(canvas, canvas.bounds(), gridGlyph, "메뉴", kPink); });
     // It hangs low in its picture, clear of the party button above the menu.
-    picture("freegachainfo.png", 96, 84, [](Canvas& canvas) { tag(canvas, canvas.bounds().bottomPart(30), kRed, "무료 뽑기"); });
+    picture("freegachainfo.png", 96, 84,
+            [](Canvas& canvas) { tag(canvas, canvas.bounds().bottomPart(30), kRed, "무료 뽑기"); });
 
-    constexpr std::array kDiscountColors{kRed, kMagenta, kOrange};
-    for (int i = 0; i < base::countOf(kDiscountColors); ++i) {
-        picture(base::format("eventcompose%d.png", i), kButtonSide, kButtonSide,
-                [&](Canvas& canvas) { drawDiscountMark(canvas, kDiscountColors[i]); });
-    }
+    picture("eventcompose0.png", kButtonSide, kButtonSide, drawDiscountMark);
 }
 
 void drawPhotoSwitch(Canvas& cell, int on) {
@@ -75,8 +73,9 @@ void makeBottomRow() {
 
     picture("myshoprefresh0.png", kRefreshSide, kRefreshSide,
             [](Canvas& canvas) { roundHudIcon(canvas, canvas.bounds(), refreshGlyph, "새로고침", kViolet); });
-    picture("myshoprefresh1.png", kRefreshSide, kRefreshSide,
-            [](Canvas& canvas) { canvas.fill(circle(canvas.center() - Point{0, 1}, 29), kMidnight.alpha(0.75)); });
+    picture("myshoprefresh1.png", kRefreshSide, kRefreshSide, [](Canvas& canvas) {
+        canvas.fill(circle(canvas.center() - Point{0, 1}, 29), kMidnight.alpha(0.75));
+    });
     savePicture("myshoprefresh2.png", digitStrip(22, 30));
 }
 

@@ -132,5 +132,8 @@ void delShopNpcLink(XSHOPNPC& guest);
 void prcWorking();
 bool isWorking(int characterKey);
 
+// The main character can also be changed away from home.
+void updateWorkingMainCharacter();
+
 // Schedules the local notifications for what will be finished.
 void prcPush();

@@ -4,7 +4,7 @@
 
 namespace {
 
-// Character keys. The facilities' own records are those of whichever club is shown.
+// Character keys, the main character's first. The facilities' own records are those of whichever club is shown.
 List<int, 512> xWorking;
 
 }  // namespace
@@ -14,6 +14,10 @@ void prcWorking() {
     xWorking.clear();
     xWorking.add(xPlayer.mainCharacter);
     forEachStaff([](const XSHOPNPC& staff) { xWorking.add(staff.userCharacterKey); });
+}
+
+void updateWorkingMainCharacter() {
+    if (!xWorking.empty()) xWorking[0] = xPlayer.mainCharacter;
 }
 
 bool isWorking(int characterKey) { return contains(xWorking, characterKey); }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Owned characters and dances: lists, draws, sales, composition and the collection books.
+// Owned characters and dances: lists, draws and the collection books.
 
 #include "server/message.h"
 
@@ -13,26 +13,10 @@ void recvBuyCharacter(const Reply& reply);
 void buildGetCharacter(Request& request);
 void recvGetCharacter(const Reply& reply);
 
-void buildSetMainCharacter(Request& request);
-void recvSetMainCharacter(const Reply& reply);
-
 void recvDanceList(const Reply& reply);
 
 void buildBuyDance(Request& request);
 void recvBuyDance(const Reply& reply);
-
-void requestSellCharacter(int characterKey);
-void buildSellCharacter(Request& request);
-void recvSellCharacter(const Reply& reply);
-
-void buildComposeCharacter(Request& request);
-void recvComposeCharacter(const Reply& reply);
-
-void buildSellDance(Request& request);
-void recvSellDance(const Reply& reply);
-
-void buildComposeDance(Request& request);
-void recvComposeDance(const Reply& reply);
 
 // Both books.
 void requestCollections();

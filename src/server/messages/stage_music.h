@@ -27,10 +27,6 @@ void recvSetStage(const Reply& reply);
 void requestDelStage(int placementKey);
 void buildDelStage(Request& request);
 
-// Sends the dance slots that the owned character has now.
-void requestSetDance(int characterKey);
-void buildSetDance(Request& request);
-
 void buildBuyMusic(Request& request);
 void recvBuyMusic(const Reply& reply);
 
