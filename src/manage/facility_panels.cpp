@@ -81,7 +81,7 @@ void drawNotesButton(XTOUCH& touch, const ListRow& column, int price) {
 }
 
 void drawLevelLock(const ListRow& column, int level) {
-    gDrawStringBold(column.x, column.y + 10, format("Lv.%d", level), Anchor::Center, 34, kWhite, kNightOutline);
+    gDrawStringBold(column.x, column.y + 16, format("Lv.%d", level), Anchor::Center, 34, kWhite, kNightOutline);
 }
 
 void drawPickBanner(XTOUCH& close, std::string_view text) {

@@ -7,11 +7,11 @@
 #include "club/world_map.h"
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
+#include "manage/cards.h"
 #include "manage/interior_shop.h"
 #include "manage/staff_candidates.h"
 #include "manage/stage_edit.h"
 #include "progress/tutorial.h"
-#include "runtime/pictures.h"
 #include "runtime/tables/characters.h"
 #include "server/messages/stage_music.h"
 
@@ -20,7 +20,6 @@ namespace {
 constexpr int kExcitementLesson = 16006;
 constexpr int kBackToFloorLesson = 16007;
 
-constexpr int kStarSpacing = 25;
 constexpr int kValueSize = 20;
 constexpr int kSpecialSpacing = 54;
 constexpr int kSpecialPercent = 35;
@@ -121,9 +120,7 @@ void drawCard(const Choice& choice, const ListRow& column, int character) {
     const XCHARACTERDATA& data = characterData(character);
     drawImg(choice.slot, column.x, column.y);
     gDrawString(column.x, column.y - 169, data.name, Anchor::Center, 25, kTextBrown);
-    for (int star = 0; star <= data.grade; ++star) {
-        drawImg(imgRankStar, column.x - 63 + kStarSpacing * star, column.y - 139);
-    }
+    drawGradeStars(column.x - 63, column.y - 139, data.grade);
     drawAtWork(character, column.x - 33, column.y + 45);
 
     const int talent = choice.job == Job::Dancer ? data.pangScorePercent : data.jobPercent;

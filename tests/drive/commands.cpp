@@ -3,6 +3,7 @@
 #include "drive/checks.h"
 #include "drive/crowd.h"
 #include "drive/entering.h"
+#include "drive/facilities.h"
 #include "drive/furnishing.h"
 #include "drive/monkey.h"
 #include "engine/files.h"
@@ -147,6 +148,9 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line& line) { player.type(line.text(0)); }},
     {"drop", Acts, "FILE", "drops a file of the package, or any by its full path, on the window", drop},
     {"answer", Acts, "yes|no", "waits for a popup or a box of the host, and presses its button", answer},
+    {"facility", Acts, "FACILITY [N]", "taps one; N counts from 0", tapFacility},
+    {"bubble", Acts, "BUBBLE [N]", "waits for such a bubble, and taps it", tapBubble},
+    {"bubbles", Observes, "BUBBLE COUNT", "checks how many are shown, half a second later", countBubbles},
     {"monkey", Acts, "N", "random touches, drags, back keys and waits; lists the screens it met",
      [](Player& player, const Line& line) { playMonkey(player, line.integer(0)); }},
     {"stall", Acts, "PROTOCOL", "the backend holds such requests unanswered",
@@ -201,7 +205,7 @@ std::string describeCommands() {
     for (const Command& command : kCommands) add(std::string(command.name) + " " + command.arguments, command.help);
     add("include FILE", "the lines of another file, counted from this one's folder");
     add("repeat N COMMAND", "one command N times");
-    return text + describeCrowdWords();
+    return text + describeCrowdWords() + describeFacilityWords();
 }
 
 }  // namespace drive

@@ -4,6 +4,7 @@
 #include "club/characters/seats.h"
 #include "club/characters/stances.h"
 #include "club/facilities/facilities.h"
+#include "drive/words.h"
 #include "runtime/game.h"
 #include "runtime/tables/characters.h"
 
@@ -63,16 +64,9 @@ struct Place {
     DropKind kind;
 };
 
-constexpr Place kPlaces[] = {{"chair", DropKind::Chair}, {"bar", DropKind::Bar},     {"friend", DropKind::Friend},
-                             {"date", DropKind::Date},   {"dj", DropKind::DjBooth},  {"stage", DropKind::Stage},
+constexpr Place kPlaces[] = {{"chair", DropKind::Chair}, {"bar", DropKind::Bar},    {"friend", DropKind::Friend},
+                             {"date", DropKind::Date},   {"dj", DropKind::DjBooth}, {"stage", DropKind::Stage},
                              {"street", DropKind::Door}};
-
-template <class Words>
-const auto& wordOf(const Words& words, const Line& line) {
-    const int index = findIndex(words, [&](const auto& word) { return word.name == line.text(0); });
-    if (index == kNone) throw Failure("there is no word " + line.text(0));
-    return words[index];
-}
 
 Point screenPointOf(Tile tile, int rise) {
     const Point at = getMapPos(tile);
@@ -86,7 +80,8 @@ bool isClearOfHud(Point point) {
 // Nobody stands so near that a finger could take them instead.
 bool standsClear(const XSHOPNPC& npc) {
     const Point at = getMapPos(npc.tile);
-    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) && std::ranges::none_of(xShopNpc, [&](const XSHOPNPC& other) {
+    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) &&
+           std::ranges::none_of(xShopNpc, [&](const XSHOPNPC& other) {
                const Point near = getMapPos(other.tile);
                return &other != &npc && other.present() && std::abs(near.x - at.x) <= kTileWidth / 2 &&
                       std::abs(near.y - at.y) <= kTileHeight;
@@ -168,12 +163,6 @@ void checkLiftedGuest(Player&, const Line& line) {
     if (!guest.present() || !wordOf(kSights, line).shows(guest)) throw Failure("it is not so");
 }
 
-std::string describeCrowdWords() {
-    std::string text = "A SIGHT is one of:";
-    for (const Sight& sight : kSights) text += " " + std::string(sight.name);
-    text += "\nA PLACE is one of:";
-    for (const Place& place : kPlaces) text += " " + std::string(place.name);
-    return text + "\n";
-}
+std::string describeCrowdWords() { return listWords("SIGHT", kSights) + listWords("PLACE", kPlaces); }
 
 }  // namespace drive

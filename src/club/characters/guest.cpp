@@ -45,7 +45,7 @@ void chooseBubble(XSHOPNPC& guest) {
     const int mark = getSocialData(HelpKind::Pop, guest.userCharacterKey);
     const Bubble type = bubbleOf(guest, mark != kNone);
     XEVENTBOX& box = guest.eventBox;
-    if (std::exchange(box.type, type) != type) box.ticks = 0;
+    setBubble(box, type);
     if (type == Bubble::HelpMark) box.helpMark = mark;
     if (type == Bubble::BoredGuest) box.index = guest.slot;
 }

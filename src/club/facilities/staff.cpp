@@ -5,11 +5,11 @@
 #include "club/characters/overlays.h"
 #include "club/floor/map.h"
 #include "club/inventory.h"
+#include "manage/cards.h"
 #include "runtime/game.h"
 #include "runtime/numbers.h"
 #include "runtime/sound.h"
 #include "runtime/sprite.h"
-#include "runtime/tables/characters.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ Action nextDancerAction(XSHOPNPC& dancer) {
     const int slot = getNextDanceSlot(getUserCharacterData(dancer.userCharacterKey), dancer.danceSlot);
     dancer.danceSlot = std::max(slot, 0);
     const int dance = slot == kNone ? kNone : userCharacter(dancer.userCharacterKey).dances[slot];
-    return {dance == kNone ? Motion::Stand : danceData(dance).animation, kDanceSeconds, NpcState::StaffDancing};
+    return {danceMotion(dance), kDanceSeconds, NpcState::StaffDancing};
 }
 
 Action nextAction(XSHOPNPC& staff) {

@@ -1,0 +1,105 @@
+#include "drive/facilities.h"
+
+#include "club/facilities/facilities.h"
+#include "club/floor/map.h"
+#include "drive/words.h"
+
+namespace drive {
+namespace {
+
+constexpr int kPopInTicks = 6;
+
+struct BubbleWord {
+    std::string_view name;
+    Bubble type;
+};
+
+constexpr BubbleWord kBubbles[] = {
+    {"box-idle", Bubble::BeatBoxIdle},
+    {"box-done", Bubble::BeatBoxDone},
+    {"box-help", Bubble::BeatBoxHelp},
+    {"dj-vacant", Bubble::NeedsDj},
+    {"dj-idle", Bubble::DjIdle},
+    {"dj-done", Bubble::DjDone},
+    {"song-request", Bubble::SongRequest},
+    {"bar-vacant", Bubble::NeedsBartender},
+    {"bar-idle", Bubble::BarIdle},
+    {"bar-done", Bubble::BarDone},
+    {"bar-help", Bubble::BarHelp},
+    {"stage-vacant", Bubble::NeedsDancers},
+    {"stage-full", Bubble::TipsFull},
+    {"dancer-help", Bubble::DancerHelp},
+    {"booth-vacant", Bubble::NeedsTicketer},
+    {"booth-full", Bubble::TicketsFull},
+    {"booth-help", Bubble::TicketBoothHelp},
+    {"pop-gift", Bubble::PopGift},
+    {"help-mark", Bubble::HelpMark},
+    {"party-action", Bubble::PartyAction},
+};
+
+struct Spot {
+    int code;
+    Tile tile;
+};
+
+template <class Facilities>
+Spot spotIn(const Facilities& facilities, int index) {
+    if (!inRange(index, facilities)) throw Failure("the club has not that many");
+    return {facilities[index].code, facilities[index].tile};
+}
+
+struct FacilityWord {
+    std::string_view name;
+    Spot (*spot)(int index);
+};
+
+constexpr FacilityWord kFacilities[] = {
+    {"box", [](int index) { return spotIn(xBeatBox.boxes, index); }},
+    {"dj",
+     [](int) {
+         return Spot{xDjBooth.code, xDjBooth.tile};
+     }},
+    {"bar", [](int index) { return spotIn(xBar, index); }},
+    {"stage", [](int index) { return spotIn(xStage, index); }},
+    {"booth",
+     [](int) {
+         return Spot{xTicketBooth.code, ticketBoothTile()};
+     }},
+};
+
+int numberOf(const Line& line) { return line.count() > 1 ? line.integer(1) : 0; }
+
+// In the order of their facilities.
+std::vector<const XEVENTBOX*> shownBubbles(const Line& line) {
+    const Bubble type = wordOf(kBubbles, line).type;
+    std::vector<const XEVENTBOX*> boxes;
+    for (const XEVENTBOX* box : xEventBoxPrc.drawn) {
+        if (box->type == type && box->ticks > kPopInTicks) boxes.push_back(box);
+    }
+    std::ranges::stable_sort(boxes, {}, &XEVENTBOX::index);
+    return boxes;
+}
+
+}  // namespace
+
+void tapFacility(Player& player, const Line& line) {
+    const auto [code, tile] = wordOf(kFacilities, line).spot(numberOf(line));
+    const Point at = getMapPos(tile);
+    const Point offset = interiorDrawOffset(code);
+    player.tap(getWorldMapPos({at.x + offset.x, at.y + offset.y}));
+}
+
+void tapBubble(Player& player, const Line& line) {
+    player.waitUntil([&] { return inRange(numberOf(line), shownBubbles(line)); }, "no such bubble is shown");
+    player.tap(getWorldMapPos(shownBubbles(line)[numberOf(line)]->area.center()));
+}
+
+void countBubbles(Player& player, const Line& line) {
+    player.wait(0.5);
+    const int count = countOf(shownBubbles(line));
+    if (count != line.integer(1)) throw Failure(format("%d are shown", count));
+}
+
+std::string describeFacilityWords() { return listWords("FACILITY", kFacilities) + listWords("BUBBLE", kBubbles); }
+
+}  // namespace drive
