@@ -4,6 +4,7 @@
 #include "club/facilities/income.h"
 #include "club/floor/map.h"
 #include "club/world_map.h"
+#include "manage/price_button.h"
 #include "runtime/button.h"
 #include "runtime/pictures.h"
 #include "runtime/sound.h"
@@ -19,7 +20,6 @@ constexpr std::array<Motion, kJobCount> kWorkMotions{Motion::SpinRecords, Motion
 constexpr Color kAmberOutline{140, 78, 8};
 constexpr Color kNightOutline{38, 17, 63};
 
-constexpr int kColumnButtonFrame = 1;
 constexpr int kColumnButtonDrop = 163;
 constexpr int kColumnButtonTextSize = 25;
 
@@ -69,7 +69,7 @@ int tappedColumn(Columns& columns, const ColumnLayout& layout) {
 }
 
 void drawColumnButton(XTOUCH& touch, const ListRow& column, std::string_view caption, bool enabled) {
-    const Cutout states = atlasFrame(kColumnButtonFrame);
+    const Cutout states = atlasFrame(kPriceButtonFrame);
     drawButton(touch, enabled ? states.lower() : states.upper(), column.x, column.y + kColumnButtonDrop, caption,
                kColumnButtonTextSize, kNightOutline);
 }

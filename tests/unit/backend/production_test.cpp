@@ -31,14 +31,15 @@ TEST_F(BackendProduction, AnIncomeIsPaidOnceWhenItIsDueAndWithHotTimeOnlyInItsHo
     EXPECT_EQ(send(108, ItemKind::MusicBox, plain), 2);
     EXPECT_EQ(send(106, ItemKind::MusicBox, {{"Sales_Index", 0}}), 1);
     pass(590);
-    EXPECT_EQ(send(108, ItemKind::MusicBox, {{"eventState", 1}}), 1);
     EXPECT_EQ(send(108, ItemKind::MusicBox, plain), 0);
     EXPECT_EQ(send(108, ItemKind::MusicBox, plain), 1);
     EXPECT_EQ(balances(player).notes, notes + 170);
 
     EXPECT_EQ(send(106, ItemKind::MusicBox, {{"Sales_Index", 0}}), 0);
     const Time now = clock.epochSeconds();
-    pass(startOfDay(now) + kDay + 21 * kHour - now);
+    pass(startOfDay(now) + kDay + 19 * kHour - now);
+    EXPECT_EQ(send(108, ItemKind::MusicBox, {{"eventState", 1}}), 1);
+    pass(2 * kHour);
     EXPECT_EQ(send(108, ItemKind::MusicBox, {{"eventState", 1}}), 0);
     EXPECT_EQ(balances(player).notes, notes + 170 + 37);
 }
