@@ -117,12 +117,12 @@ void drawNearTrees(Canvas& canvas) {
     }
 }
 
-// For the shop: the neighbours on the left.
+// For the shop: the square behind the club.
 void drawSkinIcon(Canvas& canvas, const Canvas& street) {
     const Path window = rounded(canvas.bounds().inset(3), 16);
     canvas.stroke(window, kInk, 5);
     canvas.clip(window);
-    canvas.drawCentered(street, canvas.center() + Point{105, 10}, 0.22);
+    canvas.drawCentered(street, canvas.center() + Point{0, 118}, 0.36);
 }
 
 void makeStreets() {

@@ -71,8 +71,8 @@ void drawConcept(Canvas& cell, int index) {
         badge(cell, cell.center(), 30, color);
         glyph(cell, icon, cell.center(), 42);
     } else {
-        tag(cell, Rect::around(cell.center() + Point{0, 5}, 62, 36), color);
-        glyph(cell, icon, cell.center() - Point{0, 20}, 30);
+        badge(cell, cell.center() - Point{0, 12}, 22, color);
+        glyph(cell, icon, cell.center() - Point{0, 14}, 30);
     }
 }
 

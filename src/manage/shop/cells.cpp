@@ -92,7 +92,7 @@ void drawItem(int x, int y, int code, int fameX) {
     drawObjMenu(code, x - 20, y - 15, MenuIconSize::Huge);
     drawName(x, y, item.name);
     gSetColor(kShopBrown);
-    if (item.fame > 0) drawIconString(Icon::Fame, IconSize::Small, fame, fameX, y + 53, Anchor::Center, 30);
+    if (item.fame > 0) drawIconString(Icon::Fame, IconSize::Tiny, fame, fameX, y + 53, Anchor::Center, 30);
     drawItemFacts(x, y, code);
 }
 

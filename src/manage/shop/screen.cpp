@@ -115,7 +115,8 @@ void drawTabs() {
     }
     drawImg(faces.row(onScreen(Screen::CashShop) ? 2 : 0, 3), cx, kY);
     drawImg(faces.cell(toInt(xInteriorShop.tab), kShopTabs, 1, 3), placeOf(xInteriorShop.tab).x, kY);
-    if (xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, placeOf(ShopTab::Draws).x, cy - 230);
+    // The tag hangs at the foot of its picture.
+    if (xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, placeOf(ShopTab::Draws).x, cy - 215, Anchor::Bottom);
 
     if (const Lesson* lesson = currentLesson(); lesson && !lessonOfTab()) {
         const bool explained = lesson->step == kDrawLesson;
