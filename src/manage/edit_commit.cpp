@@ -13,7 +13,6 @@
 #include "runtime/draw.h"
 #include "runtime/popup.h"
 #include "runtime/sound.h"
-#include "runtime/tables/levels.h"
 #include "server/messages/layout.h"
 #include "server/messages/storage.h"
 
@@ -52,13 +51,8 @@ bool isUnique(InteriorKind kind) {
 // One that was picked up has left the floor, and does not count.
 bool atInstallLimit(InteriorKind kind) {
     prcFame();
-    const XLVDATA& level = levelData(xPlayer.lv);
-    switch (kind) {
-        case InteriorKind::MusicBox: return xInteriorTotals.beatBoxes >= level.musicBoxLimit;
-        case InteriorKind::Bar: return xInteriorTotals.bars >= level.barLimit;
-        case InteriorKind::Stage: return xInteriorTotals.stages >= level.stageLimit;
-        default: return false;
-    }
+    const auto [count, limit] = installationsOf(kind);
+    return count >= limit;
 }
 
 bool payForHeldItem() {

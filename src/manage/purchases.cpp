@@ -40,13 +40,10 @@ void shiftCells(int size, Tile step) {
     }
 }
 
+// The DJ, the bartenders and the ticket seller find their places by themselves.
 void shiftFacilities(Tile step) {
-    const auto shiftStaffed = [&](StaffedFacility& facility) {
-        facility.tile = facility.tile + step;
-        shift(facility.staff, step);
-    };
-    shiftStaffed(xDjBooth);
-    std::ranges::for_each(xBar, shiftStaffed);
+    xDjBooth.tile = xDjBooth.tile + step;
+    for (Facility& bar : xBar) bar.tile = bar.tile + step;
     for (BeatBox& box : xBeatBox.boxes) box.tile = box.tile + step;
     for (Stage& stage : xStage) {
         stage.tile = stage.tile + step;

@@ -52,6 +52,8 @@ const std::vector<Key> kKeys{
     {"notes", [](Player&) { return xPlayer.beat; }},
     {"hearts", [](Player&) { return xPlayer.heart; }},
     {"exp", [](Player&) { return xPlayer.exp; }},
+    {"size", [](Player&) { return xMap.w; }},
+    {"skin", [](Player&) { return xWorldMap.skin; }},
     {"level", [](Player&) { return xPlayer.lv; }},
     {"guests", [](Player&) { return xWorldMap.guestCount; }},
     {"excitement", [](Player&) { return static_cast<int>(xWorldMap.excitement.total); }},
