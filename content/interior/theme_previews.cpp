@@ -23,11 +23,11 @@ struct Spot {
 
 // From the back to the front.
 constexpr Spot kSpots[] = {
-    {10, -1, 2},   {10, 2, -1, true}, {10, -1, 5}, {10, 5, -1, true},  // on the walls
-    {11, 3, 3},                                                        // a rug
-    {8, 0, 0},     {0, 0, 2},         {1, 2, 0, true},                 // a decoration, the music box, the DJ booth
-    {8, 6, 0, true}, {3, 0, 4},       {2, 6, 2},                       // the stage, the bar
-    {5, 4, 6},     {4, 5, 6},         {8, 7, 6},   {12, 4, 4},         // a chair, a table, and what hangs above
+    {10, -1, 2},     {10, 2, -1, true}, {10, -1, 5},     {10, 5, -1, true},  // on the walls
+    {11, 3, 3},                                                              // a rug
+    {8, 0, 0},       {0, 0, 2},         {1, 2, 0, true},  // a decoration, the music box, the DJ booth
+    {8, 6, 0, true}, {3, 0, 4},         {2, 6, 2},        // the stage, the bar
+    {5, 4, 6},       {4, 5, 6},         {12, 6, 6},       // a chair, a table, and what hangs above
 };
 
 using ItemsByKind = std::map<int, std::vector<const Row*>>;
