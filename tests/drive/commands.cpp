@@ -168,7 +168,7 @@ const std::vector<Command> kCommands{
     {"until", Observes, "KEY OP NUMBER [SECONDS]", "waits for the same", until},
     {"placed", Observes, "[not] CODE X Y", "checks the item on a cell, with its rotation", checkPlaced},
     {"stored", Observes, "CODE COPIES", "checks the storage", checkStored},
-    {"dancing", Observes, "X Y FACING", "checks the stage dancer on a cell; -1 for none", checkDancer},
+    {"dancing", Observes, "X Y FACING [DANCE]", "checks the stage dancer on a cell (-1: none), and waits for the dance", checkDancer},
     {"agree", Acts, "", "lets the request queue drain; the five balances equal the backend's",
      [](Player& player, const Line&) { checkBalances(player); }},
     {"state", Observes, "", "prints every key as one line of JSON",

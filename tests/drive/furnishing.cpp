@@ -7,6 +7,7 @@
 #include "club/world_map.h"
 #include "manage/edit_ring.h"
 #include "runtime/game.h"
+#include "runtime/tables/characters.h"
 
 namespace drive {
 namespace {
@@ -52,7 +53,7 @@ void tapItem(Player& player, const Line& line) {
 
 void tapDancer(Player& player, const Line& line) {
     settle(player);
-    player.tap(onScreenAt(cellAt(line, 0), {0, -kStageHeight}));
+    player.tap(onScreenAt(cellAt(line, 0), {0, -kStageHeight - kFigureMiddle}));
 }
 
 void pressRingButton(Player& player, const Line& line) {
@@ -84,12 +85,15 @@ void checkStored(Player&, const Line& line) {
     if (copies != line.integer(1)) throw Failure(format("the storage holds %d", copies));
 }
 
-void checkDancer(Player&, const Line& line) {
-    int facing = kNone;
+void checkDancer(Player& player, const Line& line) {
+    const XSHOPNPC* dancer = nullptr;
     forEachStaff([&](const XSHOPNPC& staff) {
-        if (staff.type == NpcType::Dancer && staff.tile == cellAt(line, 0)) facing = toInt(staff.facing);
+        if (staff.type == NpcType::Dancer && staff.tile == cellAt(line, 0)) dancer = &staff;
     });
+    const int facing = dancer ? toInt(dancer->facing) : kNone;
     if (facing != line.integer(2)) throw Failure(format("the facing there is %d", facing));
+    if (!dancer || line.count() < 4) return;
+    player.waitUntil([&] { return dancer->anim == danceData(line.integer(3)).animation; }, "that dance is not danced");
 }
 
 }  // namespace drive

@@ -19,7 +19,7 @@ protected:
             {{"ACTION", action}, {"item_Index", code}, {"Interior_Key", key}, {"x", x}, {"y", y}, {"famous2", 77}});
     }
 
-    static bool accepted(const Json::Value& reply) { return reply["STATUS"] == 200 && reply["RESULT"] == 0; }
+    static bool accepted(const Json::Value& reply) { return reply["STATUS"] == 0 && reply["RESULT"] == 0; }
 
     std::vector<int> codes() { return column(client.send(player, 104)["Interior"], "Item_Index"); }
 

@@ -4,6 +4,7 @@
 #include "club/floor/map.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "manage/edit_ring.h"
 #include "manage/stage_edit.h"
 #include "manage/user_edit.h"
@@ -21,6 +22,7 @@ constexpr int kDancerKey = 40;
 class CharacterPlacing : public MessageTest {
 protected:
     CharacterPlacing() {
+        xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
         support::loadRealTables();
         setFloorSize(0);
         clearLayout();
