@@ -25,7 +25,6 @@
 #include "server/messages/bonuses.h"
 #include "server/messages/characters.h"
 #include "server/messages/deals.h"
-#include "server/messages/friends.h"
 #include "server/messages/guest_book.h"
 #include "server/messages/minigames.h"
 #include "server/messages/party_chat.h"
@@ -34,7 +33,6 @@
 #include "server/messages/quests.h"
 #include "server/messages/stage_music.h"
 #include "social/chat.h"
-#include "social/friends.h"
 #include "social/guest_book.h"
 #include "social/invitations.h"
 #include "social/messages.h"
@@ -42,8 +40,6 @@
 #include "social/party_rank.h"
 #include "social/party_result.h"
 #include "social/party_rooms.h"
-#include "social/profiles.h"
-#include "social/rose.h"
 #include "social/vote.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -80,16 +76,6 @@ void buildHotDealBuy(Request& request) {}
 void recvHotDealBuy(const Reply& reply) {}
 void buildLightPush(Request& request) {}
 
-// server/messages/friends.h
-void buildEditJiIn(Request& request) {}
-void recvEditJiIn(const Reply& reply) {}
-void buildAddFriend(Request& request) {}
-void recvAddFriend(const Reply& reply) {}
-void buildMiniProfile(Request& request) {}
-void recvMiniProfile(const Reply& reply) {}
-void buildFriendAccuse(Request& request) {}
-void recvFriendAccuse(const Reply& reply) {}
-
 // server/messages/guest_book.h
 void buildDelActionList(Request& request) {}
 void recvDelActionList(const Reply& reply) {}
@@ -106,10 +92,6 @@ void buildMessageSend(Request& request) {}
 void recvMessageSend(const Reply& reply) {}
 void buildMessageDel(Request& request) {}
 void recvMessageDel(const Reply& reply) {}
-void buildBuyRose(Request& request) {}
-void recvBuyRose(const Reply& reply) {}
-void buildSendRose(Request& request) {}
-void recvSendRose(const Reply& reply) {}
 void buildDeleteAllPosts(Request& request) {}
 void recvDeleteAllPosts(const Reply& reply) {}
 
@@ -321,14 +303,6 @@ void drawChatting() {}
 void keyChatting(const ScreenTouch& touch) {}
 void sendChatLine(std::string_view text) {}
 
-// social/friends.h
-void addFriend(int userKey, int characterKey) {}
-void enterFriends() {}
-void drawJiInList() {}
-void keyJiInList(const ScreenTouch& touch) {}
-void setAccuseReasonText(std::string_view reason) {}
-void friendsPictures(bool load) {}
-
 // social/guest_book.h
 void openMail(MailTab tab) {}
 void initMail() {}
@@ -400,23 +374,6 @@ void keyPartyPass(const ScreenTouch& touch) {}
 void setPartyMakeName(std::string_view name) {}
 void searchParty(std::string_view nickname) {}
 void setPartyPassText(std::string_view password) {}
-
-// social/profiles.h
-void openGuestProfile(XSHOPNPC& npc) {}
-void openMiniProfile(int userKey, int characterKey, Screen caller, bool offersCouplePang) {}
-void initGuestProfile() {}
-void drawGuestProfile() {}
-void keyGuestProfile(const ScreenTouch& touch) {}
-void guestProfilePictures(bool load) {}
-void drawMiniProfile() {}
-void keyMiniProfile(const ScreenTouch& touch) {}
-int instantEntryCost() { return {}; }
-void letGuestIn() {}
-void miniProfilePictures(bool load) {}
-
-// social/rose.h
-void drawRose() {}
-void keyRose(const ScreenTouch& touch) {}
 
 // social/vote.h
 void initVote() {}

@@ -14,6 +14,7 @@ extern const Family kStageMusicFamily;
 extern const Family kStorageFamily;
 extern const Family kGuestsFamily;
 extern const Family kFriendsFamily;
+extern const Family kRelationsFamily;
 extern const Family kHelpFamily;
 extern const Family kGuestBookFamily;
 extern const Family kGiftsFamily;
@@ -28,7 +29,7 @@ const std::vector<const Family*>& families() {
         &kPlatformFamily,  &kUsersFamily,     &kPhotosFamily,     &kAccountFamily,    &kCharactersFamily,
         &kInventoryFamily, &kLayoutFamily,    &kStageMusicFamily, &kStorageFamily,    &kGuestsFamily,
         &kFriendsFamily,   &kGuestBookFamily, &kGiftsFamily,      &kQuestsFamily,     &kShopFamily,
-        &kDealsFamily,     &kEventsFamily,    &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily,
+        &kDealsFamily,     &kEventsFamily,    &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily, &kRelationsFamily,
     };
     return all;
 }

@@ -7,6 +7,7 @@
 #include "club/floor/map.h"
 #include "club/floor/select_tile.h"
 #include "club/hud/hud.h"
+#include "club/hud/party_hud.h"
 #include "club/world_map.h"
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
@@ -129,7 +130,8 @@ bool tapVisitorPhoto() {
     if (!selectTile(Select::VisitorPhoto)) return false;
     XSHOPNPC& npc = characterOf(xGuestProfile.photos[xSelectTile.photo]);
     if (xWorldMap.inParty) {
-        openMiniProfile(npc.ownerKey, userOf(npc.ownerKey).mainCharacter, Screen::Floor);
+        const bool offersCouplePang = npc.ownerKey != xPlayer.userKey && mayPlayPang();
+        openMiniProfile(npc.ownerKey, userOf(npc.ownerKey).mainCharacter, Screen::Floor, offersCouplePang);
     } else {
         openGuestProfile(npc);
     }

@@ -62,7 +62,10 @@ void drawDanceScore(int x, int y, int dance) {
 Motion danceMotion(int dance) { return dance == kNone ? Motion::Stand : danceData(dance).animation; }
 
 void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y) {
-    const UserCharacter& character = userCharacter(characterKey);
+    drawCardDancer(dancer, userCharacter(characterKey), x, y);
+}
+
+void drawCardDancer(CardDancer& dancer, const UserCharacter& character, int x, int y, int percent) {
     const auto motion = [&] {
         return danceMotion(inRange(dancer.danceSlot, character.dances) ? character.dances[dancer.danceSlot] : kNone);
     };
@@ -71,9 +74,9 @@ void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y) {
     for (int tick = 0; tick < xGame.ticks; ++tick) {
         if (!prcSprit(motion(), dancer.frame) || dancer.holdSeconds > 0) continue;
         dancer.holdSeconds = 1;
-        dancer.danceSlot = getNextDanceSlot(getUserCharacterData(characterKey), dancer.danceSlot);
+        dancer.danceSlot = getNextDanceSlot(character, dancer.danceSlot);
     }
-    drawCharacter(character.index, motion(), dancer.frame, x, y);
+    drawCharacter(character.index, motion(), dancer.frame, x, y, percent);
 }
 
 void drawIdleCharacter(int character, int& frame, int x, int y, int percent) {

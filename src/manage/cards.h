@@ -39,6 +39,7 @@ struct CardDancer {
 
 // Also moves it on by the ticks of this frame.
 void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y);
+void drawCardDancer(CardDancer& dancer, const UserCharacter& character, int x, int y, int percent = 100);
 
 // A character that stands about; `frame` moves on likewise.
 void drawIdleCharacter(int character, int& frame, int x, int y, int percent = 100);

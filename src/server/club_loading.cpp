@@ -117,7 +117,7 @@ void resetClubView() {
 
 void enterForTheFirstTime() {
     xWorldMap.clubEntered = true;
-    xRose.push = true;
+    xRose.withGiftBox = true;
     initJiInList();
     initFriendList();
     vantoOpenPage(VantoPage::Events);

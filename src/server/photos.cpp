@@ -59,6 +59,11 @@ void finishDownload(Photo& photo) {
 
 }  // namespace
 
+void drawScaledPhoto(int x, int y, int userKey, int percent) {
+    ScopedScale scale(percent);
+    drawProfilePhoto(x, y, userKey);
+}
+
 void drawProfilePhoto(int x, int y, int userKey, int photoNumber) {
     const XUSERDATA& user = userOf(userKey);
     const int number = photoNumber == 0 ? user.photos[0] : photoNumber;

@@ -5,6 +5,9 @@
 // Centred at (x, y). Photo 0 is the main photo. Draws a placeholder until the photo is there.
 void drawProfilePhoto(int x, int y, int userKey, int photoNumber = 0);
 
+// The main photo, at `percent` of its size.
+void drawScaledPhoto(int x, int y, int userKey, int percent);
+
 // One tick of the download queue.
 void prcNetEventPhoto();
 

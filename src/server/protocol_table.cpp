@@ -15,6 +15,7 @@
 #include "server/messages/party_rooms.h"
 #include "server/messages/production.h"
 #include "server/messages/quests.h"
+#include "server/messages/roses.h"
 #include "server/messages/stage_music.h"
 #include "server/messages/storage.h"
 

@@ -42,7 +42,7 @@ struct XUSERDATA {
     int visitCount = 0;  // today
     int visitCountAll = 0;
     int followCount = 0;
-    int loginTime = 0;  // minutes since the last login
+    int loginTime = 0;  // seconds since the last login
 
     bool isFriend = false;  // or a friend request has been sent
     int friendly = 0;       // intimacy with the player

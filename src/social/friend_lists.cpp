@@ -2,9 +2,11 @@
 
 #include "club/world_map.h"
 #include "progress/daily_bonus.h"
+#include "runtime/popup.h"
 #include "runtime/save.h"
 #include "runtime/scroll.h"
 #include "runtime/tables/levels.h"
+#include "runtime/text_format.h"
 #include "server/messages/friends.h"
 #include "social/friends.h"
 
@@ -26,6 +28,11 @@ void askForList(FriendListType type) {
     requestJiInList(type);
 }
 
+void initThemeFriendList() {
+    xFriend.rows.clear();
+    for (const FriendEntry& entry : xFriend.themeFriends) xFriend.rows.add(entry);
+}
+
 void takeRankSnapshot() {
     xSaveRank.previousOrder = xSaveRank.currentOrder;
     xSaveRank.previousCount = xSaveRank.currentCount;
@@ -44,6 +51,21 @@ int rankIn(std::span<const int> order, int count, int userKey) {
 void initJiInList() { askForList(FriendListType::Acquaintances); }
 
 void initFriendList() { askForList(FriendListType::Friends); }
+
+void initFriend() {
+    if (xFriend.tab == FriendView::Themes) return initThemeFriendList();
+    xFriend.tab == FriendView::Friends ? initFriendList() : initJiInList();
+}
+
+bool addFriend(int userKey, int characterKey) {
+    if (userKey == xPlayer.userKey || getIsNpc(userKey)) {
+        showNotice("자신 또는 NPC는\n추가하실수 없습니다.");
+        return false;
+    }
+    addUser(userKey).isFriend = true;
+    requestAddFriend(userKey, characterKey);
+    return true;
+}
 
 void setFriendListSort(FriendSort sort) {
     // Looked up once, since the directory is searched row by row.
@@ -77,6 +99,16 @@ int getRelationShipGrade(int intimacy) {
     while (grade + 1 < xRelationShipData.size() && intimacy >= xRelationShipData[grade + 1].minIntimacy) ++grade;
     return grade;
 }
+
+Relationship relationshipAt(int intimacy) {
+    const int grade = getRelationShipGrade(intimacy);
+    const int start = grade > 0 ? relationshipData(grade).minIntimacy : 0;
+    if (!inRange(grade + 1, xRelationShipData)) return {grade, start};
+    const int goal = relationshipData(grade + 1).minIntimacy;
+    return {grade, goal, intimacy - start, goal - start};
+}
+
+std::string lastLoginText(int secondsAgo) { return format("%s 전", setTimeNumMin(secondsAgo).c_str()); }
 
 int themeFriendIndex(int userKey) {
     return findIndex(xFriend.themeFriends, [&](const FriendEntry& entry) { return entry.userKey == userKey; });

@@ -17,6 +17,7 @@ enum class FriendView { Acquaintances = 0, Friends = 1, Editing = 2, Searching =
 enum class FriendSort { Intimacy = 0, Level = 1, Fame = 2 };
 
 constexpr int kMostFriendRows = 502;
+constexpr int kMostThemeFriends = 32;
 
 // As a user's rankChange.
 constexpr int kRankNew = 0;
@@ -24,26 +25,24 @@ constexpr int kRankUnchanged = -9999;
 
 struct XFRIEND {
     FriendView view = FriendView::Acquaintances;
+    FriendView tab = FriendView::Acquaintances;  // the view to which editing and searching return
     bool loading = false;
     List<FriendEntry, kMostFriendRows> rows;  // the list that is shown
-    int selected = 0;
+    int selected = 0;  // the row whose club is visited
     FriendSort sort = FriendSort::Intimacy;
     bool friendsLoaded = false;
     int friendCount = 0;
-    List<FriendEntry, 32> themeFriends;
+    List<FriendEntry, kMostThemeFriends> themeFriends;
 };
 
 inline XFRIEND xFriend;
 
-struct XBLOCKLIST {
-    List<FriendEntry, 128> rows;
-};
-
-inline XBLOCKLIST xBlockList;
-
 // Each empties the list and asks the server for it.
 void initJiInList();
 void initFriendList();
+
+// Fills the list anew for the chosen tab.
+void initFriend();
 
 // The operator stays first.
 void setFriendListSort(FriendSort sort);
@@ -53,6 +52,19 @@ void checkJiinRank();
 
 int getRelationShipGrade(int intimacy);
 
+// An intimacy as a bar shows it.
+struct Relationship {
+    int grade = 0;
+    int goal = 0;      // the next grade's minimum; the highest grade has only its own, and a full bar
+    int progress = 1;  // out of `span`
+    int span = 1;
+};
+
+Relationship relationshipAt(int intimacy);
+
+// "3시간 전"
+std::string lastLoginText(int secondsAgo);
+
 // The place among the theme friends, or kNone.
 int themeFriendIndex(int userKey);
 
@@ -61,8 +73,8 @@ bool isPm(int userKey);
 bool getIsNpcTheme(int userKey);
 bool getIsNpc(int userKey);
 
-// Asks the server to add a user of the directory as a friend.
-void addFriend(int userKey, int characterKey);
+// Marks a user of the directory as a friend and tells the server; or says why not, and is false.
+bool addFriend(int userKey, int characterKey);
 
 // The friends screen, from its first tab.
 void enterFriends();

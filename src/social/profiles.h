@@ -44,8 +44,11 @@ void keyGuestProfile(const ScreenTouch& touch);
 void guestProfilePictures(bool load);
 void drawMiniProfile();
 void keyMiniProfile(const ScreenTouch& touch);
+void miniProfilePictures(bool load);
 
 // For the popup that offers to let the passer-by in at once; the cost is in notes.
 int instantEntryCost();
 void letGuestIn();
-void miniProfilePictures(bool load);
+
+// The passer-by vanishes in smoke and turns up at the door.
+void startInstantEntry(XSHOPNPC& guest);

@@ -1,12 +1,25 @@
 #pragma once
 
+// Sending a rose, over the friends screen.
+
 #include "club/screen.h"
+#include "runtime/image.h"
 
 struct XROSE {
-    bool push = false;  // the receiver gets a push notification
+    int receiverKey = 0;
+    bool withGiftBox = false;
 };
 
 inline XROSE xRose;
 
+inline auto imgRose = pictureSet<5>("rose%d.png");
+constexpr int kRosePanel = 0;
+constexpr int kRosePicture = 1;
+constexpr int kRoseSendButton = 2;
+constexpr int kRoseCheckBox = 3;
+constexpr int kRoseButton = 4;  // on a friend's card
+
+void openRose(int receiverKey);
+void closeRose();
 void drawRose();
 void keyRose(const ScreenTouch& touch);

@@ -131,11 +131,14 @@ Tile randomFloorTile() { return floorOrigin() + Tile{ranDom(0, xMap.w - 1), ranD
 
 int getNextDanceSlot(int record, int slot) {
     const UserCharacter* character = elementAt(xUserCharacterData, record);
-    if (!character) return kNone;
-    const int slots = std::min(characterData(character->index).danceSlots, kDanceSlots);
+    return character ? getNextDanceSlot(*character, slot) : kNone;
+}
+
+int getNextDanceSlot(const UserCharacter& character, int slot) {
+    const int slots = std::min(characterData(character.index).danceSlots, kDanceSlots);
     for (int tries = 0; tries < kDanceSlots; ++tries) {
         slot = slot + 1 < slots ? slot + 1 : 0;
-        if (character->dances[slot] != kNone) return slot;
+        if (character.dances[slot] != kNone) return slot;
     }
     return kNone;
 }

@@ -4,6 +4,7 @@
 
 #include "club/event_box.h"
 #include "club/floor/astar.h"
+#include "club/inventory.h"
 #include "runtime/common.h"
 #include "runtime/face.h"
 #include "runtime/tables/ai.h"
@@ -209,6 +210,7 @@ Tile randomFloorTile();
 
 // The next dance slot after `slot` that holds a dance, of a record of xUserCharacterData; kNone when none does.
 int getNextDanceSlot(int record, int slot);
+int getNextDanceSlot(const UserCharacter& character, int slot);
 
 // Who a character is.
 struct NpcIdentity {

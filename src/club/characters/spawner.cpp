@@ -115,10 +115,7 @@ void showFirstGuestIn(XSHOPNPC& npc) {
     xGuestProfile.userKey = npc.ownerKey;
     xGuestProfile.characterKey = npc.userCharacterKey;
     xGuestProfile.npc = &npc;
-    if (!isEntranceFree()) return;
-    xGuestProfile.instantEntry = true;
-    xGuestProfile.instantEntryStep = 0;
-    xGuestProfile.entering = &npc;
+    if (isEntranceFree()) startInstantEntry(npc);
 }
 
 void spawn() {

@@ -43,9 +43,8 @@ void drawFriendship(const XUSERDATA& owner) {
         drawButton(xWorldMapUi.buttons.addFriend, atlasFrame(kAddFriendFrame), 415, 64);
         return;
     }
-    const int seconds = std::clamp(owner.loginTime, 0, INT_MAX / 60) * 60;
     drawImg(imgLoginTime, 426, 58);
-    gDrawString(426, 70, format("%s 전", setTimeNumMin(seconds).c_str()), Anchor::Center, 25, kTextTan);
+    gDrawString(426, 70, lastLoginText(owner.loginTime), Anchor::Center, 25, kTextTan);
 }
 
 void drawNeighbour(XTOUCH& touch, int row, int photoX, const XIMG& frame, int frameX) {

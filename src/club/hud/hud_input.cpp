@@ -169,14 +169,7 @@ bool keySwitchMenu() {
 }
 
 void befriendOwner() {
-    const int owner = xWorldMap.ownerKey;
-    if (owner == xPlayer.userKey || getIsNpc(owner)) {
-        showNotice("자신 또는 NPC는\n추가하실수 없습니다.");
-        return;
-    }
-    addUser(owner).isFriend = true;
-    xWorldMap.connecting = true;
-    addFriend(owner, xWorldMap.ownerCharacterKey);
+    if (addFriend(xWorldMap.ownerKey, xWorldMap.ownerCharacterKey)) xWorldMap.connecting = true;
 }
 
 template <int Step>

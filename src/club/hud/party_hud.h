@@ -27,3 +27,6 @@ bool keyPartyHud();
 
 // Asks whether the player, who waits at the door, pays to come in; or says why they cannot.
 void offerToJoinParty();
+
+// The player is inside a party that still has time.
+bool mayPlayPang();

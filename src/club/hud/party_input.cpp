@@ -18,8 +18,7 @@ namespace {
 bool running() { return xPartyTime.phase == PartyPhase::Running; }
 bool inside() { return xPartyTime.myState == MemberState::Inside; }
 bool hosting() { return xPartyTime.hostKey == xPlayer.userKey; }
-bool mayPlay() { return running() && inside() && xPartyTime.secondsLeft > 0; }
-bool mayPlayAsCouple() { return mayPlay() && (xPartyTime.members.size() > 1 || xPartyTime.specialPartnerUses > 0); }
+bool mayPlayAsCouple() { return mayPlayPang() && (xPartyTime.members.size() > 1 || xPartyTime.specialPartnerUses > 0); }
 
 void refreshParty() {
     if (xPartyTime.refreshCooldown > 0) return;
@@ -49,7 +48,7 @@ const HudAction kActions[] = {
     {xPartyButtons.name, opens<Screen::PartyTitle>, [] { return inside() && hosting(); }},
     {xPartyButtons.word, opens<Screen::PartyToday>, inside},
     {xPartyButtons.vote, opens<Screen::Vote>, [] { return inside() && !running(); }},
-    {xPartyButtons.friendsPang, opens<Screen::PangLobbyFriend>, mayPlay},
+    {xPartyButtons.friendsPang, opens<Screen::PangLobbyFriend>, mayPlayPang},
     {xPartyButtons.couplePang, openCouplePang, mayPlayAsCouple},
     {xPartyButtons.join, offerToJoinParty, [] { return running() && !inside(); }},
     {xPartyButtons.status, offerToLeave},
@@ -57,6 +56,8 @@ const HudAction kActions[] = {
 };
 
 }  // namespace
+
+bool mayPlayPang() { return running() && inside() && xPartyTime.secondsLeft > 0; }
 
 void offerToJoinParty() {
     if (!canPay(Currency::Hearts, partyJoinCost())) return;

@@ -71,14 +71,8 @@ void drawOwnPanel(int x, int y) {
 }
 
 void drawIntimacy(int x, int y, int intimacy) {
-    const int grade = getRelationShipGrade(intimacy);
-    const int start = grade > 0 ? relationshipData(grade).minIntimacy : 0;
-    // The highest grade has no next one to work towards: its bar is full.
-    const bool highest = !inRange(grade + 1, xRelationShipData);
-    const int goal = relationshipData(highest ? grade : grade + 1).minIntimacy;
-
-    const Cutout bar = atlasFrame(kIntimacyBarFrame);
-    drawImg(highest ? bar : bar.filled(intimacy - start, goal - start), x - 24, y + 12, Anchor::Left);
+    const auto [grade, goal, progress, span] = relationshipAt(intimacy);
+    drawImg(atlasFrame(kIntimacyBarFrame).filled(progress, span), x - 24, y + 12, Anchor::Left);
     drawIcon(x - 20, y + 13, Icon::Intimacy, IconSize::Medium);
     drawFraction(kSmallDigits, x + 73, y + 12, intimacy, goal, 8);
     gDrawString(x + 73, y + 37, format("%s 사이입니다.", relationshipData(grade).name.c_str()), Anchor::Center, 15,

@@ -11,7 +11,9 @@
 #include "server/start_up.h"
 #include "social/friend_search.h"
 #include "social/friends.h"
+#include "social/friends/block_list.h"
 #include "social/invitations.h"
+#include "social/profiles.h"
 
 namespace {
 
@@ -26,7 +28,27 @@ struct XNETFRIENDSEARCH {
     Text<64> nickname;
 };
 
+struct XNETEDITJIIN {
+    int userKey = 0;
+    RelationChange change = RelationChange::Unblock;
+};
+
+struct XNETADDFRIEND {
+    int userKey = 0;
+    int characterKey = 0;
+};
+
+struct XNETFRIENDACCUSE {
+    int userKey = 0;
+    int reason = 0;
+    Text<512> text;
+};
+
 XNETGETJIINLIST xNetGetJiInList;
+XNETEDITJIIN xNetEditJiIn;
+XNETADDFRIEND xNetAddFriend;
+XNETFRIENDACCUSE xNetFriendAccuse;
+OwnerRecord xNetMiniProfile;
 XNETFRIENDSEARCH xNetFriendSearch;
 OwnerRecord xNetFriendInit;
 OwnerRecord xNetHelpList;
@@ -152,6 +174,92 @@ void recvFriendSearch(const Reply& reply) {
     if (UserCharacter* character = readCharacter(user.mainCharacter, user.userKey, reply)) {
         character->dances = readDances(reply);
     }
+}
+
+void requestEditJiIn(int userKey, RelationChange change) {
+    addNetEvent(NetEvent::EditJiIn, xNetEditJiIn, {userKey, change});
+}
+
+void buildEditJiIn(Request& request) {
+    const auto [userKey, change] = xNetEditJiIn;
+    request.addFriendKeys(userKey).add("friend_userKey", userKey).add("Type", change);
+    request.add("game_id", kGameId).add("nickname_no", xPlayer.nicknameNo);
+}
+
+void recvEditJiIn(const Reply& reply) {
+    xFriend.loading = false;
+    if (reply.result() == 1) showNotice(format("(실패코드 : %d)", toInt(xNet.protocol)));
+    if (reply.result() == 2) showNotice("친구삭제는 하루 10번만 가능합니다. ");
+    if (reply.ok() && xNetEditJiIn.change == RelationChange::Delete) addUser(xNetEditJiIn.userKey).isFriend = false;
+}
+
+void requestAddFriend(int userKey, int characterKey) {
+    addNetEvent(NetEvent::AddFriend, xNetAddFriend, {userKey, characterKey});
+}
+
+void buildAddFriend(Request& request) {
+    const XUSERDATA& user = userOf(xNetAddFriend.userKey);
+    const UserCharacter& character = userCharacter(xNetAddFriend.characterKey);
+    request.add("userKey", xPlayer.userKey).add("friend_userKey", user.userKey);
+    request.add("Friend_shardingKey", user.shardingKey).add("strNickName", user.strNickName).add("lv", user.lv);
+    request.add("photo0", user.photos[0]).add("friendly", user.friendly).add("relationship", FriendListType::Friends);
+    request.add("sex", user.sex).add("age", user.age);
+    request.add("Character_Index", character.index).addNumbered("Dance", character.dances);
+    request.add("game_id", kGameId).add("nickname_no", xPlayer.nicknameNo);
+}
+
+void recvAddFriend(const Reply& reply) {
+    const int result = reply.result();
+    xWorldMap.connecting = false;
+    switch (result) {
+        case 0: showNotice("친구 추가 완료."); break;
+        case 1: showNotice(format("친구추가(%d)실패\n", result)); break;
+        case 2: showNotice("이미 등록된 유저입니다."); break;
+        case 3: showNotice("자신은 추가하실수 없습니다."); break;
+        case 4: showNotice("100명 이상 등록하실수 없습니다."); break;
+    }
+    if (result == 1 || result == 4) addUser(xNetAddFriend.userKey).isFriend = false;
+}
+
+void requestMiniProfile(int userKey) { addNetEvent(NetEvent::MiniProfile, xNetMiniProfile, {userKey}); }
+
+void buildMiniProfile(Request& request) {
+    const int userKey = xNetMiniProfile.userKey;
+    request.add("userKey", xPlayer.userKey).add("friend_userKey", userKey);
+    request.add("shardingKey", getUserShardingKey(userKey));
+}
+
+void recvMiniProfile(const Reply& reply) {
+    if (reply.result() == 1) showRecvFailure(reply);
+    if (!reply.ok()) return;
+    const XUSERDATA& user = readUser(xNetMiniProfile.userKey, reply,
+                                     {"strNickName", "photo0", "lv", "sex", "age", "loginTime", "followCount",
+                                      "famous2", "style", "strTalk", "mainCharacter"});
+    if (UserCharacter* character = readCharacter(user.mainCharacter, user.userKey, reply)) {
+        character->dances = readDances(reply);
+    }
+
+    // A card can be closed while it waits, and another one opened.
+    if (xGuestProfile.userKey != user.userKey) return;
+    xGuestProfile.characterKey = user.mainCharacter;
+    xGuestProfile.characterIndex = readCharacterIndex(reply);
+    xGuestProfile.loaded = true;
+}
+
+void requestFriendAccuse(int userKey, int reason, std::string_view text) {
+    addNetEvent(NetEvent::FriendAccuse, xNetFriendAccuse, {userKey, reason, text});
+}
+
+void buildFriendAccuse(Request& request) {
+    const XUSERDATA& accused = userOf(xNetFriendAccuse.userKey);
+    request.addOwnKeys().add("strNickName", xPlayer.nickname).add("blacklist_userKey", accused.userKey);
+    request.add("blacklist_strNickName", accused.strNickName).add("blacklist_shardingKey", accused.shardingKey);
+    request.add("Type", xNetFriendAccuse.reason).add("Content", xNetFriendAccuse.text);
+}
+
+void recvFriendAccuse(const Reply& reply) {
+    xWorldMap.connecting = false;
+    if (!refused(reply)) showNotice("신고 처리 되었습니다.");
 }
 
 void requestFriendInit(int ownerKey) {

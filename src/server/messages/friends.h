@@ -16,9 +16,13 @@ void requestJiInList(FriendListType type);
 void buildGetJiInList(Request& request);
 void recvGetJiInList(const Reply& reply);
 
+enum class RelationChange { Unblock = 0, Block = 1, Delete = 3 };
+
+void requestEditJiIn(int userKey, RelationChange change);
 void buildEditJiIn(Request& request);
 void recvEditJiIn(const Reply& reply);
 
+void requestAddFriend(int userKey, int characterKey);
 void buildAddFriend(Request& request);
 void recvAddFriend(const Reply& reply);
 
@@ -40,6 +44,7 @@ void requestFriendSearch(std::string_view nickname);
 void buildFriendSearch(Request& request);
 void recvFriendSearch(const Reply& reply);
 
+void requestMiniProfile(int userKey);
 void buildMiniProfile(Request& request);
 void recvMiniProfile(const Reply& reply);
 
@@ -49,5 +54,6 @@ void buildFriendInit(Request& request);
 
 void recvThemeList(const Reply& reply);
 
+void requestFriendAccuse(int userKey, int reason, std::string_view text);
 void buildFriendAccuse(Request& request);
 void recvFriendAccuse(const Reply& reply);

@@ -52,11 +52,5 @@ void buildProfileUpLoad(Request& request);
 
 void recvRoseCount(const Reply& reply);
 
-void buildBuyRose(Request& request);
-void recvBuyRose(const Reply& reply);
-
-void buildSendRose(Request& request);
-void recvSendRose(const Reply& reply);
-
 void buildDeleteAllPosts(Request& request);
 void recvDeleteAllPosts(const Reply& reply);

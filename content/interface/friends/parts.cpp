@@ -1,0 +1,28 @@
+#include "interface/friends/parts.h"
+
+namespace content {
+
+Canvas window(int width, int height, std::string_view title, Color accent, const Drawing& draw) {
+    Canvas canvas(width + 2 * kPanelMargin, height + 2 * kPanelMargin);
+    {
+        const auto centered = canvas.scope();
+        canvas.translate(canvas.center());
+        panel(canvas, Rect::around({0, 0}, width, height), title, accent);
+        draw(canvas);
+    }
+    return canvas;
+}
+
+void photoWindow(Canvas& canvas, Point center, int percent, Color color) {
+    constexpr double kPhotoSide = 128;
+    const double side = kPhotoSide * percent / 100;
+    const Rect photo = Rect::around(center, side, side);
+    {
+        const auto erasing = canvas.scope();
+        canvas.blend(Blend::Erase);
+        canvas.fill(rounded(photo.inset(1.5), 6), kWhite);
+    }
+    photoFrame(canvas, photo.inset(-4), color);
+}
+
+}  // namespace content
