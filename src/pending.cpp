@@ -1,12 +1,6 @@
 // Functions that are called already and not written yet.
 
 #include "club/hud/party_hud.h"
-#include "manage/collection.h"
-#include "manage/draws.h"
-#include "manage/light_show.h"
-#include "manage/music_player.h"
-#include "manage/song_requests.h"
-#include "manage/ten_pull.h"
 #include "minigames/infinite.h"
 #include "minigames/pang.h"
 #include "minigames/pang_lobby.h"
@@ -23,7 +17,6 @@
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
 #include "server/messages/bonuses.h"
-#include "server/messages/characters.h"
 #include "server/messages/deals.h"
 #include "server/messages/guest_book.h"
 #include "server/messages/minigames.h"
@@ -31,7 +24,6 @@
 #include "server/messages/party_results.h"
 #include "server/messages/party_rooms.h"
 #include "server/messages/quests.h"
-#include "server/messages/stage_music.h"
 #include "social/chat.h"
 #include "social/guest_book.h"
 #include "social/invitations.h"
@@ -54,20 +46,6 @@ void buildFameUp(Request& request) {}
 void buildEventTodayBonus(Request& request) {}
 void buildEventLvUp(Request& request) {}
 void recvEventLvUp(const Reply& reply) {}
-
-// server/messages/characters.h
-void buildBuyCharacter(Request& request) {}
-void recvBuyCharacter(const Reply& reply) {}
-void buildBuyDance(Request& request) {}
-void recvBuyDance(const Reply& reply) {}
-void recvCharacterCollection(const Reply& reply) {}
-void recvDanceCollection(const Reply& reply) {}
-void buildBuyCharacter10(Request& request) {}
-void recvBuyCharacter10(const Reply& reply) {}
-void buildBuyDance10(Request& request) {}
-void recvBuyDance10(const Reply& reply) {}
-void buildFreeGacha(Request& request) {}
-void recvFreeGacha(const Reply& reply) {}
 
 // server/messages/deals.h
 void buildCoupon(Request& request) {}
@@ -157,62 +135,8 @@ void buildQuestFastCash(Request& request) {}
 void recvQuestFastCash(const Reply& reply) {}
 void buildQuestUpdate(Request& request) {}
 
-// server/messages/stage_music.h
-void buildBuyMusic(Request& request) {}
-void recvBuyMusic(const Reply& reply) {}
-void buildAddMusic(Request& request) {}
-void buildDelMusic(Request& request) {}
-void buildMusicSend(Request& request) {}
-void buildMusicRecv(Request& request) {}
-void buildMusicSuccess(Request& request) {}
-void recvMusicSuccess(const Reply& reply) {}
-
 // club/hud/party_hud.h
 void drawPartyHud() {}
-
-// manage/collection.h
-void openCollection(Screen caller, CollectionKind kind) {}
-void initCollection() {}
-void drawCollection() {}
-void keyCollection(const ScreenTouch& touch) {}
-void collectionPictures(bool load) {}
-
-// manage/draws.h
-void startDraw(int product) {}
-void newCharacter(bool waitingOnly) {}
-void newDance(bool waitingOnly) {}
-void keyNewCharacter(const ScreenTouch& touch) {}
-void keyNewDance(const ScreenTouch& touch) {}
-void setGachaInfo() {}
-void drawGachaInfo() {}
-void keyGachaInfo(const ScreenTouch& touch) {}
-
-// manage/light_show.h
-int gradeOf(Prize prize, int item) { return {}; }
-std::string_view nameOf(Prize prize, int item) { return {}; }
-void drawBurst(Point at, int tick) {}
-
-// manage/music_player.h
-void initMusicPlayer() {}
-void drawMusicPlayer() {}
-void keyMusicPlayer(const ScreenTouch& touch) {}
-Price pickedSongPrice() { return {}; }
-void buyPickedSong() {}
-void musicPlayerPictures(bool load) {}
-
-// manage/song_requests.h
-void initMusicRecv() {}
-void drawMusicRecv() {}
-void keyMusicRecv(const ScreenTouch& touch) {}
-void musicRecvPictures(bool load) {}
-void initMusicSend() {}
-void drawMusicSend() {}
-void keyMusicSend(const ScreenTouch& touch) {}
-void musicSendPictures(bool load) {}
-
-// manage/ten_pull.h
-void drawGacha10(bool waitingOnly) {}
-void keyGacha10(const ScreenTouch& touch) {}
 
 // progress/daily_bonus.h
 void prcTodayBonus() {}

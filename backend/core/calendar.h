@@ -12,6 +12,9 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
+// Seconds. The client starts its clocks when it queues a request, which may be a while before that arrives.
+constexpr int kClockSlack = 30;
+
 struct Date {
     int year;
     int month;  // 1..12

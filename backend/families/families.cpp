@@ -11,6 +11,8 @@ extern const Family kInventoryFamily;
 extern const Family kLayoutFamily;
 extern const Family kProductionFamily;
 extern const Family kStageMusicFamily;
+extern const Family kMusicFamily;
+extern const Family kDrawsFamily;
 extern const Family kStorageFamily;
 extern const Family kGuestsFamily;
 extern const Family kFriendsFamily;
@@ -27,7 +29,7 @@ extern const Family kPartyRoomsFamily;
 const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
         &kPlatformFamily,  &kUsersFamily,     &kPhotosFamily,     &kAccountFamily,    &kCharactersFamily,
-        &kInventoryFamily, &kLayoutFamily,    &kStageMusicFamily, &kStorageFamily,    &kGuestsFamily,
+        &kInventoryFamily, &kLayoutFamily,    &kStageMusicFamily, &kMusicFamily, &kDrawsFamily, &kStorageFamily,    &kGuestsFamily,
         &kFriendsFamily,   &kGuestBookFamily, &kGiftsFamily,      &kQuestsFamily,     &kShopFamily,
         &kDealsFamily,     &kEventsFamily,    &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily, &kRelationsFamily,
     };

@@ -1,7 +1,7 @@
 #include "backend/families/gifts.h"
 
 #include "backend/families/characters.h"
-#include "backend/families/stage_music.h"
+#include "backend/families/music.h"
 #include "backend/families/storage.h"
 #include "backend/families/users.h"
 #include "backend/families/wallet.h"

@@ -10,9 +10,6 @@
 namespace backend {
 namespace {
 
-// The client starts its clocks when it queues a request, which may be a while before that arrives.
-constexpr int kSlackSeconds = 30;
-
 constexpr int kOutOfRange = 2;  // a time or an amount
 constexpr int kCannotPayToFinish = 3;
 
@@ -33,7 +30,7 @@ public:
 
     // The fewest that an honest client can still be showing.
     int secondsLeft() const {
-        return std::max<Time>(row_.time("started_at") + row_.time("seconds") - kSlackSeconds - call_.now, 0);
+        return std::max<Time>(row_.time("started_at") + row_.time("seconds") - kClockSlack - call_.now, 0);
     }
 
     // Idle, with its clock at 0.

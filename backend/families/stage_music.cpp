@@ -16,18 +16,6 @@ constexpr Sql kSchema = R"(
         direction INTEGER NOT NULL
     );
     CREATE INDEX IF NOT EXISTS dancers_by_stage ON dancers (stage);
-
-    CREATE TABLE IF NOT EXISTS songs (
-        id             INTEGER PRIMARY KEY AUTOINCREMENT,
-        user           INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        song           INTEGER NOT NULL,  -- row of the song table
-        turn           INTEGER,           -- place in the playlist; NULL outside it
-        request        INTEGER NOT NULL DEFAULT -1,
-        requester      INTEGER REFERENCES users ON DELETE SET NULL,
-        request_since  INTEGER NOT NULL DEFAULT 0,  -- when it last started playing, or was completed
-        played_seconds INTEGER NOT NULL DEFAULT 0,  -- before the last pause
-        UNIQUE (user, song)
-    );
 )";
 
 void listDancers(Call& call) {
@@ -67,28 +55,11 @@ void removeDancer(Call& call) {
                         call.request.integer("stageKey"), call.user) == 1);
 }
 
-void listSongs(Call& call) {
-    // The client enters every requester in its directory, so the owner stands in where there is none.
-    call.reply.setList("Music", call.db.rows(R"(
-        SELECT id AS musicKey, song AS musicIdx, turn IS NOT NULL AS choice, turn, request AS state,
-               iif(request IN (?, ?), ? - request_since, 0) AS startTime, played_seconds AS runTime,
-               userKey AS request_userKey, shardingKey, photo0 AS request_photo0
-        FROM songs JOIN cards ON userKey = coalesce(requester, user)
-        WHERE user = ? ORDER BY song)",
-                                             SongRequest::Playing, SongRequest::Done, call.now, call.user));
-}
-
 }  // namespace
 
 int addDancer(World& world, int stage, int characterKey, StagePlace place) {
     return world.db.insert("INSERT INTO dancers (stage, character, x, y, direction) VALUES (?, ?, ?, ?, ?)", stage,
                            characterKey, place.x, place.y, place.direction);
-}
-
-int addSong(World& world, int user, int song) {
-    require(world.tables.songs.has(song));
-    world.db.run("INSERT OR IGNORE INTO songs (user, song) VALUES (?, ?)", user, song);
-    return *world.db.integer("SELECT id FROM songs WHERE user = ? AND song = ?", user, song);
 }
 
 extern const Family kStageMusicFamily = {
@@ -98,7 +69,6 @@ extern const Family kStageMusicFamily = {
             {153, listDancers},
             {154, placeDancer},
             {155, removeDancer},
-            {183, listSongs},
         },
 };
 

@@ -14,9 +14,4 @@ struct StagePlace {
 // Returns the key of the dancer's place.
 int addDancer(World& world, int stage, int characterKey, StagePlace place);
 
-// Returns the key of the owned song; the old one when it was owned already.
-int addSong(World& world, int user, int song);
-
-enum class SongRequest { None = -1, Waiting = 0, Playing = 1, Paused = 2, Done = 3 };
-
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/families/guests.h"
+#include "backend/families/music.h"
 #include "backend/families/stage_music.h"
 
 namespace backend {

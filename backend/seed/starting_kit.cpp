@@ -2,7 +2,7 @@
 
 #include "backend/families/characters.h"
 #include "backend/families/layout.h"
-#include "backend/families/stage_music.h"
+#include "backend/families/music.h"
 #include "backend/families/wallet.h"
 #include "backend/seed/seed.h"
 

@@ -70,11 +70,6 @@ void takeReward(const HelpRule& rule) {
     playSnd(rule.sound);
 }
 
-void announceIntimacy(const XUSERDATA& user, int points) {
-    addWorldMapInfoBar(InfoBar::GreenNow,
-                       format("%s님과의 친밀도가 %d 증가 되었습니다.", user.strNickName.c_str(), points));
-}
-
 void raiseIntimacy(XUSERDATA& owner, int points) {
     owner.friendly = saturatedSum(owner.friendly, points);
     setBonus({xTouch.x, xTouch.y - kIntimacyRise}, Icon::Intimacy, points);
@@ -109,10 +104,7 @@ void giveHelp(HelpKind kind, int targetKey) {
     xSocialData.add(mark);
     requestHelpSend(mark);
     setQuest(favour.givingQuest, kNone, 1);
-    if (owner.memberNo > 0) {
-        vantoSend(VantoCommand::Messenger, kNone, "0", std::to_string(owner.memberNo),
-                  format(favour.message, xPlayer.nickname.c_str()));
-    }
+    tellByMessenger(owner, format(favour.message, xPlayer.nickname.c_str()));
 }
 
 bool acceptHelp(HelpMark mark) {
@@ -131,4 +123,13 @@ bool acceptHelp(HelpMark mark) {
     requestHelpRecv(mark);
     outPutSocialData(mark.kind, mark.targetKey);
     return true;
+}
+
+void announceIntimacy(const XUSERDATA& user, int points) {
+    addWorldMapInfoBar(InfoBar::GreenNow,
+                       format("%s님과의 친밀도가 %d 증가 되었습니다.", user.strNickName.c_str(), points));
+}
+
+void tellByMessenger(const XUSERDATA& user, std::string_view text) {
+    if (user.memberNo > 0) vantoSend(VantoCommand::Messenger, kNone, "0", std::to_string(user.memberNo), text);
 }

@@ -15,3 +15,9 @@ void giveHelp(HelpKind kind, int targetKey);
 
 // False when the mark has to stay for another day.
 bool acceptHelp(HelpMark mark);
+
+struct XUSERDATA;
+
+// What the player and the other user are told of a favour.
+void announceIntimacy(const XUSERDATA& user, int points);
+void tellByMessenger(const XUSERDATA& user, std::string_view text);

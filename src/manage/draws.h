@@ -9,7 +9,7 @@
 enum class DrawKind { Free, Single, Ten };
 
 struct DrawProduct {
-    DrawKind kind = DrawKind::Single;
+    DrawKind kind = DrawKind::Free;
     Prize prize = Prize::Character;
     Currency currency = Currency::None;
     std::array<int, 2> gachaTables{};  // the second may be kNone

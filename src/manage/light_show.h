@@ -2,16 +2,10 @@
 
 // What the reveal of one prize and the cards of a ten-pull share. Ticks count from the start of the prize's show.
 
+#include "manage/prize.h"
 #include "runtime/motion.h"
 #include "runtime/tables/kinds.h"
 #include "runtime/touch.h"
-
-enum class Prize { Character = 0, Dance = 1 };
-
-// `item` is a row of the character or the dance table.
-int gradeOf(Prize prize, int item);
-std::string_view nameOf(Prize prize, int item);
-void drawPrizeIcon(Prize prize, int item, int x, int y);
 
 // A new character that shows off, or the club's host dancing a new dance.
 struct Performer {
@@ -22,6 +16,7 @@ struct Performer {
     bool entered() const { return motion != Motion::None; }
 };
 
+// Does nothing to a performer who has entered.
 void enterStage(Performer& performer, Motion entrance);
 void prcPerformer(Performer& performer, Prize prize, int item);
 void drawPerformer(const Performer& performer, Prize prize, int item, Point at, int percent);

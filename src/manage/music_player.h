@@ -1,14 +1,15 @@
 #pragma once
 
+// The music player: the club's playlist on the left, and on the right the songs that can be added or bought.
+
 #include "club/screen.h"
-#include "runtime/common.h"
-#include "runtime/tables/kinds.h"
+#include "manage/song_rows.h"
 
 struct XMUSICPLAYER {
-    int selected = kNone;
-    int preview = kNone;     // the song being tried out
-    List<int, 64> playlist;  // song rows, in play order
-    List<int, 64> others;
+    int preview = kNone;   // the song that is playing or being tried out
+    int selected = kNone;  // the song that the popup offers
+    SongList playlist;     // in play order
+    SongList others;       // those that are owned first
     int nextTurn = 0;
 };
 
@@ -18,8 +19,8 @@ inline XMUSICPLAYER xMusicPlayer;
 void initMusicPlayer();
 void drawMusicPlayer();
 void keyMusicPlayer(const ScreenTouch& touch);
+void musicPlayerPictures(bool load);
 
 // For the popup that offers the picked song.
 Price pickedSongPrice();
 void buyPickedSong();
-void musicPlayerPictures(bool load);

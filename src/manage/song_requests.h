@@ -1,6 +1,34 @@
 #pragma once
 
+// Song requests: a visitor asks for one of the club's songs, and the owner is paid for playing it long enough.
+
 #include "club/screen.h"
+#include "manage/song_rows.h"
+
+// The rules. A `song` is a row of the song table.
+bool isRequestPlayedOut(const XSOUNDDATA& song);
+bool isOpenToRequests(const XSOUNDDATA& song);
+
+// Whether the player has a request left for the club that is visited.
+bool hasRequestsLeft();
+
+// Each does nothing to a song whose request does not allow it.
+void requestSong(int song);
+void playOrPauseRequest(int song);
+void completeRequest(int song);
+void deleteRequest(int song);
+
+// The screens.
+struct SongRequestScreen {
+    SongList songs;  // those to act on first
+    XDRAGSCROLL list;
+};
+
+inline SongRequestScreen xMusicRecv;
+inline SongRequestScreen xMusicSend;
+
+// A button that deletes; the guest book has it too.
+inline XIMG imgMusicRecvDelete{"musicrecv2.png"};
 
 // Opens the requests that the player has received; closing them leads back to `caller`.
 void openMusicRecv(Screen caller);

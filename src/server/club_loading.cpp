@@ -22,6 +22,7 @@
 #include "server/messages/guest_book.h"
 #include "server/messages/guests.h"
 #include "server/messages/layout.h"
+#include "server/messages/music.h"
 #include "server/messages/party_rooms.h"
 #include "server/messages/stage_music.h"
 #include "server/platform.h"
@@ -102,7 +103,7 @@ void resetClubView() {
     xWorldMap.galleryCooldown = 0;
     xSaveGame.showPhotos = true;
     xGuestProfile.loaded = false;
-    xMusicPlayer.selected = kNone;
+    xMusicPlayer.preview = kNone;
     xTodayBonus.milestoneDays = kMilestoneDays;
     for (XQUESTLINE& line : xQuest.lines) line.tickerFrame = kTickerStopped;
     for (XQUESTLINE& line : xEventQuest.lines) line.tickerFrame = kTickerStopped;

@@ -6,6 +6,7 @@
 #include "server/messages/friends.h"
 #include "server/messages/guests.h"
 #include "server/messages/layout.h"
+#include "server/messages/music.h"
 #include "server/messages/stage_music.h"
 
 namespace {

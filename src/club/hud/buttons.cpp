@@ -5,6 +5,7 @@
 #include "club/hud/widgets.h"
 #include "club/world_map.h"
 #include "manage/music_player.h"
+#include "manage/song_requests.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
 #include "runtime/pictures.h"
@@ -92,7 +93,8 @@ void drawOwnPartyState(int x, int y) {
 
 void drawOwnPartyButton(Point at) {
     drawMenuLock(at.x, at.y, MenuLock::Party);
-    addTutoKeyAt({32001, 33001}, at, "파티아이콘을 선택하시면 파티를\n참가하거나 개설하실 수 있습니다.", HintSide::UpperLeft);
+    addTutoKeyAt({32001, 33001}, at, "파티아이콘을 선택하시면 파티를\n참가하거나 개설하실 수 있습니다.",
+                 HintSide::UpperLeft);
     addTutoKeyAt({34001, 35001}, at, kNoHint, HintSide::UpperLeft);
     if (xPartyTime.partyKey != kNone) drawOwnPartyState(at.x, at.y);
 }
@@ -105,17 +107,11 @@ void drawFriendsParty(int x, int y) {
 }
 
 void drawSongRequestBadge(int x, int y) {
-    int open = 0;
-    for (const XSOUNDDATA& song : xSoundData) {
-        if (!song.owned) continue;
-        const bool started = song.request == SongRequest::Playing || song.request == SongRequest::Paused;
-        if (started && song.requestSeconds <= saturatedSum(song.elapsedSeconds, song.accumulatedSeconds)) {
-            drawNoticeBadge(x + 20, y - 30, Notice::New);
-            return;
-        }
-        open += started || song.request == SongRequest::Waiting;
+    if (std::ranges::any_of(xSoundData, isRequestPlayedOut)) {
+        drawNoticeBadge(x + 20, y - 30, Notice::New);
+    } else if (const int open = openRequestCount(); open > 0) {
+        drawCountBadge(x + 20, y - 15, open);
     }
-    if (open > 0) drawCountBadge(x + 20, y - 15, open);
 }
 
 }  // namespace

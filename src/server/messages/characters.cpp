@@ -2,12 +2,21 @@
 
 #include "club/world_map.h"
 #include "runtime/popup.h"
+#include "runtime/tables/characters.h"
 #include "server/character_reader.h"
 #include "server/start_up.h"
 
 namespace {
 
 OwnerRecord xNetGetCharacter;
+
+void markCollected(const Reply& reply, std::string_view book, std::string_view indexKey, auto& table) {
+    if (reply.result() == 1) showFatal(format("출석(%d)실패\n", reply.result()));
+    if (!reply.ok()) return;
+    for (const Reply& element : reply.list(book)) {
+        if (auto* row = element.pick(indexKey, table)) row->collected = true;
+    }
+}
 
 }  // namespace
 
@@ -42,6 +51,17 @@ void recvDanceList(const Reply& reply) {
     continueStartUp();
 }
 
+void requestCollections() {
+    addNetEvent(NetEvent::CharacterCollection);
+    addNetEvent(NetEvent::DanceCollection);
+}
+
+void recvCharacterCollection(const Reply& reply) {
+    markCollected(reply, "CharacterBook", "Character_Index", xCharacterData);
+}
+
+void recvDanceCollection(const Reply& reply) { markCollected(reply, "DanceBook", "DanceIndex", xDanceData); }
+
 void recvSpecialCharacter(const Reply& reply) {
     if (reply.result() == 1) showRecvFailure(reply);
     if (!reply.ok()) return;
@@ -52,9 +72,4 @@ void recvSpecialCharacter(const Reply& reply) {
         character->pangDances = readPangDances(reply);
     }
     continueStartUp();
-}
-
-void requestCollections() {
-    addNetEvent(NetEvent::CharacterCollection);
-    addNetEvent(NetEvent::DanceCollection);
 }

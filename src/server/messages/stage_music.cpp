@@ -5,7 +5,6 @@
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "runtime/popup.h"
-#include "runtime/tables/songs.h"
 #include "server/start_up.h"
 
 namespace {
@@ -18,7 +17,6 @@ struct StaffRecord {
 StaffRecord xNetSetStaff;
 StaffRecord xNetDjChange;
 OwnerRecord xNetGetStageList;
-OwnerRecord xNetGetMusicList;
 
 struct XNETSETSTAGE {
     int facilityKey = 0;
@@ -45,20 +43,6 @@ void readDancer(const Reply& element) {
                               .offset = {element.within("x", -kLargestFloor, kLargestFloor),
                                          element.within("y", -kLargestFloor, kLargestFloor)},
                               .facing = element.oneOf("direction", Facing::DownLeft, Facing::UpLeft)});
-}
-
-void readSong(XSOUNDDATA& song, const Reply& element) {
-    song.owned = true;
-    song.musicKey = element["musicKey"];
-    song.inPlaylist = element.flag("choice");
-    song.playOrder = element["turn"];
-    song.request = element.oneOf("state", SongRequest::None, SongRequest::Completed);
-    song.requesterKey = element["request_userKey"];
-    const bool timed = song.request == SongRequest::Playing || song.request == SongRequest::Completed;
-    song.elapsedSeconds = timed ? element.count("startTime") : 0;
-    song.accumulatedSeconds = element.count("runTime");
-    // A song that nobody has requested must not overwrite or make up a user.
-    if (song.requesterKey > 0) readUser(song.requesterKey, element, {"shardingKey", "request_photo0"});
 }
 
 }  // namespace
@@ -127,22 +111,3 @@ void recvSetStage(const Reply& reply) {
 void requestDelStage(int placementKey) { addNetEvent(NetEvent::DelStage, xNetDelStage, {placementKey}); }
 
 void buildDelStage(Request& request) { request.addOwnKeys().add("stageKey", xNetDelStage.placementKey); }
-
-void requestMusicList(int ownerKey) {
-    xNetGetMusicList = {ownerKey};
-    netSend(Protocol::GetMusicList);
-}
-
-void buildGetMusicList(Request& request) { request.addKeys(xNetGetMusicList.userKey); }
-
-void recvGetMusicList(const Reply& reply) {
-    if (refusedWithNotice(reply)) return;
-    for (XSOUNDDATA& song : xSoundData) {
-        song.owned = song.inPlaylist = false;
-        song.playOrder = kNone;
-    }
-    for (const Reply& element : reply.list("Music")) {
-        if (XSOUNDDATA* song = element.pick("musicIdx", xSoundData)) readSong(*song, element);
-    }
-    continueStartUp();
-}

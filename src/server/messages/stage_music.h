@@ -1,15 +1,14 @@
 #pragma once
 
-// Stage dancers, staff, songs and song requests.
+// Stage dancers and staff.
 
 #include "server/message.h"
 
 struct Stage;
 struct XSHOPNPC;
 
-// Both direct.
+// Direct.
 void requestStageList(int ownerKey);
-void requestMusicList(int ownerKey);
 
 // A bartender or the ticket seller.
 void requestSetStaff(int facilityKey, int characterKey);
@@ -26,23 +25,6 @@ void recvSetStage(const Reply& reply);
 
 void requestDelStage(int placementKey);
 void buildDelStage(Request& request);
-
-void buildBuyMusic(Request& request);
-void recvBuyMusic(const Reply& reply);
-
-void buildGetMusicList(Request& request);
-void recvGetMusicList(const Reply& reply);
-
-void buildAddMusic(Request& request);
-
-void buildDelMusic(Request& request);
-
-void buildMusicSend(Request& request);
-
-void buildMusicRecv(Request& request);
-
-void buildMusicSuccess(Request& request);
-void recvMusicSuccess(const Reply& reply);
 
 void requestDjChange(int boothKey, int characterKey);
 void buildDjChange(Request& request);
