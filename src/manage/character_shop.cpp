@@ -109,9 +109,9 @@ void drawGauges(const XCHARACTERDATA& character, int x, int y) {
     const Cutout bar = imgCharacterInfoGage;
     for (const std::optional<Gauge>& gauge : currentTab().gauges) {
         if (!gauge) break;
-        drawImg(bar.upper(), x + 8, y, Anchor::Left);
-        drawImg(bar.lower().filled(character.*gauge->value, gauge->full), x + 8, y, Anchor::Left);
-        drawIcon(x - 6, y, gauge->icon, IconSize::Small);
+        drawImg(bar.upper(), x + 10, y, Anchor::Left);
+        drawImg(bar.lower().filled(character.*gauge->value, gauge->full), x + 10, y, Anchor::Left);
+        drawIcon(x, y, gauge->icon, IconSize::Small);
         y += 41;
     }
 }

@@ -109,6 +109,7 @@ void drawCandidates(XCOMPOSE& compose, std::string_view prompt, int firstY, void
 void drawCharacterFace(int key, Point at) {
     const int index = userCharacter(key).index;
     gDrawString(at.x, at.y - 80, characterData(index).name, Anchor::Center, 18, kNameColor);
+    ScopedScale scale(135);
     drawCharacterIcon(at.x, at.y + 10, index);
 }
 
@@ -173,6 +174,12 @@ void drawByState(const XCOMPOSE& compose, void (*drawChoice)(), void (*reveal)(b
     }
 }
 
+// There is no way out between paying and the result.
+bool pressedExit(const XCOMPOSE& compose, const XTOUCH& back, const XTOUCH& confirm) {
+    if (compose.state == ComposeState::Choosing) return pressed(back);
+    return compose.state == ComposeState::Result && pressed(confirm);
+}
+
 }  // namespace
 
 void drawCharacterCompose() { drawByState(xCharacterCompose, drawCharacterChoice, newCharacter); }
@@ -181,13 +188,11 @@ void drawDanceCompose() { drawByState(xDanceCompose, drawDanceChoice, newDance);
 
 void keyCharacterCompose(const ScreenTouch&) {
     XCOMPOSE& compose = xCharacterCompose;
-    if (compose.state == ComposeState::Result && pressed(xNewCharacter.confirm)) {
-        xCharacterShop.detailOpen = false;
+    if (pressedExit(compose, kCharacterBack, xNewCharacter.confirm)) {
+        xCharacterShop.detailOpen = compose.state == ComposeState::Choosing;
         return closeScreen(Screen::CharacterCompose, Screen::CharacterShop);
     }
     if (compose.state != ComposeState::Choosing) return;
-
-    if (pressed(kCharacterBack)) return closeScreen(Screen::CharacterCompose, Screen::CharacterShop);
     if (keyPayButton(compose, kGoldButton, characterComposeOffer(Currency::Gold))) return;
     if (keyPayButton(compose, kPopButton, characterComposeOffer(Currency::Pop))) return;
     compose.toggle(feedGrid(compose.grid));
@@ -195,15 +200,13 @@ void keyCharacterCompose(const ScreenTouch&) {
 
 void keyDanceCompose(const ScreenTouch&) {
     XCOMPOSE& compose = xDanceCompose;
-    if (compose.state == ComposeState::Result && pressed(xNewDance.confirm)) {
-        xDanceList.detailOpen = false;
-        return closeScreen(Screen::DanceCompose, Screen::DanceList);
+    const bool choosing = compose.state == ComposeState::Choosing;
+    if (pressedExit(compose, kDanceBack, xNewDance.confirm)) {
+        xDanceList.detailOpen = choosing;
+        closeScreen(Screen::DanceCompose, Screen::DanceList);
+    } else if (choosing && !keyPayButton(compose, kDanceButton, danceComposeOffer())) {
+        compose.toggle(feedGrid(compose.grid));
     }
-    if (compose.state != ComposeState::Choosing) return;
-
-    if (pressed(kDanceBack)) return closeScreen(Screen::DanceCompose, Screen::DanceList);
-    if (keyPayButton(compose, kDanceButton, danceComposeOffer())) return;
-    compose.toggle(feedGrid(compose.grid));
 }
 
 void characterComposePictures(bool load) {

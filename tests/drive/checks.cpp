@@ -1,7 +1,9 @@
 #include "drive/checks.h"
 
+#include "club/characters/npc.h"
 #include "club/facilities/facilities.h"
 #include "club/floor/placement.h"
+#include "club/inventory.h"
 #include "club/world_map.h"
 #include "progress/quests.h"
 #include "runtime/game.h"
@@ -59,6 +61,8 @@ const std::vector<Key> kKeys{
     {"excitement", [](Player&) { return static_cast<int>(xWorldMap.excitement.total); }},
     {"quest", [](Player&) { return xQuest.lines[kMainLine].step; }},
     {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
+    {"avatar", [](Player&) { return xShopNpc[kOwnerSlot].face.id; }},
+    {"dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).dances[0]; }},
     {"held", [](Player&) { return xEdit.code; }},
     {"staff", countStaff},
     {"margin", streetMargin},

@@ -64,7 +64,7 @@ void makeComposition() {
     screenPicture("composebg1.chs", kBlue, drawDanceScreen);
     frame(8100, 180, 208, [](Canvas& canvas) {
         canvas.translate(canvas.center());
-        smallCard(canvas, kViolet.lighter(0.25), 0);
+        smallCard(canvas, kViolet.lighter(0.25), -80);
     });
     frame(8101, 196, 224, drawChosenCover);
     saveFrame(8102, twoStateButton(240, 76, kActionColor));

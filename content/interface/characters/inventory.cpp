@@ -40,8 +40,8 @@ void drawCharacterDetail(Canvas& canvas) {
     spotlight(canvas, {-137, 109}, 50, kViolet);
     button(canvas, Rect::around({-103, 152}, 208, 56), kConfirmColor);
 
-    well(canvas, {20, -143, 200, 184});
-    well(canvas, {20, 49, 200, 144});
+    card(canvas, {20, -143, 200, 184});
+    card(canvas, {20, 49, 200, 144}, kSand, 36);
     caption(canvas, "팡 보너스", {120, 69}, 17, kViolet.darker(0.4));
 
     button(canvas, Rect::around({-116, 230}, 200, 54), kCancelColor);
@@ -78,7 +78,7 @@ void makeInventories() {
     centeredPicture("charactershopinfobg.chs", 580, 590, drawCharacterDetail);
 
     screenPicture("dancelistbg.chs", kBlue, drawDanceList);
-    centeredPicture("dancelistslot.png", 180, 208, [](Canvas& canvas) { smallCard(canvas, kCyan, -8); });
+    centeredPicture("dancelistslot.png", 180, 208, [](Canvas& canvas) { smallCard(canvas, kCyan, -72); });
     centeredPicture("dancelistinfobg.chs", 484, 500, drawDanceDetail);
 }
 

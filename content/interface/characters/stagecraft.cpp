@@ -29,10 +29,10 @@ void starSockets(Canvas& canvas, Point first) {
     }
 }
 
-void smallCard(Canvas& canvas, Color accent, double iconY) {
+void smallCard(Canvas& canvas, Color accent, double nameY) {
     const Rect face = Rect::around({0, 0}, 172, 200);
-    card(canvas, face, accent, 44);
-    halo(canvas, {0, iconY}, 82, accent.alpha(0.35));
+    card(canvas, face, accent, nameY + 20 - face.y);
+    halo(canvas, {0, 0}, 82, accent.alpha(0.35));
     for (const Point at : {Point{-68, -28}, Point{68, 8}}) sparkle(canvas, at, 8, accent.lighter(0.3));
 }
 

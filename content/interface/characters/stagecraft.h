@@ -17,7 +17,7 @@ void spotlight(Canvas& canvas, Point feet, double radius, Color color);
 // Six empty stars from `first` on, over which the game draws those that are earned.
 void starSockets(Canvas& canvas, Point first);
 
-// The card of a list in two rows: a name on top, and an icon on (0, iconY).
-void smallCard(Canvas& canvas, Color accent, double iconY);
+// The card of a list in two rows: a name around (0, nameY), and an icon below.
+void smallCard(Canvas& canvas, Color accent, double nameY);
 
 }  // namespace content
