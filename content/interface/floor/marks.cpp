@@ -49,21 +49,7 @@ void drawPartyGrade(Canvas& cell, int grade) {
     sticker(cell, kShapes[grade / 2], cell.center(), 40, kColors[grade]);
 }
 
-// They point to the lower left, the lower right, the upper right and the upper left.
-void makePointingHands() {
-    constexpr std::array kDegrees{225, 135, 45, 315};
-    for (int i = 0; i < 4; ++i) {
-        Canvas hand(120, 120);
-        glyph(hand, handGlyph, hand.center(), 92, {}, kDegrees[i]);
-        Canvas glowing = hand.silhouette(kGold, 3);
-        glowing.blur(6);
-        glowing.draw(hand, {0, 0});
-        savePicture("tutoinfo" + std::to_string(i) + ".png", glowing);
-    }
-}
-
 void makeFloorMarks() {
-    makePointingHands();
     picture("partytimeui0.png", 48, 48,
             [](Canvas& canvas) { glyph(canvas, crownGlyph, canvas.center(), 40, {}, -30); });
     savePicture("partyrankgradeicon1.chs", grid(1, 8, 40, 40, drawPartyGrade));

@@ -1,0 +1,44 @@
+// What a lesson points and explains with.
+#include "kit/kit.h"
+
+namespace content {
+namespace {
+
+// They point to the lower left, the lower right, the upper right and the upper left.
+void makePointingHands() {
+    constexpr std::array kDegrees{225, 135, 45, 315};
+    for (int i = 0; i < 4; ++i) {
+        Canvas hand(120, 120);
+        glyph(hand, handGlyph, hand.center(), 92, {}, kDegrees[i]);
+        Canvas glowing = hand.silhouette(kGold, 3);
+        glowing.blur(6);
+        glowing.draw(hand, {0, 0});
+        savePicture("tutoinfo" + std::to_string(i) + ".png", glowing);
+    }
+}
+
+// The game cuts out as much of its middle as a text does not need, so nothing may vary along its length.
+void drawHintBubble(Canvas& canvas) {
+    const Rect rect = canvas.bounds().inset(10);
+    canvas.glow(rounded(rect, 30), kGold.alpha(0.7), 9);
+    canvas.outlined(rounded(rect, 30), downward(kYellow, kOrange), kInk, 2);
+    canvas.fill(rounded(rect.inset(5), 25), downward(kPaper, kCream));
+}
+
+// Its middle stays nearly clear, for what it marks.
+void drawTargetGlow(Canvas& canvas) {
+    canvas.fill(circle(canvas.center(), 48), radial(canvas.center(), 48, kWhite.alpha(0.12), kYellow.alpha(0.35)));
+    neonTube(canvas, circle(canvas.center(), 50), kGold, 4);
+}
+
+void makeLessonMarks() {
+    makePointingHands();
+    picture("tutoinfo4.png", 720, 140, drawHintBubble);
+    picture("tutoinfo5.png", 140, 140, drawTargetGlow);
+    savePicture("tutoinfo6.png", glyphPicture(heartGlyph, 64, kPink));
+}
+
+const Job kJob(makeLessonMarks);
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,80 @@
+// The portraits of those who speak in dialogs. They stand on the lower bar, and so end at the knees.
+#include "figures/figure.h"
+#include "figures/ink.h"
+#include "kit/kit.h"
+
+namespace content {
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 450;
+constexpr double kScale = 2.9;
+constexpr Point kFeet{kWidth / 2, kHeight + 50};
+
+struct Speaker {
+    Look look;
+    std::string_view motion;
+    Expression expression;
+    Color rim;
+};
+
+constexpr Look kZud{.female = true,
+                    .grade = 4,
+                    .skin = kSkin,
+                    .hair = rgb(0xFF7DBE),
+                    .hairTips = kViolet,
+                    .iris = kBlue,
+                    .hairStyle = HairStyle::TwinTails,
+                    .fringe = Fringe::Swept,
+                    .eyes = Eyes::Lashes,
+                    .mouth = Mouth::Grin,
+                    .mark = FaceMark::Sticker,
+                    .headwear = Headwear::CatHeadphones,
+                    .main = kViolet,
+                    .second = kCharcoal,
+                    .accent = kCyan,
+                    .top = Top::Jacket,
+                    .bottom = Bottom::Pleats};
+
+constexpr Look kStranger{.grade = 3,
+                         .skin = kSkin,
+                         .hair = kSilver,
+                         .hairTips = kLavender,
+                         .iris = kInk,
+                         .hairStyle = HairStyle::Shaggy,
+                         .fringe = Fringe::Parted,
+                         .eyes = Eyes::Cool,
+                         .mouth = Mouth::Smirk,
+                         .eyewear = Eyewear::Shades,
+                         .headwear = Headwear::Fedora,
+                         .main = kCharcoal,
+                         .second = kCharcoal,
+                         .accent = kRed,
+                         .top = Top::Suit,
+                         .wings = Wings::Cape};
+
+constexpr std::array kSpeakers{Speaker{kZud, "wave", Expression::Normal, kPink},
+                               Speaker{kStranger, "stand", Expression::Normal, kCyan}};
+
+void makePortrait(const std::string& name, const Speaker& speaker, View view) {
+    Canvas figure(kWidth, kHeight);
+    drawFigure(figure, speaker.look, motion(speaker.motion).poster, kFeet,
+               {.scale = kScale, .expression = speaker.expression, .view = view, .shadow = false});
+    Canvas portrait = figure.silhouette(speaker.rim, 6);
+    portrait.blur(10);
+    portrait.draw(figure.silhouette(kWhite, 3), {});
+    portrait.draw(figure, {});
+    savePicture(name, portrait);
+}
+
+void makeSpeakers() {
+    for (std::size_t id = 0; id < kSpeakers.size(); ++id) {
+        makePortrait("npc" + std::to_string(id) + ".png", kSpeakers[id], View::Front);
+        makePortrait("npc" + std::to_string(id) + "b.png", kSpeakers[id], View::Back);
+    }
+}
+
+const Job kJob(makeSpeakers);
+
+}  // namespace
+}  // namespace content
