@@ -43,6 +43,9 @@ struct InventoryCharacter {
     int record = 0;  // index into xUserCharacterData
 };
 
+// Checked only before a paid draw, so gifts, free draws and a ten-pull can take the player past it.
+constexpr int kCharacterLimit = 100;
+
 // The characters of the club owner whose list was loaded last.
 inline List<InventoryCharacter, 512> xInventoryCharacter;
 

@@ -20,7 +20,6 @@ XIMG imgCharacterShopSlot{"charactershop_slot0.png"};
 XIMG imgCharacterShopTab{"charactershop_tabb.chs"};
 XIMG imgCharacterInfoGage{"characterinfogage.png"};  // the track above its filling
 
-constexpr int kCharacterLimit = 100;
 constexpr int kCloseLesson = 31000;
 
 constexpr ListLayout kCards{Axis::Horizontal, cx - 410, cy + 90, 264, 5, -230};

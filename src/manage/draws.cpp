@@ -11,9 +11,6 @@
 
 namespace {
 
-// Checked only before a paid draw, so gifts, free draws and a ten-pull can take the player past it.
-constexpr int kCharacterLimit = 100;
-
 constexpr std::array<DrawProduct, 10> kProducts{{
     {DrawKind::Free, Prize::Character, Currency::None, {39, kNone}},
     {DrawKind::Free, Prize::Character, Currency::None, {40, kNone}},

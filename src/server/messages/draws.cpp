@@ -3,7 +3,6 @@
 #include "manage/draws.h"
 #include "manage/interior_shop.h"
 #include "manage/ten_pull.h"
-#include "runtime/analytics.h"
 #include "runtime/popup.h"
 #include "server/character_reader.h"
 
@@ -49,8 +48,8 @@ void recvDraw(Prize prize, Currency paidIn, const Reply& reply) {
     const bool forGold = paidIn == Currency::Gold;
     if (!(forGold ? checkSame(xNet.expected.gold, reply["money"]) : checkBalances(reply, {Balance::Pop}))) return;
 
-    const std::string stars = format("%d성", gradeOf(prize, gainAndReveal(prize, reply)) + 1);
-    trackAsset(prize == Prize::Dance ? "댄스 획득" : "캐릭터 획득", forGold ? "일반 뽑기" : "고급 뽑기", stars, stars);
+    const auto track = prize == Prize::Dance ? trackDanceGain : trackCharacterGain;
+    track(gainAndReveal(prize, reply), forGold ? "일반 뽑기" : "고급 뽑기");
 }
 
 void recvTenDraws(Prize prize, std::string_view listKey, const Reply& reply) {
