@@ -4,6 +4,7 @@
 #include "minigames/infinite.h"
 #include "minigames/pang.h"
 #include "minigames/pang_lobby.h"
+#include "progress/achievements.h"
 #include "progress/daily_bonus.h"
 #include "progress/deals.h"
 #include "progress/dialog.h"
@@ -13,7 +14,6 @@
 #include "progress/options.h"
 #include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
-#include "progress/quests.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
 #include "server/messages/bonuses.h"
@@ -23,7 +23,6 @@
 #include "server/messages/party_chat.h"
 #include "server/messages/party_results.h"
 #include "server/messages/party_rooms.h"
-#include "server/messages/quests.h"
 #include "social/chat.h"
 #include "social/guest_book.h"
 #include "social/invitations.h"
@@ -128,15 +127,12 @@ void recvPartyRename(const Reply& reply) {}
 void buildPartySearch(Request& request) {}
 void recvPartySearch(const Reply& reply) {}
 
-// server/messages/quests.h
-void buildQuestComplete(Request& request) {}
-void recvQuestComplete(const Reply& reply) {}
-void buildQuestFastCash(Request& request) {}
-void recvQuestFastCash(const Reply& reply) {}
-void buildQuestUpdate(Request& request) {}
-
 // club/hud/party_hud.h
 void drawPartyHud() {}
+
+// progress/achievements.h
+void googleFeaturedClear(Feat feat, int value) {}
+void googleFeaturedLeader(Leaderboard board, int value) {}
 
 // progress/daily_bonus.h
 void prcTodayBonus() {}
@@ -158,6 +154,7 @@ int hotDealPrice() { return {}; }
 void buyHotDeal() {}
 
 // progress/dialog.h
+void setDialogStory(int id, int questLine, int questStep) {}
 void drawDialog() {}
 void keyDialog(const ScreenTouch& touch) {}
 
@@ -204,10 +201,6 @@ void drawMissionQuestInfo() {}
 void keyMissionQuestInfo(const ScreenTouch& touch) {}
 void missionQuestInfoPictures(bool load) {}
 void finishQuestNow() {}
-
-// progress/quests.h
-void setQuest(QuestCode code, int param, int amount) {}
-void prcQuest() {}
 
 // progress/system_notice.h
 void drawSystemNotice() {}

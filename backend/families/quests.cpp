@@ -1,5 +1,9 @@
 #include "backend/families/quests.h"
 
+#include <algorithm>
+
+#include "backend/families/wallet.h"
+
 namespace backend {
 namespace {
 
@@ -16,7 +20,7 @@ constexpr Sql kSchema = R"(
         value3 INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (user, family, line)
     ) WITHOUT ROWID;
-    -- A row of an earlier period counts as none.
+    -- What was offered by the last list. It lasts until the next one, so a game that runs past midnight can finish it.
     CREATE TABLE IF NOT EXISTS dated_quests (
         user     INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         line     INTEGER NOT NULL,  -- 0 daily, 1 weekly
@@ -29,6 +33,7 @@ constexpr Sql kSchema = R"(
 )";
 
 constexpr int kDailyLine = 0;
+constexpr int kWeeklyLine = 1;
 
 int periodOf(const World& world, int line) { return line == kDailyLine ? world.today() : weekNumber(world.now); }
 
@@ -45,18 +50,129 @@ void listMissions(Call& call) { listLines(call, QuestFamily::Mission, "MissionQu
 
 // What is not listed counts as finished, so every quest of the table is.
 void listDatedQuests(Call& call) {
-    call.reply.setList("DateQuestList");
+    for (const int line : {kDailyLine, kWeeklyLine}) {
+        call.db.run("DELETE FROM dated_quests WHERE user = ? AND line = ? AND period != ?", call.user, line,
+                    periodOf(call, line));
+    }
     for (const QuestStep& quest : call.tables.quests) {
         if (quest.family != QuestFamily::Dated) continue;
-        const auto row =
-            call.db.row("SELECT * FROM dated_quests WHERE user = ? AND line = ? AND step = ? AND period = ?", call.user,
-                        quest.line, quest.step, periodOf(call, quest.line));
-        call.reply.append("DateQuestList")
-            .set("mquestType", quest.line)
-            .set("mquestNum", quest.step)
-            .set("state", row ? row->integer("finished") : 0)
-            .set("value1", row ? row->integer("progress") : 0);
+        call.db.run("INSERT OR IGNORE INTO dated_quests (user, line, step, period) VALUES (?, ?, ?, ?)", call.user,
+                    quest.line, quest.step, periodOf(call, quest.line));
     }
+    call.reply.setList("DateQuestList", call.db.rows(R"(
+        SELECT line AS mquestType, step AS mquestNum, finished AS state, progress AS value1
+        FROM dated_quests WHERE user = ?)",
+                                                     call.user));
+}
+
+const QuestStep& requestedStep(Call& call, QuestFamily family) {
+    const QuestStep* quest =
+        call.tables.findQuest(family, call.request.integer("mquestType"), call.request.integer("mquestNum"));
+    require(quest);
+    return *quest;
+}
+
+int requestedCondition(Call& call, std::string_view key, const QuestStep& quest) {
+    return call.request.integer(key, 0, std::ssize(quest.targets) - 1);
+}
+
+// The progress after the request's gain, which stops at the target.
+int advanced(Call& call, int progress, int target) {
+    return progress + std::min(call.request.amount("value"), std::max(target - progress, 0));
+}
+
+// Each value is the balance after all of the rewards, since two may be of one kind.
+void payRewards(Call& call, const QuestStep& quest) {
+    const auto isPaid = [](RewardKind kind) { return kind >= RewardKind::Gold && kind <= RewardKind::Exp; };
+    for (const auto [kind, amount] : quest.rewards) {
+        if (isPaid(kind)) credit(call, call.user, kind, amount);
+    }
+    int place = 0;
+    for (const auto [kind, value] : quest.rewards) {
+        const std::string number = std::to_string(++place);
+        call.reply.set("rewardType" + number, kind);
+        call.reply.set("rewardValue" + number, isPaid(kind) ? balanceOf(call, call.user, kind) : value);
+    }
+}
+
+struct Line {
+    QuestState state = QuestState::Closed;
+    std::array<int, 3> progress{};
+};
+
+// Refuses a step that its line is not at.
+Line lineAt(Call& call, const QuestStep& quest) {
+    const auto row = call.db.row("SELECT * FROM quest_lines WHERE user = ? AND family = ? AND line = ?", call.user,
+                                 quest.family, quest.line);
+    require((row ? row->integer("step") : 0) == quest.step);
+    if (!row) return {};
+    return {QuestState{row->integer("state")},
+            {row->integer("value1"), row->integer("value2"), row->integer("value3")}};
+}
+
+Line openLineAt(Call& call, const QuestStep& quest) {
+    const Line line = lineAt(call, quest);
+    require(line.state != QuestState::Closed);
+    return line;
+}
+
+void storeLine(Call& call, const QuestStep& quest, const Line& line) {
+    call.db.run("REPLACE INTO quest_lines VALUES (?, ?, ?, ?, ?, ?, ?, ?)", call.user, quest.family, quest.line,
+                quest.step, line.state, line.progress[0], line.progress[1], line.progress[2]);
+}
+
+template <QuestFamily Family>
+void updateLine(Call& call) {
+    const QuestStep& quest = requestedStep(call, Family);
+    const int condition = requestedCondition(call, "valueType", quest);
+    Line line = lineAt(call, quest);
+    line.state = call.request.choice("state", QuestState::Seen);
+    require(line.state != QuestState::Closed);
+    line.progress[condition] = advanced(call, line.progress[condition], quest.targets[condition]);
+    storeLine(call, quest, line);
+}
+
+// The client's next update opens the step that follows.
+template <QuestFamily Family>
+void completeStep(Call& call) {
+    const QuestStep& quest = requestedStep(call, Family);
+    const Line line = openLineAt(call, quest);
+    for (int i = 0; i < std::ssize(quest.targets); ++i) require(line.progress[i] >= quest.targets[i]);
+    payRewards(call, quest);
+    setQuestLine(call, call.user, Family, quest.line, quest.step + 1, QuestState::Closed);
+}
+
+// A lesson has no price, and cannot be bought.
+void buyCondition(Call& call) {
+    const QuestStep& quest = requestedStep(call, QuestFamily::Story);
+    const int condition = requestedCondition(call, "type", quest);
+    Line line = openLineAt(call, quest);
+    require(line.progress[condition] < quest.targets[condition]);
+    pay(call, {RewardKind::Pop, quest.finishPrices[condition]});
+    line.progress[condition] = quest.targets[condition];
+    storeLine(call, quest, line);
+    describeBalances(call);
+}
+
+// Refuses a quest that was not offered, or is finished.
+int datedProgress(Call& call, const QuestStep& quest) {
+    return required(
+        call.db.integer("SELECT progress FROM dated_quests WHERE user = ? AND line = ? AND step = ? AND NOT finished",
+                        call.user, quest.line, quest.step));
+}
+
+void updateDatedQuest(Call& call) {
+    const QuestStep& quest = requestedStep(call, QuestFamily::Dated);
+    call.db.run("UPDATE dated_quests SET progress = ? WHERE user = ? AND line = ? AND step = ?",
+                advanced(call, datedProgress(call, quest), quest.targets.front()), call.user, quest.line, quest.step);
+}
+
+void completeDatedQuest(Call& call) {
+    const QuestStep& quest = requestedStep(call, QuestFamily::Dated);
+    require(datedProgress(call, quest) >= quest.targets.front());
+    payRewards(call, quest);
+    call.db.run("UPDATE dated_quests SET finished = 1 WHERE user = ? AND line = ? AND step = ?", call.user, quest.line,
+                quest.step);
 }
 
 }  // namespace
@@ -70,10 +186,19 @@ extern const Family kQuestsFamily = {
     .schema = kSchema,
     .routes =
         {
+            {145, completeStep<QuestFamily::Story>},
+            {146, buyCondition},
             {151, listStoryQuests},
+            {152, updateLine<QuestFamily::Story>},
             {254, listEventQuests},
+            {255, updateLine<QuestFamily::Event>},
+            {256, completeStep<QuestFamily::Event>},
             {257, listMissions},
+            {258, updateLine<QuestFamily::Mission>},
+            {259, completeStep<QuestFamily::Mission>},
             {260, listDatedQuests},
+            {261, updateDatedQuest},
+            {262, completeDatedQuest},
         },
 };
 

@@ -4,7 +4,7 @@
 #include "club/world_map.h"
 #include "manage/stage_edit.h"
 #include "progress/quest_hud.h"
-#include "progress/quests.h"
+#include "progress/quest_screens.h"
 #include "runtime/button.h"
 #include "runtime/pictures.h"
 #include "runtime/text.h"
@@ -28,10 +28,11 @@ int buttonX() { return 65 - xWorldMapUi.slide; }
 
 bool placingDancer() { return onScreen(Screen::StageEdit) && xStageEdit.chosenKey != kNone; }
 
-void drawTicker(int x, int y, XQUESTLINE& line) {
-    if (line.tickerFrame >= kTickerTicks) return;
+// The ticker of a line, which slides out from behind its button.
+void drawQuestBar(int x, int y, XQUESTLINE& line) {
     const SlidePose pose = slidePoseAt(line.tickerFrame);
-    const int textEnd = x + pose.offset + std::min(getLabelWidth(line.ticker, kTickerTextSize), kTickerLongestText) + 55;
+    const int textEnd =
+        x + pose.offset + std::min(getLabelWidth(line.ticker, kTickerTextSize), kTickerLongestText) + 55;
 
     ScopedClip clip(x, 0, kTickerClipWidth, lcdH);
     drawPacker(kTickerFrame, textEnd + 15, y, Anchor::Right);
@@ -41,26 +42,10 @@ void drawTicker(int x, int y, XQUESTLINE& line) {
 }
 
 // Tickers run one at a time, in the order of their lines.
-template <class Family>
-void drawFirstTicker(const Family& family, void (*drawBar)(int x, int y, int line), int y) {
-    const int row = findIndex(family.shown, [&](int line) { return family.lines[line].tickerFrame < kTickerTicks; });
-    if (row != kNone) drawBar(buttonX(), y, family.shown[row]);
-}
-
-template <class Family, class Table>
-bool hasReward(const Family& family, const Table& table) {
-    return std::ranges::any_of(family.shown, [&](int index) {
-        const XQUESTLINE& line = family.lines[index];
-        return line.state != QuestState::Finished && isStepComplete(line, questStepData(table, index, line.step));
-    });
-}
-
-bool hasDateReward(const QuestFamily<kMaxDateQuests>& family, const List<XQUESTSTEP, kMaxDateQuests>& table) {
-    for (int index = 0; index < table.size(); ++index) {
-        const XQUESTLINE& line = family.lines[index];
-        if (line.state != QuestState::Finished && isStepComplete(line, table[index])) return true;
-    }
-    return false;
+void drawFirstTicker(QuestKind kind, int y) {
+    const Quests shown = shownQuests(kind);
+    const int row = findIndex(shown, [](Quest quest) { return quest.line().tickerFrame < kTickerTicks; });
+    if (row != kNone) drawQuestBar(buttonX(), y, shown[row].line());
 }
 
 void drawFace(XTOUCH& touch, const Cutout& face, int y) {
@@ -70,43 +55,34 @@ void drawFace(XTOUCH& touch, const Cutout& face, int y) {
 
 void drawBadge(int y, Notice notice) { drawNoticeBadge(buttonX() + 33, y - 33, notice); }
 
-template <class Family, class Table>
-void drawFamilyBadge(const Family& family, const Table& table, int y) {
-    if (hasReward(family, table)) {
+void drawFamilyButton(QuestKind kind, XTOUCH& touch, const Cutout& face, int y) {
+    drawFirstTicker(kind, y);
+    drawFace(touch, face, y);
+    const Quests shown = shownQuests(kind);
+    if (hasQuestReward(kind)) {
         drawBadge(y, Notice::RewardReady);
-    } else if (std::ranges::any_of(family.shown, [&](int line) { return family.lines[line].state == QuestState::New; })) {
+    } else if (std::ranges::any_of(shown, [](Quest quest) { return quest.line().state == QuestState::New; })) {
         drawBadge(y, Notice::New);
-    } else if (!family.shown.empty()) {
-        drawCountBadge(buttonX() + 28, y - 33, family.shown.size());
+    } else if (!shown.empty()) {
+        drawCountBadge(buttonX() + 28, y - 33, shown.size());
     }
 }
 
 }  // namespace
 
-void drawQuestBar(int x, int y, int line) { drawTicker(x, y, xQuest.lines[line]); }
-
-void drawEventQuestBar(int x, int y, int line) { drawTicker(x, y, xEventQuest.lines[line]); }
-
 void drawQuestList() {
     if (placingDancer()) return;
-    drawFirstTicker(xQuest, drawQuestBar, kQuestY);
-    drawFace(xQuestButtons.quests, atlasFrame(kQuestButtonFrame), kQuestY);
-    drawFamilyBadge(xQuest, xQuestData, kQuestY);
+    drawFamilyButton(QuestKind::Story, xQuestButtons.quests, atlasFrame(kQuestButtonFrame), kQuestY);
 }
 
 void drawEventQuestList() {
     if (placingDancer() || xEventQuest.shown.empty()) return;
-    drawFirstTicker(xEventQuest, drawEventQuestBar, kEventQuestY);
-    drawFace(xQuestButtons.eventQuests, imgEventQuestListIcon, kEventQuestY);
-    drawFamilyBadge(xEventQuest, xEventQuestData, kEventQuestY);
+    drawFamilyButton(QuestKind::Event, xQuestButtons.eventQuests, imgEventQuestListIcon, kEventQuestY);
 }
 
 void drawMissionQuestList() {
     if (placingDancer()) return;
     drawFace(xQuestButtons.missions, imgMissionQuestListIcon, kMissionY);
     xQuestButtons.missions = XTOUCH::centered(buttonX(), kMissionY, kMissionTouchSize, kMissionTouchSize);
-    if (hasReward(xMissionQuest, xMissionQuestData) || hasDateReward(xDayQuest, xDayQuestData) ||
-        hasDateReward(xWeekQuest, xWeekQuestData)) {
-        drawBadge(kMissionY, Notice::RewardReady);
-    }
+    if (std::ranges::any_of(kMissionTabs, hasQuestReward)) drawBadge(kMissionY, Notice::RewardReady);
 }

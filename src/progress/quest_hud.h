@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/screen.h"
+#include "progress/quests.h"
 #include "runtime/touch.h"
 
 // The touch areas of the three quest buttons.
@@ -16,9 +17,16 @@ void drawQuestList();
 void drawEventQuestList();
 void drawMissionQuestList();
 
-// The ticker of a line, which slides out from behind its button.
-void drawQuestBar(int x, int y, int line);
-void drawEventQuestBar(int x, int y, int line);
+// The modal that celebrates a complete step, and collects it.
+struct XQUESTRESULT {
+    Quest quest;
+    int ticks = 0;
+    XTOUCH confirm;
+};
 
+inline XQUESTRESULT xQuestResult;
+
+// Does nothing while a modal is open.
+void setQuestResult(Quest quest);
 void drawQuestResult();
 void keyQuestResult(const ScreenTouch& touch);

@@ -1,8 +1,19 @@
 #pragma once
 
+// The five quest families: where each of their lines stands, and how it counts, opens and pays.
+
 #include "runtime/common.h"
 #include "runtime/tables/quests.h"
 
+// Story is the main line with its sub lines. A daily or weekly quest is a line of one step.
+enum class QuestKind { Story = 0, Event = 1, Mission = 2, Daily = 3, Weekly = 4 };
+
+inline constexpr std::array kQuestKinds{QuestKind::Story, QuestKind::Event, QuestKind::Mission, QuestKind::Daily,
+                                        QuestKind::Weekly};
+
+constexpr bool isDated(QuestKind kind) { return kind == QuestKind::Daily || kind == QuestKind::Weekly; }
+
+// Only story and event lines are ever New: until the player has seen them on their screen.
 enum class QuestState { Closed = 0, New = 1, Running = 2, Finished = 3 };
 
 constexpr int kTickerStopped = 999;
@@ -13,17 +24,23 @@ struct XQUESTLINE {
     std::array<int, kMaxQuestConditions> progress{};
     std::array<bool, kMaxQuestConditions> met{};
     int metCount = 0;
-    bool completed = false;
+    bool completed = false;  // its sound has been asked for
+    bool offered = false;    // of a daily or weekly quest: one that the server leaves out is Finished too
     Text<260> ticker;
     int tickerFrame = 0;
+
+    bool open() const { return state == QuestState::New || state == QuestState::Running; }
+};
+
+struct QuestBoard {
+    List<int, kEventQuestLines> shown;  // line indexes, in the order on screen
+    bool soundPending = false;
+    int soundCooldown = 0;  // ticks
 };
 
 template <int Lines>
-struct QuestFamily {
+struct QuestFamily : QuestBoard {
     std::array<XQUESTLINE, Lines> lines{};
-    List<int, Lines> shown;  // line indexes, in the order on screen
-    bool soundPending = false;
-    int soundCooldown = 0;  // ticks
 };
 
 // The main line, then the sub lines.
@@ -34,12 +51,44 @@ inline QuestFamily<kMissionLines> xMissionQuest;
 inline QuestFamily<kMaxDateQuests> xDayQuest;
 inline QuestFamily<kMaxDateQuests> xWeekQuest;
 
-// Whether a line has met every condition of its step, so that the reward can be collected.
-inline bool isStepComplete(const XQUESTLINE& line, const XQUESTSTEP& step) {
-    return !step.conditions.empty() && line.metCount >= step.conditions.size();
-}
+QuestBoard& questBoard(QuestKind kind);
+std::span<XQUESTLINE> questLines(QuestKind kind);
+
+// One line of one family.
+struct Quest {
+    QuestKind kind = QuestKind::Story;
+    int index = 0;
+
+    XQUESTLINE& line() const;
+
+    // Past the end of the line, one without conditions that never opens.
+    const XQUESTSTEP& stepAt(int step) const;
+    const XQUESTSTEP& step() const { return stepAt(line().step); }
+
+    // It is open and has met every condition, so that its reward can be collected.
+    bool complete() const;
+};
+
+constexpr Quest kMainQuest{QuestKind::Story, kMainLine};
+
+using Quests = List<Quest, kEventQuestLines>;
+
+Quests questsOf(QuestKind kind);
+Quests shownQuests(QuestKind kind);
+
+bool hasQuestReward(QuestKind kind);
 
 // How every feature reports progress. `param` is kNone for a code that has none.
 void setQuest(QuestCode code, int param, int amount);
 
+// What a condition asks for, in words.
+std::string getQuestInfo(const QuestCondition& condition);
+
+// One tick: reports the club's totals, opens what may open, and marks what is met.
 void prcQuest();
+
+// Reports what is counted by how much of it there is, such as guests or songs.
+void reportQuestTotals();
+
+// Pays a complete step, moves its line on and closes the result modal.
+void okQuestResult(Quest quest);
