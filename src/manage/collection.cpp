@@ -29,10 +29,10 @@ constexpr Point kTabsAt{cx, cy - 200};
 constexpr int kDetailX = cx + 434;
 constexpr int kSkillsY = cy + 265;
 constexpr int kTurnButtonFrame = 10200;
+constexpr int kValuesPlateFrame = 10201;
 
 constexpr Color kTotalColor{254, 215, 145};
 constexpr Color kHeaderColor{171, 97, 62};
-constexpr Color kDetailColor{134, 86, 45};
 
 auto imgCollection = pictureSet<5>("collection%d.png");
 const XIMG& imgBackground = imgCollection[0];
@@ -116,14 +116,14 @@ void drawTabs() {
 }
 
 void drawValue(Icon icon, std::string_view value, int x, int y) {
-    gSetColor(kDetailColor);
-    drawIconString(icon, IconSize::Small, value, x, y, Anchor::Center, 25);
+    gSetColor(kCardTextColor);
+    drawIconString(icon, IconSize::Small, value, x, y, Anchor::Center, 22);
 }
 
 void drawSkills(const std::array<int, 3>& skills, void (*drawSkill)(int x, int y, int skill)) {
     for (int x = cx + 380; const int skill : skills) {
         drawImg(imgSkillSlot, x, kSkillsY);
-        if (skill != kNone) drawSkill(x, kSkillsY, skill);
+        drawSkill(x, kSkillsY, skill);
         x += 54;
     }
 }
@@ -151,16 +151,17 @@ void drawCharacterDetails(const XCHARACTERDATA& character) {
                                                    {Icon::TimeBonus, format("+%d초", character.pangSeconds)},
                                                    {Icon::Fame, std::to_string(character.fameGauge)},
                                                    {Icon::Gold, std::to_string(character.profitGauge)}};
+    drawPacker(kValuesPlateFrame, cx + 495, cy + 44, Anchor::TopLeft);  // over wide hair and wings
     for (int y = cy + 60; const auto& [icon, value] : values) {
-        drawIcon(cx + 500, y, icon, IconSize::Tiny);
-        gDrawString(cx + 513, y, value, Anchor::Left, 20, kDetailColor);
+        drawIcon(cx + 500, y, icon, IconSize::Tiny, Anchor::Left);
+        gDrawString(cx + 521, y, value, Anchor::Left, 18, kCardTextColor);
         y += 25;
     }
 }
 
 void drawPicked(int item) {
     const bool dance = prize() == Prize::Dance;
-    gDrawString(kDetailX, cy - 114, nameOf(prize(), item), Anchor::Center, 25, kDetailColor);
+    gDrawString(kDetailX, cy - 114, nameOf(prize(), item), Anchor::Center, 25, kCardTextColor);
     drawCenteredGradeStars(kDetailX, cy - 82, gradeOf(prize(), item));
 
     const Motion motion = dance ? danceMotion(item) : Motion::Stand;
@@ -169,7 +170,7 @@ void drawPicked(int item) {
                   cy + 180, 150, xCollection.facing);
 
     if (dance) {
-        drawValue(Icon::Score, setCommaNum(danceData(item).score), kDetailX, kSkillsY);
+        drawDanceScore(kDetailX, kSkillsY, item);
     } else {
         drawCharacterDetails(characterData(item));
     }

@@ -31,6 +31,7 @@ XIMG imgMusicRecvSlot{"musicrecvslot.png"};
 auto imgMusicRecvGage = pictureSet<2>("musicrecvgage%d.png");  // each a track over its filling
 XIMG imgMusicRecvPause{"musicrecv0.png"};
 XIMG imgMusicRecvPlay{"musicrecv1.png"};
+XIMG imgMusicRecvDelete{"musicrecv2.png"};
 
 // A button in a row, as it was last drawn.
 struct RowButton {

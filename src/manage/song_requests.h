@@ -27,9 +27,6 @@ struct SongRequestScreen {
 inline SongRequestScreen xMusicRecv;
 inline SongRequestScreen xMusicSend;
 
-// A button that deletes; the guest book has it too.
-inline XIMG imgMusicRecvDelete{"musicrecv2.png"};
-
 // Opens the requests that the player has received; closing them leads back to `caller`.
 void openMusicRecv(Screen caller);
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMarkDegreesPerTick = 5;
 
-// By reward kind. Other kinds are not paid, and get an icon that has no picture.
+// By reward kind. Other kinds are not paid, and show no icon.
 constexpr std::array kRewardIcons{Icon::Gold, Icon::Pop, Icon::Heart, Icon::Beat, Icon::Exp};
 
 auto imgThumbnail = pictureSet<kMaxSongs>("thumbnail%d.chs");

@@ -15,6 +15,7 @@ void addSongs(SongList& list, bool (*matches)(const XSOUNDDATA&));
 bool hasOpenRequest(const XSOUNDDATA& song);
 int openRequestCount();
 
+// In the music player's set. A quest leads to the requests without it, so drawing loads it too.
 inline XIMG imgMusicPlaying{"musicplaying.png"};
 
 constexpr XTOUCH kMusicCloseArea{cx + 490, cy - 300, 100, 100};

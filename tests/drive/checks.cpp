@@ -1,15 +1,20 @@
 #include "drive/checks.h"
 
+#include <numeric>
 #include "club/characters/npc.h"
+
 #include "club/facilities/facilities.h"
 #include "club/floor/placement.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
+#include "manage/new_marks.h"
 #include "progress/quests.h"
 #include "runtime/game.h"
 #include "runtime/pictures.h"
 #include "runtime/popup.h"
 #include "runtime/save.h"
+#include "runtime/sound.h"
+#include "runtime/tables/characters.h"
 #include "runtime/text_input.h"
 #include "runtime/video.h"
 #include "server/player.h"
@@ -39,6 +44,11 @@ int countStaff(Player&) {
     return count;
 }
 
+int countNewMarks(Player&) {
+    const auto isNew = [](const InventoryCharacter& character) { return checkNewCharacter(character.key); };
+    return std::ranges::count_if(xInventoryCharacter, isNew) + std::ranges::count_if(xDance.all, checkNewDance);
+}
+
 const std::vector<Key> kKeys{
     {"top", [](Player&) { return toInt(xLoading.state); }},
     {"title", [](Player&) { return toInt(xMainMenu.state); }},
@@ -65,6 +75,10 @@ const std::vector<Key> kKeys{
     {"dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).dances[0]; }},
     {"held", [](Player&) { return xEdit.code; }},
     {"staff", countStaff},
+    {"characters", [](Player&) { return xInventoryCharacter.size(); }},
+    {"dances", [](Player&) { return std::reduce(xInventoryDance.begin(), xInventoryDance.end()); }},
+    {"marks", countNewMarks},
+    {"music", [](Player&) { return isMusicPlaying() ? xSound.music : kNone; }},
     {"margin", streetMargin},
     {"running", [](Player& player) -> int { return !player.app().director().hasQuit(); }},
 };

@@ -40,6 +40,9 @@ void makeCollection() {
     picture("collection4.png", 112, 112,
             [](Canvas& canvas) { selection(canvas, canvas.bounds().inset(kPanelMargin)); });
     frame(10200, 60, 60, [](Canvas& canvas) { roundButton(canvas, canvas.center(), 27, kBlue, rotateGlyph); });
+    frame(10201, 84, 108, [](Canvas& canvas) {
+        canvas.outlined(rounded(canvas.bounds().inset(1.5), 10), kWhite.alpha(0.92), kLavender, 1.5);
+    });
 }
 
 const Job kJob(makeCollection);

@@ -10,6 +10,10 @@ constexpr int kRowHeight = 106;
 constexpr int kPlayerRowWidth = 524;
 constexpr int kRequestRowWidth = 1094;
 
+// Their usual red would be lost on a red button.
+void whiteMinus(Pen& pen) { pen.part(minusGlyph, {}, 100, kWhite); }
+void whiteCross(Pen& pen) { pen.part(crossGlyph, {}, 100, kWhite); }
+
 void drawWindow(Canvas& canvas, const char* title, Color accent, Glyph icon, const char* advice, double adviceY) {
     panel(canvas, {-574, -290, 1148, 604}, title, accent, 68);
     closeButton(canvas, {538, -254}, 28);
@@ -60,7 +64,7 @@ void playerRow(int number, Color accent, const Drawing& drawDetails) {
 void makePlayer() {
     constexpr Point kRowButton{225, -24};
     picture("musicplayerbg.png", kWindowWidth, kWindowHeight, drawPlayer);
-    playerRow(0, kPink, [&](Canvas& canvas) { roundButton(canvas, kRowButton, 22, kCancelColor, minusGlyph); });
+    playerRow(0, kPink, [&](Canvas& canvas) { roundButton(canvas, kRowButton, 22, kCancelColor, whiteMinus); });
     playerRow(1, kBlue, [&](Canvas& canvas) { roundButton(canvas, kRowButton, 22, kConfirmColor, plusGlyph); });
     playerRow(2, kSand, [](Canvas& canvas) {
         canvas.fill(rounded(Rect::around({-202, -3}, 84, 84), 10), kNight.alpha(0.3));
@@ -112,7 +116,7 @@ void makeRequests() {
     savePicture("musicrecvgage1.png", gauge(kBlue.darker(0.2)));
     roundButtonPicture("musicrecv0.png", 62, kActionColor, pauseGlyph);
     roundButtonPicture("musicrecv1.png", 62, kConfirmColor, playGlyph);
-    roundButtonPicture("musicrecv2.png", 40, kCancelColor, crossGlyph);
+    roundButtonPicture("musicrecv2.png", 40, kCancelColor, whiteCross);
 }
 
 const Job kPlayerJob(makePlayer);

@@ -37,7 +37,8 @@ void drawCover(Canvas& canvas, const Genre& genre, int seed) {
 void drawDisc(Canvas& cell, int genre) {
     const Color color = kGenres[genre].color;
     cell.outlined(circle(cell.center(), 19), shaded(color), kInk, 2);
-    cell.stroke(circle(cell.center(), 15.5), color.lighter(0.6), 1.2);
+    for (const double groove : {15.5, 11.5}) cell.stroke(circle(cell.center(), groove), color.lighter(0.55), 1);
+    cell.outlined(circle(cell.center(), 2.5), kWhite, kInk, 1.5);
 }
 
 void drawGenreName(Canvas& cell, int genre) {

@@ -1,0 +1,138 @@
+#include "manage/draws.h"
+
+#include "club/inventory.h"
+#include "manage/collection.h"
+#include "manage/interior_shop.h"
+#include "manage/new_marks.h"
+#include "manage/ten_pull.h"
+#include "runtime/tables.h"
+#include "support/real_tables.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+constexpr int kFreeCharacter = 0;
+constexpr int kCharacterForGold = 4;
+constexpr int kDanceForPop = 7;
+constexpr int kTenCharacters = 8;
+constexpr int kTenDances = 9;
+
+class DrawsTest : public MessageTest {
+protected:
+    DrawsTest() {
+        support::loadRealTables();
+        xPlayer.gold = xPlayer.pop = 100'000;
+    }
+
+    static void ownCharacters(int count) {
+        while (xInventoryCharacter.size() < count) xInventoryCharacter.add();
+    }
+
+    static std::string tenPullReply(int cards) {
+        std::string list;
+        for (int card = 0; card < cards; ++card) list += format(R"(%s{"DanceIndex": %d})", card ? "," : "", card);
+        return format(R"("total_balance": %d, "Dances": [%s])", xPlayer.pop, list.c_str());
+    }
+};
+
+TEST_F(DrawsTest, AGoldDrawTakesTheLastCoinAndIsCheckedAgainstMoney) {
+    const int price = drawProductData(kCharacterForGold).price;
+    xPlayer.gold = price - 1;
+    startDraw(kCharacterForGold);
+    EXPECT_EQ(xPopup.type, Popup::NoGold);
+    EXPECT_EQ(netEventCount(), 0);
+
+    playState = PlayState::None;
+    xPlayer.gold = price;
+    startDraw(kCharacterForGold);
+    EXPECT_EQ(xPlayer.gold, 0);
+    EXPECT_EQ(sendQueued()["action"], 0);
+    answerQueued(R"("money": 0, "gold": 7, "Character_Key": 55, "Character_Index": 12)");
+    EXPECT_EQ(xCashShop, CashShop::Character);
+    EXPECT_EQ(xNewCharacter.item, 12);
+    EXPECT_EQ(userCharacter(55).ownerKey, kUserKey);
+    EXPECT_TRUE(checkNewCharacter(55));
+}
+
+TEST_F(DrawsTest, TheCharacterLimitStopsOnlyPaidCharacterDraws) {
+    ownCharacters(99);
+    startDraw(kTenCharacters);
+    EXPECT_EQ(netEventCount(), 1);
+
+    ownCharacters(100);
+    for (const int product : {kCharacterForGold, kTenCharacters}) {
+        startDraw(product);
+        EXPECT_EQ(takePopup(Popup::Notice), "최대치 초과(100명)");
+    }
+    EXPECT_EQ(xPlayer.gold, 100'000);
+
+    xInteriorShop.freeDrawSeconds.fill(INT_MAX);
+    startDraw(kFreeCharacter);
+    startDraw(kDanceForPop);
+    EXPECT_EQ(netEventCount(), 3);
+}
+
+TEST_F(DrawsTest, AFreeDrawIsDueASecondAfterItsInterval) {
+    int& waited = xInteriorShop.freeDrawSeconds[kFreeCharacter];
+    waited = drawProductData(kFreeCharacter).freeSeconds;
+    startDraw(kFreeCharacter);
+    EXPECT_NE(takePopup(Popup::Notice), "");
+
+    ++waited;
+    startDraw(kFreeCharacter);
+    EXPECT_EQ(xCashShop, CashShop::AwaitingCharacter);
+    EXPECT_EQ(waited, 0);
+}
+
+TEST_F(DrawsTest, RepeatsOfATenPullGetCheaperThreeTimes) {
+    xPremiumData[kTenDances].price = 300;
+    for (const auto& [repeats, price] : {std::pair{0, 300}, {1, 270}, {2, 240}, {3, 210}, {3, 210}}) {
+        const int before = xPlayer.pop;
+        startDraw(kTenDances);
+        EXPECT_EQ(before - xPlayer.pop, price);
+        EXPECT_EQ(sendQueued()["type"], repeats);
+        answerQueued(tenPullReply(kTenPullCards));
+    }
+    EXPECT_EQ(xInventoryDance[9], 5);
+}
+
+TEST_F(DrawsTest, AnUnknownResultOrTooFewCardsIsFatal) {
+    for (const int product : {kCharacterForGold, kDanceForPop, kTenCharacters, kTenDances}) {
+        startDraw(product);
+        const int protocol = sendQueued()["PROTOCOL"];
+        answerQueued(R"("RESULT": 7)");
+        EXPECT_EQ(takePopup(Popup::Fatal), format("Recv(%d)(7)실패\n", -protocol));
+    }
+
+    startDraw(kTenDances);
+    sendQueued();
+    answerQueued(tenPullReply(kTenPullCards - 1));
+    EXPECT_NE(takePopup(Popup::Fatal), "");
+    EXPECT_EQ(xCashShop, CashShop::AwaitingTen);
+    EXPECT_EQ(xInventoryDance[0], 0);
+}
+
+TEST_F(DrawsTest, ContentsListEachPrizeOnceAndTheBestFirst) {
+    xStreetCharacters.all.clear();
+    for (const int group : {3, 1, 4, 5}) {  // the ten-pull's two tables share groups 4 and 5, and neither has 1
+        xCharacterData[group].gachaGroup = xCharacterData[group].grade = group;
+        xStreetCharacters.all.add(group);
+    }
+    const auto contents = drawContents(drawProduct(kTenCharacters));
+    EXPECT_THAT(std::vector(contents.begin(), contents.end()), testing::ElementsAre(5, 4, 3));
+}
+
+TEST_F(DrawsTest, TheBookOpensOnItsFirstItemOrOnNone) {
+    xDance.all.clear();
+    initCollection();
+    EXPECT_EQ(xCollection.picked, kNone);
+
+    for (const auto& [dance, grade] : {std::pair{1, 0}, {2, 3}, {3, 3}}) {
+        xDanceData[dance].grade = grade;
+        xDance.all.add(dance);
+    }
+    initCollection();
+    EXPECT_EQ(xCollection.picked, 2);
+}
+
+}  // namespace
