@@ -90,7 +90,17 @@ void searchByNickname(Call& call) {
     call.reply.set(cardOf(call, found)).set("friend_userKey", found).set("friendly", intimacy.value_or(0));
 }
 
+// A seeded owner has collected a player's marks by the next day, so that the same places can be helped again.
+void collectForSeededOwner(Call& call) {
+    call.db.run(R"(
+        DELETE FROM help_marks
+        WHERE user = ?1 AND helper IN (SELECT id FROM users WHERE role = ?2)
+          AND helper NOT IN (SELECT user FROM daily_counts WHERE toward = ?1 AND day = ?3))",
+                call.user, Role::Player, call.today());
+}
+
 void listHelpMarks(Call& call) {
+    if (roleOf(call, call.user) != Role::Player) collectForSeededOwner(call);
     call.reply.setList("SocialList", call.db.rows(R"(
         SELECT id AS helpKey, kind AS socialType, target AS Key, helper AS help_userKey,
                mainCharacter AS Friend_CharacterKey, shardingKey, strNickName, photo0 AS help_photo0

@@ -1,0 +1,212 @@
+#include "social/friends.h"
+
+#include "club/floor/map.h"
+#include "engine/node.h"
+#include "progress/daily_bonus.h"
+#include "runtime/save.h"
+#include "runtime/tables/characters.h"
+#include "runtime/tables/levels.h"
+#include "runtime/tables/tuning.h"
+#include "server/messages/friends.h"
+#include "server/messages/roses.h"
+#include "social/profiles.h"
+#include "social/profiles/common.h"
+#include "social/rose.h"
+#include "support/real_tables.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kOperator = 1;
+constexpr int kOther = 7;
+
+struct Listed {
+    int key;
+    int intimacy = 0;
+    int level = 0;
+    int fame = 0;
+};
+
+class FriendsTest : public MessageTest {
+protected:
+    FriendsTest() {
+        support::loadRealTables();
+        xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+        xWorldMap.operatorKey = kOperator;
+    }
+
+    static void answer(const std::string& members) {
+        sendQueued();
+        answerQueued(members);
+    }
+
+    static void answerList(const std::vector<Listed>& users) {
+        std::string elements;
+        for (const auto& [key, intimacy, level, fame] : users) {
+            elements += format(R"(%s{"friend_userKey": %d, "friendly": %d, "lv": %d, "famous": %d})",
+                               elements.empty() ? "" : ",", key, intimacy, level, fame);
+        }
+        answer(R"("FriendlyList": [)" + elements + "]");
+    }
+
+    static std::vector<int> shownKeys() {
+        std::vector<int> keys;
+        for (const FriendEntry& row : xFriend.rows) keys.push_back(row.userKey);
+        return keys;
+    }
+
+    static void press(void (*key)(const ScreenTouch&), Point at) {
+        xTouch = {at.x, at.y, 2, 2};
+        touchType = TouchType::Began;
+        touchTypeTemp = TouchEvent::Press;
+        key({});
+    }
+};
+
+TEST_F(FriendsTest, TheOperatorLeadsTheFriendsAndIsNoAcquaintance) {
+    const std::vector<Listed> users{{2, 5, 30, 1}, {kOperator}, {3, 9, 10, 2}, {4, 1, 20, 3}};
+    initJiInList();
+    initFriendList();
+    answerList(users);
+    EXPECT_THAT(shownKeys(), ElementsAre(3, 2, 4));
+    answerList(users);
+    EXPECT_THAT(shownKeys(), ElementsAre(kOperator, 3, 2, 4));
+    EXPECT_EQ(xFriend.rows[0].dances[9], tuning(Tuning::OperatorDanceBySlot, 9));
+
+    setFriendListSort(FriendSort::Level);
+    EXPECT_THAT(shownKeys(), ElementsAre(kOperator, 2, 4, 3));
+    setFriendListSort(FriendSort::Fame);
+    EXPECT_THAT(shownKeys(), ElementsAre(kOperator, 4, 3, 2));
+}
+
+TEST_F(FriendsTest, AListIsCutAtItsCapacity) {
+    std::vector<Listed> users;
+    for (int key = 1000; key < 1510; ++key) users.push_back({key});
+    initFriendList();
+    answerList(users);
+    EXPECT_EQ(xFriend.rows.size(), 502);
+}
+
+TEST_F(FriendsTest, RanksAreComparedWithYesterdaysAllDay) {
+    const auto changesOn = [](int day, const std::vector<Listed>& users) {
+        xTodayBonus.day = day;
+        initJiInList();
+        answerList(users);
+        std::vector<int> changes;
+        for (int key = 2; key <= 5; ++key) changes.push_back(userOf(key).rankChange);
+        return changes;
+    };
+    changesOn(1, {{2}, {3}, {4}});
+    EXPECT_THAT(changesOn(2, {{4}, {3}, {2}, {5}}), ElementsAre(-2, kRankUnchanged, 2, kRankNew));
+    EXPECT_THAT(changesOn(2, {{5}, {2}, {3}, {4}}), ElementsAre(-2, kRankUnchanged, 2, kRankNew));
+}
+
+TEST_F(FriendsTest, TheRelationshipBarRunsFromGradeToGrade) {
+    xRelationShipData.clear();
+    for (const int minimum : {5, 10, 30}) xRelationShipData.add({.minIntimacy = minimum});
+    const auto barAt = [](int intimacy) {
+        const auto [grade, goal, progress, span] = relationshipAt(intimacy);
+        return std::array{grade, goal, 100 * progress / span};
+    };
+    EXPECT_THAT(barAt(2), ElementsAre(0, 10, 20));
+    EXPECT_THAT(barAt(10), ElementsAre(1, 30, 0));
+    EXPECT_THAT(barAt(25), ElementsAre(1, 30, 75));
+    EXPECT_THAT(barAt(9999), ElementsAre(2, 30, 100));
+}
+
+TEST_F(FriendsTest, TheFriendMarkStaysOnlyWhileTheServerAgrees) {
+    const std::tuple<int, bool, const char*> cases[] = {{1, false, "친구추가(1)실패\n"},
+                                                        {4, false, "100명 이상 등록하실수 없습니다."},
+                                                        {2, true, "이미 등록된 유저입니다."},
+                                                        {0, true, "친구 추가 완료."}};
+    for (const auto& [result, marked, notice] : cases) {
+        ASSERT_TRUE(addFriend(kOther, 0));
+        answer(format(R"("RESULT": %d)", result));
+        EXPECT_EQ(takePopup(Popup::Notice), notice);
+        EXPECT_EQ(userOf(kOther).isFriend, marked) << result;
+    }
+    for (const int result : {2, 0}) {
+        requestEditJiIn(kOther, RelationChange::Delete);
+        answer(format(R"("RESULT": %d)", result));
+        EXPECT_EQ(userOf(kOther).isFriend, result != 0);
+    }
+    EXPECT_FALSE(addFriend(kUserKey, 0));
+    EXPECT_FALSE(addFriend(kOperator, 0));
+    EXPECT_EQ(netEventCount(), 0);
+}
+
+TEST_F(FriendsTest, NoRoseIsSentUntilOneIsBought) {
+    addUser(kOther);
+    freeLoadImg(Screen::Friends, true);
+    openRose(kOther);
+    drawRose();
+    press(keyRose, {640, 536});
+    EXPECT_EQ(takePopup(Popup::Notice), "장미꽃이 부족합니다.");
+    EXPECT_EQ(netEventCount(), 0);
+
+    requestBuyRose(2);
+    EXPECT_EQ(sendQueued().text("item_id"), "rose2");
+    answerQueued(R"("rose": 3)");
+    press(keyRose, {640, 536});
+    answer(R"("rose": 2, "friendly": 20)");
+    EXPECT_EQ(xPlayer.rose, 2);
+    EXPECT_EQ(userOf(kOther).friendly, 20);
+    EXPECT_TRUE(onScreen(Screen::Friends));
+    EXPECT_EQ(netEventCount(), 0) << "the list is not fetched again";
+}
+
+TEST_F(FriendsTest, ALateProfileDoesNotTakeOverTheNextCard) {
+    openMiniProfile(kOther, 0, Screen::Mail);
+    drawMiniProfile();
+    press(keyMiniProfile, xBackKey.target.center());
+    EXPECT_TRUE(onScreen(Screen::Mail));
+
+    openMiniProfile(kOther + 1, 0, Screen::Floor);
+    answer(R"("mainCharacter": 70)");
+    EXPECT_FALSE(xGuestProfile.loaded);
+    answer(R"("mainCharacter": 80)");
+    EXPECT_TRUE(xGuestProfile.loaded);
+    EXPECT_EQ(xGuestProfile.characterKey, 80);
+}
+
+TEST_F(FriendsTest, APartyMembersCardLeavesTheIntimacyAloneAndOffersPang) {
+    addUser(kOther).friendly = 120;
+    openMiniProfile(kOther, 0, Screen::Floor, true);
+    answer(R"("mainCharacter": 70)");
+    drawMiniProfile();
+    EXPECT_EQ(userOf(kOther).friendly, 120);
+    EXPECT_NE(xProfileControls.couplePang, kNoTouch);
+}
+
+TEST_F(FriendsTest, InstantEntryIsRefusedBeforeAnythingIsPaid) {
+    XSHOPNPC& passerBy = xWorldMapNpc[0] = newNpc({.characterIndex = 5});
+    passerBy.type = NpcType::Street;
+    xCharacterData[5].grade = 5;
+    setFloorSize(0);
+    xDoor.tile = floorOrigin() + Tile{8, 4};
+    checkMapDataAstar(Layer::Object);
+    openGuestProfile(passerBy);
+    drawGuestProfile();
+    const auto ask = [] { press(keyGuestProfile, xProfileControls.instantEntry.center()); };
+
+    xWorldMap.guestCount = tuning(Tuning::InstantEntryCapacity);
+    ask();
+    EXPECT_EQ(takePopup(Popup::Notice), "더이상 입장하실수 없습니다.");
+
+    xWorldMap.guestCount = 0;
+    xPlayer.beat = 219;
+    letGuestIn();
+    EXPECT_NE(takePopup(Popup::NoBeats), "");
+    EXPECT_EQ(netEventCount(), 0);
+
+    xPlayer.beat = 220;
+    letGuestIn();
+    EXPECT_EQ(xPlayer.beat, 0);
+    EXPECT_EQ(xGuestProfile.entering, &passerBy);
+    ask();
+    EXPECT_EQ(takePopup(Popup::Notice), "즉시 입장중인 게스트가 있습니다.");
+}
+
+}  // namespace
