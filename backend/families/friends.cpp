@@ -162,7 +162,7 @@ void seedVisits(World& world) {
                  world.now - kDay);
     const std::vector<int> residents = usersOf(world, Role::Resident);
     for (const Row& club : world.db.rows(R"(
-             SELECT user, min(character) AS dancer FROM dancers JOIN items ON items.id = stage GROUP BY user)")) {
+             SELECT user, max(character) AS dancer FROM dancers JOIN items ON items.id = stage GROUP BY user)")) {
         const int owner = club.integer("user");
         addHelpMark(world, owner, residents.at(owner == residents.at(0) ? 1 : 0), HelpKind::Exp,
                     club.integer("dancer"));

@@ -70,11 +70,23 @@ constexpr FacilityWord kFacilities[] = {
 int numberOf(const Line& line) { return line.count() > 1 ? line.integer(1) : 0; }
 
 // In the order of their facilities.
+// These do not pop in, and they move about.
+bool isOnGuest(const XEVENTBOX& box) {
+    return std::ranges::any_of(xShopNpc, [&](const XSHOPNPC& guest) { return &guest.eventBox == &box; });
+}
+
+bool isPassingAnother(const XEVENTBOX& box) {
+    return isOnGuest(box) && std::ranges::any_of(xEventBoxPrc.drawn, [&](const XEVENTBOX* other) {
+        return other != &box && std::abs(other->area.x - box.area.x) < box.area.w &&
+               std::abs(other->area.y - box.area.y) < box.area.h;
+    });
+}
+
 std::vector<const XEVENTBOX*> shownBubbles(const Line& line) {
     const Bubble type = wordOf(kBubbles, line).type;
     std::vector<const XEVENTBOX*> boxes;
     for (const XEVENTBOX* box : xEventBoxPrc.drawn) {
-        if (box->type == type && box->ticks > kPopInTicks) boxes.push_back(box);
+        if (box->type == type && (isOnGuest(*box) || box->ticks > kPopInTicks)) boxes.push_back(box);
     }
     std::ranges::stable_sort(boxes, {}, &XEVENTBOX::index);
     return boxes;
@@ -90,7 +102,11 @@ void tapFacility(Player& player, const Line& line) {
 }
 
 void tapBubble(Player& player, const Line& line) {
-    player.waitUntil([&] { return inRange(numberOf(line), shownBubbles(line)); }, "no such bubble is shown");
+    const auto withinReach = [&] {
+        const std::vector<const XEVENTBOX*> boxes = shownBubbles(line);
+        return inRange(numberOf(line), boxes) && !isPassingAnother(*boxes[numberOf(line)]);
+    };
+    player.waitUntil(withinReach, "no such bubble is shown");
     player.tap(getWorldMapPos(shownBubbles(line)[numberOf(line)]->area.center()));
 }
 

@@ -3,6 +3,8 @@
 #include "club/floor/map.h"
 #include "engine/node.h"
 #include "progress/daily_bonus.h"
+#include "runtime/game.h"
+#include "runtime/pictures.h"
 #include "runtime/save.h"
 #include "runtime/tables/characters.h"
 #include "runtime/tables/levels.h"
@@ -158,6 +160,7 @@ TEST_F(FriendsTest, NoRoseIsSentUntilOneIsBought) {
 }
 
 TEST_F(FriendsTest, ALateProfileDoesNotTakeOverTheNextCard) {
+    loadImg(imgClr);
     openMiniProfile(kOther, 0, Screen::Mail);
     drawMiniProfile();
     press(keyMiniProfile, xBackKey.target.center());
