@@ -77,10 +77,19 @@ bool isClearOfHud(Point point) {
     return std::abs(point.x - cx) < cx - kHudMargin.x && std::abs(point.y - cy) < cy - kHudMargin.y;
 }
 
+bool isUnderBubble(const XSHOPNPC& npc) {
+    const Point at = getMapPos(npc.tile);
+    return std::ranges::any_of(xEventBoxPrc.drawn, [&](const XEVENTBOX* box) {
+        const Point middle = box->area.center();
+        return box != &npc.eventBox && std::abs(middle.x - at.x) < box->area.w &&
+               std::abs(middle.y - at.y + kBodyRise) < box->area.h;
+    });
+}
+
 // Nobody stands so near that a finger could take them instead.
 bool standsClear(const XSHOPNPC& npc) {
     const Point at = getMapPos(npc.tile);
-    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) &&
+    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) && !isUnderBubble(npc) &&
            std::ranges::none_of(xShopNpc, [&](const XSHOPNPC& other) {
                const Point near = getMapPos(other.tile);
                return &other != &npc && other.present() && std::abs(near.x - at.x) <= kTileWidth / 2 &&
