@@ -134,6 +134,7 @@ const std::vector<Command> kCommands{
     {"release", Acts, "", "lifts it",
      [](Player& player, const Line&) { player.release(); }},
     {"touch", Acts, "SIGHT [SECONDS]", "waits for such a character, and taps it or its bubble", touchCharacter},
+    {"card", Acts, "SIGHT [SECONDS]", "taps such a character until its guest card opens", openCard},
     {"lift", Acts, "SIGHT [SECONDS]", "waits for such a guest, and presses until it hangs on the finger", liftCharacter},
     {"carry", Acts, "PLACE", "slides the lifted guest there; `release` drops it", carryGuest},
     {"item", Acts, "CODE X Y", "taps that item on the cell X Y from the floor's far corner (walls: -1 and the size)", tapItem},

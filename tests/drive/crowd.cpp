@@ -7,6 +7,7 @@
 #include "drive/words.h"
 #include "runtime/game.h"
 #include "runtime/tables/characters.h"
+#include "social/profiles.h"
 
 namespace drive {
 namespace {
@@ -15,6 +16,7 @@ using enum NpcState;
 
 constexpr double kLongPressSeconds = 0.5;
 constexpr int kBodyRise = 50;
+constexpr int kCardAttempts = 30;
 constexpr Point kHudMargin{140, 130};
 
 template <NpcState... States>
@@ -143,6 +145,21 @@ void touchCharacter(Player& player, const Line& line) {
     const bool hasBubble = npc.eventBox.type != Bubble::None;
     if (hasBubble) player.runFrames(4);
     player.tap(hasBubble ? getWorldMapPos(npc.eventBox.area.center()) : screenPointOf(npc.tile, kBodyRise));
+}
+
+void openCard(Player& player, const Line& line) {
+    for (int attempt = 0; attempt < kCardAttempts; ++attempt) {
+        const XSHOPNPC& npc = await(player, line, true);
+        const Point at = getMapPos(npc.tile);
+        player.tap(getWorldMapPos({at.x + npc.offset.x, at.y + npc.offset.y - kBodyRise}));
+        player.wait(0.2);
+        if (isOnGuestCard(npc)) return;
+
+        // Something else was in front.
+        if (!onScreen(Screen::Floor) || playState != PlayState::None) player.pressKey(engine::Key::Back);
+        player.wait(2);
+    }
+    throw Failure("the card does not open");
 }
 
 void liftCharacter(Player& player, const Line& line) {

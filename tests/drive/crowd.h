@@ -9,6 +9,7 @@ namespace drive {
 // Each takes SIGHT [SECONDS], and waits until such a character is in view.
 void watchCharacter(Player& player, const Line& line);
 void touchCharacter(Player& player, const Line& line);
+void openCard(Player& player, const Line& line);
 void liftCharacter(Player& player, const Line& line);
 
 // Takes PLACE: slides the lifted guest over the screen until the box above it shows that place.

@@ -7,6 +7,7 @@
 namespace drive {
 namespace {
 
+constexpr double kBubblePatienceSeconds = 180;  // a guest may linger beside another bubble
 constexpr int kPopInTicks = 6;
 
 struct BubbleWord {
@@ -106,7 +107,7 @@ void tapBubble(Player& player, const Line& line) {
         const std::vector<const XEVENTBOX*> boxes = shownBubbles(line);
         return inRange(numberOf(line), boxes) && !isPassingAnother(*boxes[numberOf(line)]);
     };
-    player.waitUntil(withinReach, "no such bubble is shown");
+    player.waitUntil(withinReach, "no such bubble is shown", kBubblePatienceSeconds);
     player.tap(getWorldMapPos(shownBubbles(line)[numberOf(line)]->area.center()));
 }
 
