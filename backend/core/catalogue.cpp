@@ -31,6 +31,7 @@ void readItem(Catalogue& tables, const TableRow& row, int) {
         .dancerCapacity = row.number("dancers"),
         .noteStorage = row.number("storage"),
         .size = {row.number("size_w"), row.number("size_h")},
+        .theme = row.number("concept"),
     };
 }
 

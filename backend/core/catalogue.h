@@ -115,6 +115,7 @@ struct Item {
     int dancerCapacity;
     int noteStorage;
     Extent size;  // at rotation 0
+    int theme;    // the party concept that it suits
 
     Extent footprint(int rotation) const { return rotation % 2 == 0 ? size : Extent{size.y, size.x}; }
 };

@@ -24,14 +24,17 @@ extern const Family kQuestsFamily;
 extern const Family kShopFamily;
 extern const Family kDealsFamily;
 extern const Family kEventsFamily;
+extern const Family kPartyStateFamily;
 extern const Family kPartyRoomsFamily;
+extern const Family kPartyTimeFamily;
 
 const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
-        &kPlatformFamily,  &kUsersFamily,     &kPhotosFamily,     &kAccountFamily,    &kCharactersFamily,
-        &kInventoryFamily, &kLayoutFamily,    &kStageMusicFamily, &kMusicFamily, &kDrawsFamily, &kStorageFamily,    &kGuestsFamily,
-        &kFriendsFamily,   &kGuestBookFamily, &kGiftsFamily,      &kQuestsFamily,     &kShopFamily,
-        &kDealsFamily,     &kEventsFamily,    &kPartyRoomsFamily, &kProductionFamily, &kHelpFamily, &kRelationsFamily,
+        &kPlatformFamily,   &kUsersFamily,     &kPhotosFamily,     &kAccountFamily,   &kCharactersFamily,
+        &kInventoryFamily,  &kLayoutFamily,    &kStageMusicFamily, &kMusicFamily,     &kDrawsFamily,
+        &kStorageFamily,    &kGuestsFamily,    &kFriendsFamily,    &kGuestBookFamily, &kGiftsFamily,
+        &kQuestsFamily,     &kShopFamily,      &kDealsFamily,      &kEventsFamily,    &kPartyStateFamily,
+        &kPartyRoomsFamily, &kPartyTimeFamily, &kProductionFamily, &kHelpFamily,      &kRelationsFamily,
     };
     return all;
 }

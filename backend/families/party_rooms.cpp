@@ -1,69 +1,103 @@
 #include "backend/families/party_rooms.h"
 
+#include <algorithm>
+
+#include "backend/families/gifts.h"
+#include "backend/families/party_residents.h"
+#include "backend/families/users.h"
+#include "backend/families/wallet.h"
+
 namespace backend {
 namespace {
 
-constexpr Sql kSchema = R"(
-    CREATE TABLE IF NOT EXISTS parties (
-        id          INTEGER PRIMARY KEY AUTOINCREMENT,
-        host        INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        name        TEXT NOT NULL,
-        concept     INTEGER NOT NULL,
-        level       INTEGER NOT NULL,
-        guest_limit INTEGER NOT NULL,
-        password    TEXT NOT NULL DEFAULT '-1',  -- a door code that every member is told
-        ends_at     INTEGER NOT NULL,
-        phase       INTEGER NOT NULL DEFAULT 0
-    );
-    CREATE TABLE IF NOT EXISTS party_members (
-        id      INTEGER PRIMARY KEY AUTOINCREMENT,
-        party   INTEGER NOT NULL REFERENCES parties ON DELETE CASCADE,
-        user    INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        waiting INTEGER NOT NULL DEFAULT 0,  -- still in the queue at the door
-        gone    INTEGER NOT NULL DEFAULT 0,  -- has left, or has taken the result
-        score   INTEGER NOT NULL DEFAULT 0,
-        UNIQUE (party, user)
-    );
-    CREATE INDEX IF NOT EXISTS party_members_by_user ON party_members (user);
-
-    CREATE TABLE IF NOT EXISTS invitations (
-        id     INTEGER PRIMARY KEY AUTOINCREMENT,
-        party  INTEGER NOT NULL REFERENCES parties ON DELETE CASCADE,
-        user   INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        sender INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        seen   INTEGER NOT NULL DEFAULT 0
-    );
-    CREATE TABLE IF NOT EXISTS party_concepts (
-        user           INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        concept        INTEGER NOT NULL,
-        cleared_levels INTEGER NOT NULL DEFAULT 0,
-        reward_waits   INTEGER NOT NULL DEFAULT 0,
-        PRIMARY KEY (user, concept)
-    ) WITHOUT ROWID;
-
-    -- A room as outsiders see it, under the protocol's names. Its password is only a mark.
-    CREATE TEMP VIEW rooms AS
-    SELECT id AS Party_Key, host AS Party_MasterKey, name AS Party_Name, concept AS Concept, level AS Party_Grade,
-           guest_limit AS activeGuestLimit, phase AS Party_achieve, iif(password = '-1', '-1', '*') AS Password,
-           (SELECT count(*) FROM party_members WHERE party = parties.id AND NOT gone AND NOT waiting) AS activeUser_Count,
-           (SELECT count(*) FROM party_members WHERE party = parties.id AND NOT gone AND waiting) AS awaitGuestLimit,
-           (SELECT coalesce(sum(score), 0) FROM party_members WHERE party = parties.id) AS PartyExcitingScore,
-           shardingKey, lv, strNickName AS strNickname, sex AS Party_sex, famous AS Party_famous, photo0 AS Party_photo0
-    FROM parties JOIN cards ON userKey = host;
-)";
-
 constexpr int kNoParty = 2;
-constexpr int kConcepts = 6;
+constexpr int kPageSize = 20;
+constexpr int kListedAfterEnd = 3 * kMinute;
+constexpr int kMostGuests = 50;
+constexpr std::size_t kLongestName = 127;  // bytes
+constexpr std::size_t kLongestPassword = 4;
+
+// Refusals of a new party.
+constexpr int kHasParty = 3;
+constexpr int kBadName = 4;
+
+constexpr int kBadNewName = 2;
+
+int clearedLevels(Call& call, int theme) {
+    return call.db.integer("SELECT cleared_levels FROM party_concepts WHERE user = ? AND concept = ?", call.user, theme)
+        .value_or(0);
+}
+
+void describeRoom(World& world, Reply reply, int key) {
+    const Party party = currentParty(world, key);
+    reply.set(required(world.db.row("SELECT * FROM rooms WHERE Party_Key = ?", key)));
+    reply.set("Time", std::max<Time>(party.endsAt - world.now, 0));
+}
+
+void openParty(Call& call) {
+    const Request& request = call.request;
+    Party party{.host = call.user,
+                .name = request.text("RoomName", kLongestName),
+                .theme = request.integer("Concept", 0, kPartyConcepts - 1),
+                .level = request.integer("Party_Grade", 0, kPartyLevels - 1),
+                .guestLimit = request.integer("activeGuestLimit", 1, kMostGuests),
+                .password = request.text("Password", kLongestPassword)};
+    require(party.level <= clearedLevels(call, party.theme));
+    require(!partyNotLeft(call, call.user), kHasParty);
+    require(!hasBannedWord(party.name), kBadName);
+    pay(call, {RewardKind::Hearts, rulesOf(call, party).openHearts});
+
+    party = addParty(call, party);
+    letIn(call, party.key, call.user, standIn(request));
+    const Row host = memberInside(call, party);
+    call.reply.set("Party_Key", party.key).set("RoomName", party.name);
+    call.reply.set("Participants_Key", host.integer("id")).set("nikita", host.integer("partner_uses"));
+    describeBalances(call);
+}
+
+// The newest first. "Type" is a concept, or -1 for all.
+void listParties(Call& call) {
+    keepPartiesGoing(call);
+    for (const int key : call.db.integers(R"(
+        SELECT id FROM parties WHERE ends_at > ?1 AND (?2 < 0 OR id < ?2) AND (?3 < 0 OR concept = ?3)
+        ORDER BY id DESC LIMIT ?4)",
+                                          call.now - kListedAfterEnd, call.request.integer("LastParty_Key"),
+                                          call.request.integer("Type"), kPageSize)) {
+        describeRoom(call, call.reply.append("PartyRoomList"), key);
+    }
+}
+
+void searchParty(Call& call) {
+    keepPartiesGoing(call);
+    const auto key = call.db.integer(R"(
+        SELECT parties.id FROM parties JOIN users ON users.id = host
+        WHERE nickname = ? AND ends_at > ? ORDER BY parties.id DESC)",
+                                     call.request.text("strNickname"), call.now);
+    describeRoom(call, call.reply, required(key, kNoParty));
+}
 
 // "userKey" is the owner of the club that was entered, who need not be the one asking.
 void getClubParty(Call& call) {
-    const int key = call.request.integer("Party_Key");
-    call.reply.set(required(call.db.row(R"(
-        SELECT rooms.*, party_members.id AS Participants_Key, max(ends_at - ?, 0) AS Time
-        FROM rooms JOIN parties ON parties.id = Party_Key JOIN party_members ON party = Party_Key
-        WHERE Party_Key = ? AND user = ? AND NOT gone)",
-                                        call.now, key, call.user),
-                            kNoParty));
+    const Party party = currentParty(call, call.request.integer("Party_Key"), kNoParty);
+    call.reply.set("Participants_Key", required(findMember(call, party.key, call.user), kNoParty).integer("id"));
+    describeRoom(call, call.reply, party.key);
+}
+
+void renameParty(Call& call) {
+    const std::string name = call.request.text("RoomName", kLongestName);
+    require(!hasBannedWord(name), kBadNewName);
+    require(call.db.run("UPDATE parties SET name = ? WHERE id = ? AND host = ?", name,
+                        call.request.integer("Party_Key"), call.user) > 0);
+}
+
+void claimClearReward(Call& call) {
+    const int theme = call.request.integer("ConceptNum", 0, kPartyConcepts - 1);
+    const Party cleared{.name = {}, .theme = theme, .level = clearedLevels(call, theme)};
+    require(call.db.run(R"(
+        UPDATE party_concepts SET cleared_levels = cleared_levels + 1, reward_waits = 0
+        WHERE user = ? AND concept = ? AND reward_waits)",
+                        call.user, theme) > 0);
+    sendGift(call, call.user, {rulesOf(call, cleared).clearReward, "파티 클리어 보상"});
 }
 
 void listInvitations(Call& call) {
@@ -81,18 +115,20 @@ void listInvitations(Call& call) {
 
 std::optional<int> runningPartyOf(World& world, int user) {
     return world.db.integer(R"(
-        SELECT party FROM party_members JOIN parties ON parties.id = party
-        WHERE user = ? AND NOT gone AND ends_at > ?)",
+        SELECT party FROM party_members JOIN parties ON parties.id = party JOIN users ON users.id = host
+        WHERE user = ? AND NOT gone AND ends_at > ? ORDER BY role, party_members.id DESC)",
                             user, world.now);
 }
 
 void describeParty(Call& call) {
-    call.reply.set(
-        *call.db.row("SELECT max(party) AS PartyKey FROM party_members WHERE user = ? AND NOT gone", call.user));
+    const bool resident = roleOf(call, call.user) == Role::Resident;
+    if (resident) keepPartiesGoing(call);
+    call.reply.set("PartyKey",
+                   (resident ? runningPartyOf(call, call.user) : partyNotLeft(call, call.user)).value_or(-1));
 }
 
 void describeConcepts(Call& call) {
-    for (int theme = 0; theme < kConcepts; ++theme) {
+    for (int theme = 0; theme < kPartyConcepts; ++theme) {
         const auto row = call.db.row("SELECT * FROM party_concepts WHERE user = ? AND concept = ?", call.user, theme);
         const std::string number = std::to_string(theme + 1);
         call.reply.set("ConceptNum" + number, row ? row->integer("cleared_levels") : 0);
@@ -101,11 +137,15 @@ void describeConcepts(Call& call) {
 }
 
 extern const Family kPartyRoomsFamily = {
-    .schema = kSchema,
     .routes =
         {
+            {112, openParty},
+            {117, listParties},
+            {170, renameParty},
             {210, getClubParty},
+            {235, claimClearReward},
             {269, listInvitations},
+            {273, searchParty},
         },
 };
 

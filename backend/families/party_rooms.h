@@ -6,9 +6,7 @@
 
 namespace backend {
 
-enum class PartyPhase { Running = 0, Succeeded = 1, Failed = 2 };
-
-// The party that the user belongs to, as long as its time lasts.
+// The party that the user belongs to, as long as it runs. Of a resident's several, a player's comes first.
 std::optional<int> runningPartyOf(World& world, int user);
 
 // "PartyKey": the party that the user has not left yet, which may be waiting with its result.

@@ -32,6 +32,7 @@ constexpr Sql kSchema = R"(
         fame           INTEGER NOT NULL DEFAULT 0,
         fame_grade     INTEGER NOT NULL DEFAULT 0,  -- the highest celebrated
         infinite_floor INTEGER NOT NULL DEFAULT 0,  -- the next to challenge
+        party_tier     INTEGER NOT NULL DEFAULT 0,  -- the grade of last week's party ranking
         sexy_votes     INTEGER NOT NULL DEFAULT 0,
         cute_votes     INTEGER NOT NULL DEFAULT 0,
         manner_votes   INTEGER NOT NULL DEFAULT 0,
