@@ -115,7 +115,7 @@ void makeTenPull() {
     makeCards(7, personGlyph, "캐릭터", kMagenta);
     picture("gacha10.chs", 256, 360, drawCardStand);
     picture("gachasale.png", 140, 68, [](Canvas& canvas) {
-        bubble(canvas, {5, 10, 130, 42}, {70, 63}, kGreen, rgb(49, 73, 0));
+        bubble(canvas, {15, 10, 110, 42}, {70, 63}, kGreen, rgb(49, 73, 0));
     });
 }
 
