@@ -12,8 +12,6 @@
 #include "progress/hot_time.h"
 #include "progress/levels.h"
 #include "progress/options.h"
-#include "progress/quest_hud.h"
-#include "progress/quest_screens.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
 #include "server/messages/bonuses.h"
@@ -155,6 +153,7 @@ void buyHotDeal() {}
 
 // progress/dialog.h
 void setDialogStory(int id, int questLine, int questStep) {}
+void drawNpc(int x, int y, int speaker, bool front) {}
 void drawDialog() {}
 void keyDialog(const ScreenTouch& touch) {}
 
@@ -182,25 +181,6 @@ void eventLvUpPictures(bool load) {}
 void drawOption() {}
 void keyOption(const ScreenTouch& touch) {}
 void optionPictures(bool load) {}
-
-// progress/quest_hud.h
-void drawQuestResult() {}
-void keyQuestResult(const ScreenTouch& touch) {}
-
-// progress/quest_screens.h
-void openQuestInfo() {}
-void openEventQuestInfo() {}
-void openMissionQuestInfo() {}
-void drawQuestInfo() {}
-void keyQuestInfo(const ScreenTouch& touch) {}
-void questInfoPictures(bool load) {}
-void drawEventQuestInfo() {}
-void keyEventQuestInfo(const ScreenTouch& touch) {}
-void eventQuestInfoPictures(bool load) {}
-void drawMissionQuestInfo() {}
-void keyMissionQuestInfo(const ScreenTouch& touch) {}
-void missionQuestInfoPictures(bool load) {}
-void finishQuestNow() {}
 
 // progress/system_notice.h
 void drawSystemNotice() {}

@@ -11,6 +11,7 @@
 #include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
 #include "progress/quests.h"
+#include "progress/reward_arrival.h"
 #include "progress/rewards.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"

@@ -2,6 +2,7 @@
 
 #include "club/screen.h"
 #include "progress/quests.h"
+#include "runtime/game.h"
 #include "runtime/scroll.h"
 
 // Rows and one more, which is partly in view.
@@ -63,12 +64,20 @@ void followQuestLink(const QuestCondition& condition);
 // A story line's icon is its number.
 void drawQuestIcon(int x, int y, int icon);
 
+constexpr XTOUCH kQuestCloseArea{cx + 520, cy - 320, 100, 100};
+
+constexpr Color kQuestAmberOutline{210, 138, 28};
 constexpr Color kQuestTitleColor{177, 172, 142};
 constexpr Color kQuestTextColor{124, 118, 82};
 constexpr Color kQuestRewardColor{134, 86, 45};
 
 // Lines 24 pixels apart, the first with its left end on (x, y).
 void drawQuestText(int x, int y, std::string_view text, int charactersInLine, int size);
+
+// Dim for a condition that leads nowhere.
+void drawGoButton(int frame, const QuestCondition& condition, int x, int y);
+
+std::string progressText(int progress, const QuestCondition& condition);
 
 // Those of a step's rewards that it has.
 List<Reward, 3> rewardsOf(const XQUESTSTEP& step);

@@ -168,6 +168,16 @@ int feedList(XDRAGSCROLL& list, std::span<const XTOUCH> rows) {
     return feedListTapped(list) ? dragScrollPrcTouch(list, rows) : kNone;
 }
 
+int feedListWithin(XDRAGSCROLL& list, std::span<const XTOUCH> rows, const Rect& area) {
+    const bool inside = touchCheck({area.x, area.y, area.w, area.h});
+    if (isPress() && !inside) {
+        swallowTouch();
+        return kNone;
+    }
+    const int item = feedList(list, rows);
+    return inside ? item : kNone;
+}
+
 void setFastScroll(int x, int y, int length, int height, XDRAGSCROLL& list) {
     xFastScroll = {{x, y, length, height}, &list};
 }

@@ -13,6 +13,8 @@
 
 #include "runtime/touch.h"
 
+struct Rect;
+
 enum class Axis { Horizontal, Vertical };
 
 enum class ScrollMode {
@@ -69,6 +71,9 @@ bool feedListTapped(XDRAGSCROLL& list);
 
 // The same, giving the item that was tapped, or kNone. It plays no sound.
 int feedList(XDRAGSCROLL& list, std::span<const XTOUCH> rows);
+
+// The same for a list that is clipped to `area`: only a press inside it drags, and only what is in view can be tapped.
+int feedListWithin(XDRAGSCROLL& list, std::span<const XTOUCH> rows, const Rect& area);
 
 // The steps of those calls, for lists that differ.
 void dragScrollSet(XDRAGSCROLL& list, int x, int y, int count, int itemSize, int visible, int extra);
