@@ -1,0 +1,264 @@
+#include "progress/quests.h"
+
+#include "club/counters.h"
+#include "club/world_map.h"
+#include "manage/interior_shop.h"
+#include "progress/menu_locks.h"
+#include "progress/quest_hud.h"
+#include "progress/quest_screens.h"
+#include "progress/tutorial.h"
+#include "runtime/sound.h"
+#include "runtime/tables/events.h"
+#include "social/friends.h"
+#include "support/real_tables.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using enum QuestCode;
+
+constexpr Reward kNoReward{RewardKind::None, kNone};
+
+XQUESTSTEP stepOf(QuestCondition condition, std::array<Reward, 3> rewards = {kNoReward, kNoReward, kNoReward}) {
+    XQUESTSTEP step{.rewards = rewards, .startDialog = kNone, .rewardDialog = kNone};
+    step.conditions.add(condition);
+    return step;
+}
+
+// No line has a step until the test gives it one.
+class QuestTest : public MessageTest {
+protected:
+    QuestTest() {
+        for (auto& line : xQuestData) line.steps.fill({.unlock = kQuestNeverOpens});
+        xPlayer.lv = 1;
+    }
+
+    void runMainStep(const XQUESTSTEP& step, int progress = 0) {
+        xQuestData[kMainLine].steps[main.step] = step;
+        main = {.step = main.step, .state = QuestState::Running, .progress = {progress}};
+    }
+
+    static void offerDaily(const XQUESTSTEP& step) {
+        xDayQuest.lines[xDayQuestData.size()] = {.state = QuestState::Running, .offered = true};
+        xDayQuestData.add(step);
+    }
+
+    // Each queued request as its protocol, line, step, state and gain.
+    static std::vector<std::array<int, 5>> drain() {
+        std::vector<std::array<int, 5>> requests;
+        while (netEventCount() > 0) {
+            const Reply request = sendQueued();
+            requests.push_back(
+                {request["PROTOCOL"], request["mquestType"], request["mquestNum"], request["state"], request["value"]});
+            answerQueued(R"("rewardType1": -1, "rewardType2": -1, "rewardType3": -1)");
+        }
+        return requests;
+    }
+
+    XQUESTLINE& main = xQuest.lines[kMainLine];
+};
+
+TEST_F(QuestTest, EachCodeCountsByItsRule) {
+    const struct {
+        QuestCondition condition;
+        int before, param, amount, after;
+    } cases[] = {
+        {{EarnGold, kNone, 8}, 2, kNone, 5, 7},       {{EarnGold, kNone, 8}, 6, kNone, 5, 8},
+        {{EarnGold, kNone, 8}, 8, kNone, 5, 8},       {{EarnGold, kNone, 8}, 2, kNone, -1, 2},
+        {{EarnGold, kNone, 8}, 2, kNone, INT_MAX, 8}, {{GoldHeld, kNone, 8}, 7, kNone, 5, 7},
+        {{GoldHeld, kNone, 8}, 7, kNone, 9, 8},       {{OwnCharacters, 2, 8}, 1, 3, 4, 4},
+        {{OwnCharacters, 2, 8}, 1, 1, 4, 1},          {{PartyGuestsOfGrade, 2, 8}, 1, 3, 4, 1},
+        {{DjPerformance, 60, 8}, 1, 300, 1, 2},       {{SellDrink, 2, 8}, 1, 3, 1, 1},
+        {{QuestCode{77}, 2, 8}, 1, 2, 3, 4},
+    };
+    for (const auto& [condition, before, param, amount, after] : cases) {
+        SCOPED_TRACE(format("code %d from %d by %d", toInt(condition.code), before, amount));
+        runMainStep(stepOf(condition), before);
+        setQuest(condition.code, param, amount);
+        EXPECT_EQ(main.progress[0], after);
+        const auto requests = drain();
+        EXPECT_EQ(requests.empty() ? 0 : requests[0].back(), after - before);
+    }
+}
+
+TEST_F(QuestTest, OneReportReachesEveryOpenLine) {
+    const XQUESTSTEP step = stepOf({EarnGold, kNone, 8});
+    xQuestData[0].steps[0] = xQuestData[3].steps[0] = xEventQuestData[31].steps[0] = step;
+    xMissionQuestData[1].steps[0] = xMissionQuestData[2].steps[0] = step;
+    xWeekQuestData.add(step);
+    xWeekQuestData.add(step);
+    xQuest.lines[3].state = xEventQuest.lines[31].state = QuestState::New;
+    xMissionQuest.lines[1].state = xWeekQuest.lines[0].state = QuestState::Finished;
+    xMissionQuest.lines[2].state = xWeekQuest.lines[1].state = QuestState::Running;
+
+    setQuest(EarnGold, kNone, 5);
+    EXPECT_THAT(drain(), ElementsAre(ElementsAre(152, 3, 0, 1, 5), ElementsAre(255, 31, 0, 1, 5),
+                                     ElementsAre(258, 2, 0, 2, 5), ElementsAre(261, 1, 1, -1, 5)));
+    EXPECT_EQ(xQuest.lines[3].ticker.view(), "8골드 벌기(5/8)");
+}
+
+TEST_F(QuestTest, LinesOpenByLevelAndByTheMainLineButNeverPastTheirEnd) {
+    xQuestData[0].steps[0] = xQuestData[1].steps[0] = stepOf({EarnGold, kNone, 8});
+    xQuestData[0].steps[0].unlock = 2;
+    prcQuest();
+    EXPECT_TRUE(xQuest.shown.empty());
+    xPlayer.lv = 2;
+    prcQuest();
+    EXPECT_THAT(drain(), ElementsAre(ElementsAre(152, 0, 0, 1, 0)));
+
+    main = {.step = 120};
+    xPlayer.lv = 120;
+    prcQuest();
+    EXPECT_THAT(drain(), ElementsAre(ElementsAre(152, 1, 0, 1, 0)));
+}
+
+TEST_F(QuestTest, AFinishedMissionStaysListedAndAFinishedEventDoesNot) {
+    xEventQuestData[0].stepCount = xEventQuestData[1].stepCount = xMissionQuestData[0].stepCount = 1;
+    xEventStateData.eventQuestOn[0] = true;
+    prcQuest();
+    EXPECT_THAT(drain(), ElementsAre(ElementsAre(255, 0, 0, 1, 0), ElementsAre(258, 0, 0, 2, 0)));
+
+    okQuestResult({QuestKind::Event, 0});
+    okQuestResult({QuestKind::Mission, 0});
+    prcQuest();
+    EXPECT_TRUE(xEventQuest.shown.empty());
+    EXPECT_EQ(xMissionQuest.shown.size(), 1);
+    EXPECT_EQ(xMissionQuest.lines[0].state, QuestState::Finished);
+}
+
+TEST_F(QuestTest, CompleteDailyQuestsMoveUpAndOnlyOfferedOnesCountAsDone) {
+    for (const QuestCode code : {DailyQuestsDone, EarnGold, BarGold, CollectNotes})
+        offerDaily(stepOf({code, kNone, 8}));
+    xDayQuest.lines[2] = {.state = QuestState::Finished};
+    setQuest(CollectNotes, kNone, 8);
+    prcQuest();
+    EXPECT_THAT(std::vector(xDayQuest.shown.begin(), xDayQuest.shown.end()), ElementsAre(0, 3, 2, 1));
+    EXPECT_EQ(xDayQuest.lines[0].progress[0], 0);
+
+    okQuestResult({QuestKind::Daily, 3});
+    EXPECT_FALSE(hasQuestReward(QuestKind::Daily));
+    prcQuest();
+    EXPECT_EQ(xDayQuest.lines[0].progress[0], 1);
+}
+
+TEST_F(QuestTest, AcquaintancesAreNotCountedAsFriends) {
+    runMainStep(stepOf({Friends, kNone, 8}));
+    for (const int key : {1, 2, 3}) xFriend.rows.add({.userKey = key});
+    addUser(2).isFriend = xFriend.friendsLoaded = true;
+    prcQuest();
+    EXPECT_EQ(main.progress[0], 1);
+}
+
+TEST_F(QuestTest, TheSoundWaitsForTheEndOfALesson) {
+    runMainStep(stepOf({EarnGold, kNone, 8}), 8);
+    xTuto.active = true;
+    prcQuest();
+    EXPECT_TRUE(kMainQuest.complete());
+    EXPECT_NE(xSound.lastEffect, toInt(Sound::QuestDing));
+    xTuto.active = false;
+    prcQuest();
+    EXPECT_EQ(xSound.lastEffect, toInt(Sound::QuestDing));
+}
+
+TEST_F(QuestTest, CollectingPaysEndsTheLessonAndChecksTheBalances) {
+    offerDaily(stepOf({EarnGold, kNone, 500}));
+    runMainStep(stepOf({Tutorial, 0, 1}, {{{RewardKind::Gold, 100}, {RewardKind::Fame, 3}, {RewardKind::Notes, 7}}}),
+                1);
+    xTuto.active = true;
+    prcQuest();
+    setQuestResult(kMainQuest);
+    okQuestResult(kMainQuest);
+    EXPECT_THAT((std::array{xPlayer.gold, xPlayer.beat, main.step, xDayQuest.lines[0].progress[0]}),
+                ElementsAre(100, 7, 1, 0));
+    EXPECT_FALSE(xTuto.active || kMainQuest.complete() || playState != PlayState::None);
+
+    // The kind in the middle is skipped, and the one after it still compared.
+    EXPECT_EQ(sendQueued()["mquestNum"], 0);
+    answerQueued(R"("rewardType1": 0, "rewardValue1": 100, "rewardType2": 5, "rewardType3": 3, "rewardValue3": 8)");
+    EXPECT_THAT(takePopup(Popup::Fatal), HasSubstr("(7!=8)"));
+}
+
+TEST_F(QuestTest, NobodyPaysForAConditionThatWasMetMeanwhile) {
+    runMainStep(stepOf({EarnGold, kNone, 8, 5}));
+    prcQuest();
+    xPlayer.pop = xPopup.extra = 5;
+    setQuest(EarnGold, kNone, 8);
+    finishQuestNow();
+    EXPECT_EQ(xPlayer.pop, 5);
+}
+
+TEST_F(QuestTest, LinksLeadToTheirShopTabsOrSayWhyNot) {
+    support::loadRealTables();
+    initMenuLock();
+    const struct {
+        QuestCondition condition;
+        int tab, subTab;
+    } shopLinks[] = {{{PlaceItem, 20025}, 1, 3},   {{ClubSize}, 3, 4},        {{PlaceTiles}, 2, 3},
+                     {{PlaceInnerWalls}, 2, 4},    {{PlaceOuterWalls}, 3, 1}, {{Fame}, 2, 1},
+                     {{PlaceThemeItems, 3}, 4, 0}, {{OwnDances}, 6, 0}};
+    for (const auto& [condition, tab, subTab] : shopLinks) {
+        xWorldMap.screen = Screen::QuestInfo;
+        followQuestLink(condition);
+        EXPECT_TRUE(onScreen(Screen::InteriorShop));
+        EXPECT_EQ(std::pair(toInt(xInteriorShop.tab), xInteriorShop.subTab()), std::pair(tab, subTab));
+    }
+    EXPECT_EQ(xInteriorShop.theme, 3);
+
+    xWorldMap.screen = Screen::QuestInfo;
+    xSystemLock[toInt(SystemLock::Shop)] = true;
+    const std::pair<QuestCode, const char*> refusals[] = {
+        {ClubSize, "잠금 상태"}, {JoinParty, "파티를 시작하자(Lv.1)"}, {StartNotes, "비어있는 뮤직박스"}};
+    for (const auto& [code, notice] : refusals) {
+        followQuestLink({code});
+        EXPECT_THAT(takePopup(Popup::Notice), HasSubstr(notice));
+        EXPECT_TRUE(onScreen(Screen::QuestInfo));
+    }
+    EXPECT_FALSE(hasQuestLink({EarnGold}));
+}
+
+TEST(QuestContent, ConditionsAreWorded) {
+    support::loadRealTables();
+    const std::pair<QuestCondition, std::string_view> cases[] = {
+        {{PlaceItem, 80103, 2}, "초록 화분 2개 설치하기"},
+        {{ClubSize, kNone, 9}, "9 x 9 크기로 클럽확장하기"},
+        {{OwnDjs, 2, 4}, "☆x3 이상 DJ 4명 보유하기"},
+        {{DjPerformance, 3660, 2}, "1시간1분이상 DJ공연 2회 하기"},
+        {{Recommendations, 1, 3}, "파티 성공해서 큐트추천 3회 받기"},
+        {{QuestCode{2004}}, "구현중"},
+    };
+    for (const auto& [condition, text] : cases) EXPECT_EQ(getQuestInfo(condition), text);
+}
+
+TEST(QuestContent, EveryStepCanBeFinishedAndPaid) {
+    support::loadRealTables();
+    for (const QuestKind kind : kQuestKinds) {
+        for (const Quest quest : questsOf(kind)) {
+            for (int number = 0; !quest.stepAt(number).conditions.empty() && (number == 0 || !isDated(kind));
+                 ++number) {
+                SCOPED_TRACE(format("family %d, line %d, step %d", toInt(kind), quest.index, number));
+                for (const QuestCondition& condition : quest.stepAt(number).conditions) {
+                    EXPECT_THAT(getQuestInfo(condition), Not(HasSubstr("구현중")));
+                    EXPECT_NE(condition.code, ProfilePhoto) << "nothing reports it";
+                    EXPECT_GT(condition.target, 0);
+                    EXPECT_EQ(condition.finishPrice > 0, kind == QuestKind::Story && condition.code != Tutorial);
+                }
+                for (const Reward reward : quest.stepAt(number).rewards) EXPECT_LE(reward.kind, RewardKind::Exp);
+            }
+        }
+    }
+}
+
+TEST(QuestContent, TheMainLinePaysTheExperienceThatItsLessonsNeed) {
+    support::loadRealTables();
+    int exp = 0;
+    for (int number = 0; number <= 55; ++number) {
+        const XQUESTSTEP& step = kMainQuest.stepAt(number);
+        EXPECT_GE(getLv(exp), step.unlock) << number;
+        for (const Reward reward : step.rewards) exp += reward.kind == RewardKind::Exp ? reward.value : 0;
+    }
+}
+
+}  // namespace
