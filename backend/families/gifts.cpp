@@ -53,6 +53,16 @@ void listGifts(Call& call) {
                                     call.now, operatorUser(call), call.user, last > 0 ? last : INT_MAX, kPageLength));
 }
 
+void acceptGift(Call& call) {
+    constexpr int kNoSuchGift = 2;
+    const Row gift = required(call.db.row(R"(
+        DELETE FROM gifts WHERE id = ? AND user = ? AND (expires_at IS NULL OR expires_at > ?) RETURNING kind, value)",
+                                          call.request.integer("PresentKey"), call.user, call.now),
+                              kNoSuchGift);
+    const Granted granted = grant(call, call.user, {RewardKind{gift.integer("kind")}, gift.integer("value")});
+    call.reply.set("Type", granted.kind).set("Value", granted.value).set("key", granted.key);
+}
+
 // The ready-made accounts find one gift of every kind.
 void seedGifts(World& world) {
     constexpr Reward kSamples[] = {
@@ -62,8 +72,14 @@ void seedGifts(World& world) {
         {RewardKind::UnboxedPop, 30}, {RewardKind::Exp, 100},        {RewardKind::Notes, 100},
         {RewardKind::Hearts, 10},     {RewardKind::Pop, 10},         {RewardKind::Gold, 5000},
     };
+    const int closeFriend = usersOf(world, Role::Resident).at(0);
     for (const int player : usersOf(world, Role::Player)) {
-        for (const Reward& reward : kSamples) sendGift(world, player, {reward, "단골 사장님께 드리는 감사 선물"});
+        for (const Reward& reward : kSamples) {
+            const bool fromFriend = reward.kind == RewardKind::Hearts || reward.kind == RewardKind::UnboxedPop;
+            sendGift(world, player,
+                     fromFriend ? Gift{reward, "지난번 파티 즐거웠어요!", closeFriend, 30 * kDay}
+                                : Gift{reward, "단골 사장님께 드리는 감사 선물"});
+        }
     }
 }
 
@@ -108,6 +124,7 @@ extern const Family kGiftsFamily = {
     .routes =
         {
             {148, listGifts},
+            {150, acceptGift},
         },
     .seed = seedGifts,
 };

@@ -2,20 +2,47 @@
 
 #include "backend/families/platform.h"
 #include "base/containers.h"
+#include "base/files.h"
+#include "base/text.h"
 
 namespace backend {
 namespace {
 
 constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS photos (
-        user INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
-        slot INTEGER NOT NULL,
-        png  BLOB NOT NULL,
+        user  INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        slot  INTEGER NOT NULL,
+        png   BLOB,
+        stock TEXT,  -- in its place, for a seeded player: a file of the content
         PRIMARY KEY (user, slot)
     );
 )";
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// The content has this many portraits for each sex, and as many snapshots.
+constexpr int kStockPhotos = 16;
+
+// The picture has gone to the photo storage already, which is this same table.
+void registerPhoto(Call& call) {
+    require(call.db.exists("SELECT 1 FROM photos WHERE user = ? AND slot = ?", call.user, call.request.integer("num")));
+}
+
+void addStockPhoto(World& world, PhotoId photo, const char* kind, int number) {
+    world.db.run("INSERT INTO photos (user, slot, stock) VALUES (?, ?, ?)", photo.user, photo.slot,
+                 base::format("%s%d.png", kind, number % kStockPhotos));
+}
+
+void seedPhotos(World& world) {
+    std::array<int, 2> portraitsTaken{};
+    for (const Row& row : world.db.rows("SELECT id, sex FROM users ORDER BY id")) {
+        const int user = row.integer("id");
+        const bool female = Sex{row.integer("sex")} == Sex::Female;
+        addStockPhoto(world, {user, 0}, female ? "female" : "male", portraitsTaken[female]++);
+        const int snapshots = kPhotoSlots - 1 - user % 4;
+        for (int slot = 1; slot <= snapshots; ++slot) addStockPhoto(world, {user, slot}, "snapshot", user + 5 * slot);
+    }
+}
 
 }  // namespace
 
@@ -23,12 +50,15 @@ void storePhoto(World& world, PhotoId photo, std::string_view token, std::string
     const int member = required(memberWithToken(world, token), kUnauthorized);
     require(world.db.exists("SELECT 1 FROM users WHERE id = ? AND member = ?", photo.user, member), kForbidden);
     require(png.starts_with(kPngSignature), kBadRequest);
-    world.db.run("REPLACE INTO photos VALUES (?, ?, ?)", photo.user, photo.slot, Blob{png});
+    world.db.run("REPLACE INTO photos (user, slot, png) VALUES (?, ?, ?)", photo.user, photo.slot, Blob{png});
 }
 
-std::string loadPhoto(World& world, PhotoId photo) {
-    const auto found = world.db.row("SELECT png FROM photos WHERE user = ? AND slot = ?", photo.user, photo.slot);
-    return required(found, kNotFound).text("png");
+std::string loadPhoto(World& world, PhotoId photo, const std::string& stockFolder) {
+    const Row found = required(
+        world.db.row("SELECT *, png IS NULL AS seeded FROM photos WHERE user = ? AND slot = ?", photo.user, photo.slot),
+        kNotFound);
+    if (!found.integer("seeded")) return found.text("png");
+    return required(base::readFile(stockFolder + found.text("stock")), kNotFound);
 }
 
 void describePhotos(Call& call) {
@@ -38,6 +68,6 @@ void describePhotos(Call& call) {
     }
 }
 
-extern const Family kPhotosFamily = {.schema = kSchema};
+extern const Family kPhotosFamily = {.schema = kSchema, .routes = {{284, registerPhoto}}, .seed = seedPhotos};
 
 }  // namespace backend

@@ -16,7 +16,7 @@ struct PhotoId {
 
 // Both refuse with an HTTP status. Only the user's own token may store.
 void storePhoto(World& world, PhotoId photo, std::string_view token, std::string_view png);
-std::string loadPhoto(World& world, PhotoId photo);
+std::string loadPhoto(World& world, PhotoId photo, const std::string& stockFolder);
 
 // Sets "photo0".."photo6": 0 where there is a picture, else -1.
 void describePhotos(Call& call);

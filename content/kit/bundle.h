@@ -12,6 +12,7 @@ enum class Place {
     Download,  // reaches the data folder in a resource archive
     Table,     // served, and fetched at every start
     Page,      // served to the web view
+    Photo,     // served as the profile photo of a seeded player
     Frame,     // a picture for an atlas, named by its frame id
 };
 

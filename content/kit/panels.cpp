@@ -108,6 +108,15 @@ void photoFrame(Canvas& canvas, Rect rect, Color color) {
     canvas.outlined(rim, shaded(color), kInk, 1.5);
 }
 
+void photoWindow(Canvas& canvas, Rect photo) {
+    {
+        const auto scope = canvas.scope();
+        canvas.blend(Blend::Erase);
+        canvas.fill(rounded(photo.inset(2), 8), kWhite);
+    }
+    photoFrame(canvas, photo.inset(-3));
+}
+
 void titleBar(Canvas& canvas, Rect rect, std::string_view title, Color color) {
     const Path shape = pill(rect.inset(2));
     canvas.outlined(shape, downward(color.darker(0.1), color.darker(0.45)), kInk, 2);

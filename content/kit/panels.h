@@ -38,6 +38,9 @@ void selection(Canvas& canvas, Rect rect, Color color = kGold, double radius = 1
 // A rim that is laid over a photo; its middle stays clear.
 void photoFrame(Canvas& canvas, Rect rect, Color color = kWhite);
 
+// A hole with such a rim, for a photo that is drawn under the picture.
+void photoWindow(Canvas& canvas, Rect photo);
+
 void titleBar(Canvas& canvas, Rect rect, std::string_view title, Color color = kViolet);
 void ribbon(Canvas& canvas, Rect rect, Color color, std::string_view label = {});
 void divider(Canvas& canvas, Point from, Point to, Color color = kTan);

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // By Place. "unpacked" is what the archives hold, for tests and for looking; the game never reads it.
-constexpr std::array kFolders = {"package", "unpacked", "server/DATA/114", "server/pages"};
+constexpr std::array kFolders = {"package", "unpacked", "server/DATA/114", "server/pages", "server/photos"};
 constexpr const char* kResourceFolder = "server/RESOURCE/114";
 
 void removeAllBut(const fs::path& root, const std::set<fs::path>& wanted) {

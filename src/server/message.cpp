@@ -36,6 +36,8 @@ void showProtocolFailure() { showFatal(protocolFailureText()); }
 
 void showProtocolNotice() { showNotice(protocolFailureText()); }
 
+void showBannedWords() { showNotice("비방or욕설은 사용하실수 없습니다."); }
+
 bool refused(const Reply& reply) {
     if (!reply.ok()) showRecvFailure(reply);
     return !reply.ok();
@@ -48,5 +50,10 @@ bool refusedFatally(const Reply& reply) {
 
 bool refusedWithNotice(const Reply& reply) {
     if (reply.result() == 1) showProtocolNotice();
+    return !reply.ok();
+}
+
+bool pageRefused(const Reply& reply) {
+    if (reply.result() == 1) showNotice(format("(실패코드 : %d)", toInt(xNet.protocol)));
     return !reply.ok();
 }

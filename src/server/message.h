@@ -35,7 +35,13 @@ void showRecvFailure(const Reply& reply);
 void showProtocolFailure();
 void showProtocolNotice();
 
+// The server has refused the words of something that others would read.
+void showBannedWords();
+
 // The three usual ways in which a handler starts: `if (refused(reply)) return;`. Each is true for any RESULT but 0.
 bool refused(const Reply& reply);            // every refusal: showRecvFailure
 bool refusedFatally(const Reply& reply);     // RESULT 1: showProtocolFailure
 bool refusedWithNotice(const Reply& reply);  // RESULT 1: showProtocolNotice
+
+// The same for a page of a list.
+bool pageRefused(const Reply& reply);

@@ -76,8 +76,18 @@ constexpr std::array<GiftBox, 10> kGiftBoxes{{{kMint, nullptr},
                                               {kCream, roseGlyph}}};
 
 void drawGiftBox(Canvas& canvas, const GiftBox& box) {
-    glyph(canvas, giftGlyph, canvas.center(), 68, box.color);
-    if (box.emblem) sticker(canvas, box.emblem, canvas.bounds().at(0.72, 0.72), 40);
+    const double unit = canvas.width() / 72.0;
+    glyph(canvas, giftGlyph, canvas.center(), 68 * unit, box.color);
+    if (box.emblem) sticker(canvas, box.emblem, canvas.bounds().at(0.72, 0.72), 40 * unit);
+}
+
+void makeGiftBoxes(std::string_view column, const char* pattern, int side) {
+    std::set<int> numbers;
+    for (const Row& row : readTable("gifts")) numbers.insert(row.number(column));
+    for (const int number : numbers) {
+        picture(base::format(pattern, number), side, side,
+                [&](Canvas& canvas) { drawGiftBox(canvas, kGiftBoxes[number % kGiftBoxes.size()]); });
+    }
 }
 
 void drawCapsuleMachine(Canvas& canvas, Glyph prize, bool premium) {
@@ -171,12 +181,8 @@ void makeProductIcons() {
             frame(currency.firstFrame + size, 196, 180, [&](Canvas& canvas) { drawPack(canvas, currency, size); });
         }
     }
-    std::set<int> boxes;
-    for (const Row& row : readTable("gifts")) boxes.insert(row.number("box"));
-    for (const int box : boxes) {
-        picture(base::format("giftbox%d.chs", box), 72, 72,
-                [&](Canvas& canvas) { drawGiftBox(canvas, kGiftBoxes[box % kGiftBoxes.size()]); });
-    }
+    makeGiftBoxes("box", "giftbox%d.chs", 72);
+    makeGiftBoxes("icon", "giftboxresult%d.chs", 256);
     // Characters for gold and for pop, then dances.
     for (int kind = 0; kind < 4; ++kind) {
         picture(base::format("gachaicon%d.chs", kind), 160, 160,

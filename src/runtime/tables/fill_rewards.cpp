@@ -52,7 +52,9 @@ void fillGifts(const TableText& table) {
     for (XGIFTDATA& box : xGiftData) box.contents.clear();
     for (const TableRow& row : table) {
         XGIFTDATA* box = elementAt(xGiftData, row.number(0));
-        if (box && box->contents.add(rewardAt(row, 2))) box->name = row.text(10);
+        if (!box || !box->contents.add(rewardAt(row, 2))) continue;
+        box->icon = row.number(1);
+        box->name = row.text(10);
     }
 }
 

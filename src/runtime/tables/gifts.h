@@ -6,6 +6,7 @@
 
 struct XGIFTDATA {
     Text<64> name;
+    int icon = 0;  // of the large picture that is shown as the box opens
     List<Reward, 64> contents;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Attendance, level-up and fame-up rewards, and the gift box.
+// Attendance, level-up and fame-up rewards.
 
 #include "server/message.h"
 
@@ -8,12 +8,6 @@ void recvTodayBonus(const Reply& reply);
 
 void buildLvUp(Request& request);
 void recvLvUp(const Reply& reply);
-
-void buildGetGiftList(Request& request);
-void recvGetGiftList(const Reply& reply);
-
-void buildAcceptGift(Request& request);
-void recvAcceptGift(const Reply& reply);
 
 void buildFameUp(Request& request);
 

@@ -6,9 +6,6 @@
 
 void buildUserEdit(Request& request);
 
-void buildToday(Request& request);
-void recvToday(const Reply& reply);
-
 void buildPartyTimeFail(Request& request);
 void recvPartyTimeFail(const Reply& reply);
 

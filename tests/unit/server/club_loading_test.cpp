@@ -4,7 +4,7 @@
 #include "runtime/game.h"
 #include "runtime/save.h"
 #include "server/messages/bonuses.h"
-#include "server/messages/guest_book.h"
+#include "server/messages/private_messages.h"
 #include "social/friends.h"
 #include "social/invitations.h"
 #include "social/messages.h"
