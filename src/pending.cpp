@@ -22,9 +22,7 @@
 #include "server/messages/party_results.h"
 #include "server/messages/party_rooms.h"
 #include "social/chat.h"
-#include "social/guest_book.h"
 #include "social/invitations.h"
-#include "social/messages.h"
 #include "social/party.h"
 #include "social/party_rank.h"
 #include "social/party_result.h"
@@ -37,8 +35,6 @@
 void recvTodayBonus(const Reply& reply) {}
 void buildLvUp(Request& request) {}
 void recvLvUp(const Reply& reply) {}
-void buildAcceptGift(Request& request) {}
-void recvAcceptGift(const Reply& reply) {}
 void buildFameUp(Request& request) {}
 void buildEventTodayBonus(Request& request) {}
 void buildEventLvUp(Request& request) {}
@@ -54,21 +50,6 @@ void buildLightPush(Request& request) {}
 // server/messages/guest_book.h
 void buildDelActionList(Request& request) {}
 void recvDelActionList(const Reply& reply) {}
-void buildSendMessage(Request& request) {}
-void recvGuestBookChange(const Reply& reply) {}
-void buildDeleteMessage(Request& request) {}
-void buildMailLately(Request& request) {}
-void recvMailLately(const Reply& reply) {}
-void buildMailView(Request& request) {}
-void recvMailView(const Reply& reply) {}
-void buildMailJiIn(Request& request) {}
-void recvMailJiIn(const Reply& reply) {}
-void buildMessageSend(Request& request) {}
-void recvMessageSend(const Reply& reply) {}
-void buildMessageDel(Request& request) {}
-void recvMessageDel(const Reply& reply) {}
-void buildDeleteAllPosts(Request& request) {}
-void recvDeleteAllPosts(const Reply& reply) {}
 
 // server/messages/minigames.h
 void buildResultAction(Request& request) {}
@@ -87,8 +68,6 @@ void recvGetDecks(const Reply& reply) {}
 
 // server/messages/party_chat.h
 void buildUserEdit(Request& request) {}
-void buildToday(Request& request) {}
-void recvToday(const Reply& reply) {}
 void buildPartyTimeFail(Request& request) {}
 void recvPartyTimeFail(const Reply& reply) {}
 void buildSetChatting(Request& request) {}
@@ -200,15 +179,6 @@ void drawChatting() {}
 void keyChatting(const ScreenTouch& touch) {}
 void sendChatLine(std::string_view text) {}
 
-// social/guest_book.h
-void openMail(MailTab tab) {}
-void initMail() {}
-void drawMail() {}
-void keyMail(const ScreenTouch& touch) {}
-void setMailEntryText(std::string_view text) {}
-void changeWordOfTheDay(std::string_view text) {}
-void mailPictures(bool load) {}
-
 // social/invitations.h
 void drawInvite() {}
 void keyInvite(const ScreenTouch& touch) {}
@@ -217,15 +187,6 @@ void drawInviteRecv() {}
 void keyInviteRecv(const ScreenTouch& touch) {}
 void sendInvitation(bool withPush) {}
 void inviteRecvPictures(bool load) {}
-
-// social/messages.h
-void drawMessage() {}
-void keyMessage(const ScreenTouch& touch) {}
-void messagePictures(bool load) {}
-void setSendMessage(MessageKind kind, int receiverKey) {}
-void drawSendMessage() {}
-void keySendMessage(const ScreenTouch& touch) {}
-void setSendMessageText(std::string_view text) {}
 
 // social/party.h
 void prcPartyTime() {}

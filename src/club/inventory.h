@@ -49,9 +49,6 @@ constexpr int kCharacterLimit = 100;
 // The characters of the club owner whose list was loaded last.
 inline List<InventoryCharacter, 512> xInventoryCharacter;
 
-// Checked only before a paid draw and a gifted ticket, so other gifts and draws can take the player past it.
-constexpr int kCharacterLimit = 100;
-
 int getInventoryCharacter(int key);
 
 // Gives the player a new character, without dances, and marks it as new.

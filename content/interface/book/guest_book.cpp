@@ -90,6 +90,12 @@ void drawReplyCard(Canvas& canvas) {
     canvas.stroke(arrow, kBlue.lighter(0.2), 6);
 }
 
+// Tight enough in its corners to cover those of a square photo.
+void drawPhotoRim(Canvas& canvas) {
+    const Path rim = rounded(canvas.bounds().inset(2), 6) - rounded(canvas.bounds().inset(6), 5);
+    canvas.outlined(rim, downward(kWhite, kSilver), kInk, 1.2);
+}
+
 // The game prints the intimacy that uncovers it.
 void drawPhotoCover(Canvas& canvas) {
     nightPanel(canvas, canvas.bounds(), kViolet, 12, 1);
@@ -113,7 +119,7 @@ void makeGuestBook() {
     saveFrame(7006, grid(3, 2, 136, 62, drawTab));
     frame(7007, 916, 130, drawPostCard);
     frame(7008, 916, 130, drawReplyCard);
-    frame(7009, 136, 136, [](Canvas& canvas) { photoFrame(canvas, canvas.bounds()); });
+    frame(7009, 136, 136, drawPhotoRim);
     frame(7010, 124, 124, drawPhotoCover);
     frame(7011, 40, 40, [](Canvas& canvas) { roundButton(canvas, canvas.center(), 19, kViolet, pencilGlyph); });
     saveFrame(7012, glyphPicture(lockGlyph, 24));

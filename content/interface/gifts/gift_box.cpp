@@ -8,12 +8,12 @@ namespace {
 void drawGiftRow(Canvas& canvas) {
     card(canvas, canvas.bounds().inset(kCardMargin, 2));
     canvas.translate(canvas.center());
-    photoWindow(canvas, Rect::around({-391, -4}, 94, 94));
+    photoWindow(canvas, Rect::around({-391, -4}, 86, 86));
     bubble(canvas, {-326, -27, 606, 62}, {-339, 4}, kCream, kSand.darker(0.1));
 }
 
 void drawAcceptButton(Canvas& canvas) {
-    button(canvas, canvas.bounds(), kActionColor);
+    button(canvas, canvas.bounds(), kViolet);
     halo(canvas, canvas.center() - Point{0, 14}, 42, kWhite.alpha(0.8));
 }
 

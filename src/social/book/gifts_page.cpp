@@ -19,7 +19,7 @@ constexpr int kPageFrame = 7000;
 constexpr int kRowFrame = 7001;
 constexpr int kAcceptFrame = 14;
 constexpr Color kEmptyColor{136, 86, 45};
-constexpr Color kAcceptOutline{140, 74, 8};
+constexpr Color kAcceptOutline{58, 24, 120};
 
 constexpr ListLayout kList{.x = kPageX, .y = cy - 170, .itemSize = 140, .visible = 4, .extra = -18};
 constexpr XTOUCH kListArea{kPageX - 460, cy - 244, 920, 544};
