@@ -27,12 +27,12 @@ constexpr Rect kListArea{0, cy - 165, cx - 480, 482};
 constexpr int kRowTouchSize = 80;
 
 constexpr int kHeadX = cx - 279;
-constexpr int kCharactersInLine = 34;
+constexpr int kCharactersInLine = 41;
 constexpr int kTextLineHeight = 24;
 
 constexpr int kFirstConditionY = cy - 57;
 constexpr int kConditionHeight = 90;
-constexpr int kConditionCharactersInLine = 18;
+constexpr int kConditionCharactersInLine = 22;
 constexpr int kConditionLineHeight = 28;
 
 constexpr Point kRewardButton{cx + 490, cy + 259};

@@ -37,7 +37,7 @@ void drawPage(Canvas& canvas, const Heading& heading, int host) {
 
     // The title is pale, and lies on the band; the text under it is dark.
     bandedPanel(canvas, {-468, -240, 1080, 582}, 56, heading.color);
-    drawPlate(canvas, {-458, -224, 880, 40});
+    drawPlate(canvas, {-460, -232, 1064, 46});
     const Rect photo{-440, -232, 128, 118};
     canvas.fill(rounded(photo, 18), downward(heading.color.lighter(0.5), heading.color));
     drawPortrait(canvas, lookOf(host), photo.inset(4), Expression::Happy);
@@ -109,7 +109,7 @@ void makeIcons() {
 void drawMissionPage(Canvas& canvas) {
     drawScreen(canvas, {"미션", targetGlyph, kLime});
     bandedPanel(canvas, {-612, -228, 1224, 556}, 76, kGreen);
-    const Rect note{50, -204, 544, 44};
+    const Rect note{50, -208, 552, 54};
     drawPlate(canvas, note);
     text(canvas, "일일 미션은 자정에, 주간 미션은 월요일에 새로 시작해요", note.center(),
          {.size = 20, .paint = kLavender});
@@ -143,7 +143,7 @@ void makeMissionScreen() {
 void drawResult(Canvas& canvas) {
     canvas.translate(canvas.center());
     bandedPanel(canvas, {-376, -262, 752, 582}, 116, kGold);
-    drawPlate(canvas, {-356, -184, 712, 42});
+    drawPlate(canvas, {-368, -212, 736, 64});
     ribbon(canvas, Rect::around({0, -262}, 560, 96), kPink);
     headline(canvas, "퀘스트 완료!", {0, -268}, 54, kYellow);
     for (const int side : {-1, 1}) sticker(canvas, starGlyph, {side * 318, -262}, 76);
