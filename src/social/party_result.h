@@ -1,6 +1,39 @@
 #pragma once
 
+// The pages that follow a party: banner, lucky draw, the two lists, and the points earned.
+
 #include "club/screen.h"
+
+enum class PartyResultPage { Banner = 0, LuckyDraw = 1, Lists = 2, Points = 3 };
+
+// The place of somebody who is not in an order, or has scored nothing.
+constexpr int kUnplaced = 100;
+
+// So many members inside bring the lucky draw and the rewards for popularity.
+constexpr int kLuckyDrawMembers = 5;
+
+// Indexes into the party's members: the player's own, then all who are inside, best first.
+using MemberOrder = List<int, 129>;
+
+struct XPARTYRESULT {
+    PartyResultPage page = PartyResultPage::Banner;
+    int tick = 0;  // of the page
+    int shownNumber = 0;
+    int rollStep = 0;
+
+    // Kept up by sortPartyTimeGuestSlot.
+    MemberOrder scoreOrder;
+    MemberOrder popularityOrder;
+    int myScorePlace = 0;  // from 1, or kUnplaced
+    int myPopularityPlace = 0;
+};
+
+struct XPARTYRANKRESULT {
+    int totalPoint = 0;  // earned in this party
+};
+
+inline XPARTYRESULT xPartyResult;
+inline XPARTYRANKRESULT xPartyRankResult;
 
 void drawPartyResultScreen();
 void keyPartyResult(const ScreenTouch& touch);

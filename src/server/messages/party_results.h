@@ -4,6 +4,8 @@
 
 #include "server/message.h"
 
+// Reports the player's places in the party that has ended; the reply opens the result screen.
+void requestPartyResult();
 void buildPartyResult(Request& request);
 void recvPartyResult(const Reply& reply);
 
