@@ -109,7 +109,7 @@ TEST_F(BackendAccount, AnOrderIsTakenOnceByItsBuyerForItsProduct) {
 }
 
 TEST_F(BackendAccount, APhotoIsStoredByItsOwnerAndSeenByAll) {
-    const Player owner = client.signIn("veteran");
+    const Player owner = client.newPlayer("사진가");
     EXPECT_EQ(client.put(photoPath(owner, 0), kPng, "guess").status, 401);
     EXPECT_EQ(client.put(photoPath(owner, 0), kPng, client.signIn("full").token).status, 403);
     EXPECT_EQ(client.put(photoPath(owner, 0), "<html>", owner.token).status, 400);
@@ -121,6 +121,15 @@ TEST_F(BackendAccount, APhotoIsStoredByItsOwnerAndSeenByAll) {
     const Json::Value data = client.gameData(owner);
     EXPECT_EQ(data["photo0"], -1);
     EXPECT_EQ(data["photo2"], 0);
+    EXPECT_EQ(client.send(owner, 284, {{"num", 2}})["RESULT"], 0);
+    EXPECT_EQ(client.send(owner, 284, {{"num", 3}})["RESULT"], 1);
+}
+
+TEST_F(BackendAccount, ASeededPhotoComesFromTheContentUntilItIsReplaced) {
+    const Player owner = client.signIn("veteran");
+    EXPECT_TRUE(client.get(photoPath(owner, 0)).body.starts_with("\x89PNG"));
+    client.put(photoPath(owner, 0), kPng, owner.token);
+    EXPECT_EQ(client.get(photoPath(owner, 0)).body, kPng);
 }
 
 }  // namespace

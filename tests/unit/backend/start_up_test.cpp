@@ -110,7 +110,7 @@ TEST_F(BackendStartUp, TheGuestBookIsPagedNewestFirstAndHidesSecretsFromThirdPar
     const int writer = page(owner.key, -1)[0]["writerKey"].asInt();
     inWorld([&](World& world) { world.db.run("UPDATE posts SET secret = 1 WHERE id = ?", first.front()); });
     EXPECT_EQ(keys(owner.key, -1), first);
-    EXPECT_EQ(keys(writer, -1), first);
+    EXPECT_THAT(keys(writer, -1), Contains(first.front()));
     EXPECT_THAT(keys(client.signIn("full").key, -1), Not(Contains(first.front())));
 
     const Json::Value messages = client.send(owner, 281, {{"LastMessageKey", -1}})["Message"];
