@@ -1,6 +1,5 @@
 // Functions that are called already and not written yet.
 
-#include "club/hud/party_hud.h"
 #include "minigames/infinite.h"
 #include "minigames/pang.h"
 #include "minigames/pang_lobby.h"
@@ -16,17 +15,11 @@
 #include "progress/tutorial.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/deals.h"
-#include "server/messages/guest_book.h"
 #include "server/messages/minigames.h"
-#include "server/messages/party_chat.h"
 #include "server/messages/party_results.h"
-#include "server/messages/party_rooms.h"
-#include "social/chat.h"
 #include "social/invitations.h"
-#include "social/party.h"
 #include "social/party_rank.h"
 #include "social/party_result.h"
-#include "social/party_rooms.h"
 #include "social/vote.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -47,10 +40,6 @@ void buildHotDealBuy(Request& request) {}
 void recvHotDealBuy(const Reply& reply) {}
 void buildLightPush(Request& request) {}
 
-// server/messages/guest_book.h
-void buildDelActionList(Request& request) {}
-void recvDelActionList(const Reply& reply) {}
-
 // server/messages/minigames.h
 void buildResultAction(Request& request) {}
 void recvResultAction(const Reply& reply) {}
@@ -66,46 +55,19 @@ void recvDanceBattleGift(const Reply& reply) {}
 void buildSetDeck(Request& request) {}
 void recvGetDecks(const Reply& reply) {}
 
-// server/messages/party_chat.h
-void buildUserEdit(Request& request) {}
-void buildPartyTimeFail(Request& request) {}
-void recvPartyTimeFail(const Reply& reply) {}
-void buildSetChatting(Request& request) {}
-void recvSetChatting(const Reply& reply) {}
-void buildChattingList(Request& request) {}
-void recvChattingList(const Reply& reply) {}
-
 // server/messages/party_results.h
+void requestPartyResult() {}
 void buildPartyResult(Request& request) {}
 void recvPartyResult(const Reply& reply) {}
 void buildVoteList(Request& request) {}
 void recvVoteList(const Reply& reply) {}
 void buildVote(Request& request) {}
 void buildPartyClear(Request& request) {}
-void buildPartyClearGift(Request& request) {}
-void recvPartyClearGift(const Reply& reply) {}
 void buildInvite(Request& request) {}
 void recvInvite(const Reply& reply) {}
 void buildInviteRecv(Request& request) {}
 void recvPartyRank(const Reply& reply) {}
 void recvPartyRankReward(const Reply& reply) {}
-
-// server/messages/party_rooms.h
-void buildPartyMake(Request& request) {}
-void recvPartyMake(const Reply& reply) {}
-void buildEnterParty(Request& request) {}
-void recvEnterParty(const Reply& reply) {}
-void buildGetPartyList(Request& request) {}
-void recvGetPartyList(const Reply& reply) {}
-void buildOutParty(Request& request) {}
-void recvOutParty(const Reply& reply) {}
-void buildPartyRename(Request& request) {}
-void recvPartyRename(const Reply& reply) {}
-void buildPartySearch(Request& request) {}
-void recvPartySearch(const Reply& reply) {}
-
-// club/hud/party_hud.h
-void drawPartyHud() {}
 
 // progress/achievements.h
 void googleFeaturedClear(Feat feat, int value) {}
@@ -173,12 +135,6 @@ void drawTutoKey() {}
 void drawTutoLove(Point at, int frame) {}
 void drawTutoLoveHeart(Point at) {}
 
-// social/chat.h
-void resetChattingBar() {}
-void drawChatting() {}
-void keyChatting(const ScreenTouch& touch) {}
-void sendChatLine(std::string_view text) {}
-
 // social/invitations.h
 void drawInvite() {}
 void keyInvite(const ScreenTouch& touch) {}
@@ -187,23 +143,6 @@ void drawInviteRecv() {}
 void keyInviteRecv(const ScreenTouch& touch) {}
 void sendInvitation(bool withPush) {}
 void inviteRecvPictures(bool load) {}
-
-// social/party.h
-void prcPartyTime() {}
-void reFreshPartyTime(bool withActions) {}
-void netUserEdit(AvatarChange change) {}
-void takePartyAction(XEVENTBOX& bubble) {}
-void drawPartyTitle() {}
-void keyPartyTitle(const ScreenTouch& touch) {}
-void partyTitlePictures(bool load) {}
-void drawPartyToday() {}
-void keyPartyToday(const ScreenTouch& touch) {}
-void renameParty(std::string_view name) {}
-int partyJoinCost() { return {}; }
-void joinParty() {}
-void cancelJoinParty() {}
-void leaveParty() {}
-void partyTodayPictures(bool load) {}
 
 // social/party_rank.h
 void initPartyRank() {}
@@ -215,23 +154,6 @@ void partyRankPictures(bool load) {}
 void drawPartyResultScreen() {}
 void keyPartyResult(const ScreenTouch& touch) {}
 void partyResultPictures(bool load) {}
-
-// social/party_rooms.h
-void setEnterParty(PartyDoor door) {}
-void initPartyMake() {}
-void drawPartyMake() {}
-void keyPartyMake(const ScreenTouch& touch) {}
-void partyMakePictures(bool load) {}
-void initPartyList() {}
-void drawPartyList() {}
-void keyPartyList(const ScreenTouch& touch) {}
-void partyListPictures(bool load) {}
-void initPartyPass(PartyDoor door) {}
-void drawPartyPass() {}
-void keyPartyPass(const ScreenTouch& touch) {}
-void setPartyMakeName(std::string_view name) {}
-void searchParty(std::string_view nickname) {}
-void setPartyPassText(std::string_view password) {}
 
 // social/vote.h
 void initVote() {}

@@ -61,7 +61,7 @@ constexpr ScreenEntry kScreens[] = {
     {Screen::MusicPlayer, initMusicPlayer, drawMusicPlayer, keyMusicPlayer, musicPlayerPictures, kFullScreen, kMoney},
     {Screen::MusicRecv, initMusicRecv, drawMusicRecv, keyMusicRecv, musicRecvPictures, kFullScreen, kMoney},
     {Screen::MusicSend, initMusicSend, drawMusicSend, keyMusicSend, musicSendPictures, kFullScreen, kNoCounters},
-    {Screen::Chatting, nullptr, drawChatting, keyChatting, nullptr, kOverFloor, kNoCounters},
+    {Screen::Chatting, initChatting, drawChatting, keyChatting, nullptr, kOverFloor, kNoCounters},
     {Screen::PangLobby, initPangLobby, drawPangLobby, keyPangLobby, pangLobbyPictures, kFullScreen, kNoCounters},
     {Screen::PangEdit, initPangEdit, drawPangEdit, keyPangEdit, pangEditPictures, kFullScreen, kNoCounters},
     {Screen::PangLobbyFriend, initPangLobbyFriend, drawPangLobbyFriend, keyPangLobbyFriend, pangLobbyFriendPictures,

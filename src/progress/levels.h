@@ -19,6 +19,9 @@ inline XLVUP xLvUp;
 inline XFAMEUP xFameUp;
 inline XEVENTLVUP xEventLvUp;
 
+// The level as analytics name it: "Lv07".
+inline std::string levelLabel() { return format("Lv%d%d", xLvUp.celebrated / 10, xLvUp.celebrated % 10); }
+
 void prcLvData();
 
 void drawLvUp();

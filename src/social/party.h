@@ -2,8 +2,9 @@
 
 #include "club/screen.h"
 #include "runtime/common.h"
-#include "runtime/tables/kinds.h"
+#include "runtime/tables/party.h"
 #include "runtime/touch.h"
+#include "server/player.h"
 
 // What stands for "no password", here and on the wire.
 constexpr std::string_view kNoPassword = "-1";
@@ -24,7 +25,9 @@ struct XPARTYSLOT {
     int level = 0;
     PartyConcept partyConcept = PartyConcept::Free;
     int score = 0;
-    Text<64> strPass;
+    Text<64> strPass;  // for outsiders only a mark that there is one
+
+    bool locked() const { return strPass.view() != kNoPassword; }
 };
 
 struct PartyMember {
@@ -38,7 +41,8 @@ struct PartyMember {
 
 struct XPARTYTIME {
     int partyKey = 0;  // the party that the player belongs to, or kNone
-    XPARTYSLOT room;   // the party as it was last looked up
+    XPARTYSLOT room;   // the party as it was last looked up, which may be a visited friend's
+    XPARTYSLOT ownRoom;
 
     // The party being made or entered.
     PartyPhase phase = PartyPhase::Running;
@@ -78,11 +82,29 @@ struct XPARTYTIME {
 
 inline XPARTYTIME xPartyTime;
 
+inline bool partyRunning() { return xPartyTime.phase == PartyPhase::Running; }
+inline bool insideParty() { return xPartyTime.myState == MemberState::Inside; }
+inline bool hostingParty() { return xPartyTime.hostKey == xPlayer.userKey; }
+inline bool hasPangPartner() { return xPartyTime.members.size() > 1 || xPartyTime.specialPartnerUses > 0; }
+
+// The table row of the party being made or entered.
+inline const XPARTYDATA& partyRules() { return partyData(xPartyTime.partyConcept, xPartyTime.level); }
+
+// Makes `room` the player's party: its key, host, concept and level.
+void chooseParty(const XPARTYSLOT& room);
+
+// Asks to be let in as far as the door. An invited player needs no password.
+void enterParty(const XPARTYSLOT& room, std::string_view password = kNoPassword);
+
+// Leaves for the host's club.
+void initPartyTime();
 void prcPartyTime();
 
 // A member's index, or kNone.
 int getPartyTimeGuestSlot(int participantsKey);
 int getPartyTimeGuestSlotUserKey(int userKey);
+
+// Those inside come first, the best of them first. Also orders the result lists.
 void sortPartyTimeGuestSlot();
 
 // Enters the player's party again, to fetch its state.
@@ -102,6 +124,7 @@ void keyPartyTitle(const ScreenTouch& touch);
 void partyTitlePictures(bool load);
 void drawPartyToday();
 void keyPartyToday(const ScreenTouch& touch);
+void partyTodayPictures(bool load);
 
 // The host has typed a new name for the running party.
 void renameParty(std::string_view name);
@@ -111,4 +134,3 @@ int partyJoinCost();
 void joinParty();
 void cancelJoinParty();
 void leaveParty();
-void partyTodayPictures(bool load);

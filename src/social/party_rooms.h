@@ -1,13 +1,46 @@
 #pragma once
 
+// Opening a party, and finding one to enter.
+
 #include <string_view>
 
-#include "club/screen.h"
+#include "social/party.h"
 
 // Where the party to enter, or the password to set, comes from.
 enum class PartyDoor { Making = 0, List = 1, VisitedFriend = 2 };
 
-void setEnterParty(PartyDoor door);
+struct XPARTYMAKE {
+    Text<256> name;
+    Text<64> password;
+    bool askingPassword = false;
+};
+
+struct XPARTYLIST {
+    List<XPARTYSLOT, 100> rooms;
+    int lastLoadedKey = 0;
+    int lastRequestedKey = 0;
+    std::optional<PartyConcept> filter;
+    int selected = 0;
+    bool askingPassword = false;
+    bool entering = false;
+
+    bool searching = false;
+    Text<128> searchText;
+    std::optional<XPARTYSLOT> found;
+    bool searchFailed = false;
+};
+
+struct XPARTYPASS {
+    PartyDoor door = PartyDoor::Making;
+    Text<64> strPass;
+};
+
+inline XPARTYMAKE xPartyMake;
+inline XPARTYLIST xPartyList;
+inline XPARTYPASS xPartyPass;
+
+// The highest level that the club's furniture allows, or kNone.
+int getPartyConceptLv(PartyConcept partyConcept);
 
 void initPartyMake();
 void drawPartyMake();
@@ -18,6 +51,9 @@ void initPartyList();
 void drawPartyList();
 void keyPartyList(const ScreenTouch& touch);
 void partyListPictures(bool load);
+
+// Asks to enter the room that is chosen in the list, or the visited friend's.
+void setEnterParty(PartyDoor door, std::string_view password = kNoPassword);
 
 void initPartyPass(PartyDoor door);
 void drawPartyPass();

@@ -10,15 +10,11 @@
 #include "minigames/pang_lobby.h"
 #include "progress/rewards.h"
 #include "runtime/popup.h"
-#include "server/player.h"
 #include "social/party.h"
 
 namespace {
 
-bool running() { return xPartyTime.phase == PartyPhase::Running; }
-bool inside() { return xPartyTime.myState == MemberState::Inside; }
-bool hosting() { return xPartyTime.hostKey == xPlayer.userKey; }
-bool mayPlayAsCouple() { return mayPlayPang() && (xPartyTime.members.size() > 1 || xPartyTime.specialPartnerUses > 0); }
+bool mayPlayAsCouple() { return mayPlayPang() && hasPangPartner(); }
 
 void refreshParty() {
     if (xPartyTime.refreshCooldown > 0) return;
@@ -34,7 +30,7 @@ void openCouplePang() {
 }
 
 void offerToLeave() {
-    if (hosting() && running() && xPartyTime.members.size() > 1) {
+    if (hostingParty() && partyRunning() && xPartyTime.members.size() > 1) {
         showNotice("방장은 파티원이 없거나\n파티종료후 탈퇴 가능합니다.");
     } else {
         openPopup(Popup::LeaveParty);
@@ -44,24 +40,24 @@ void offerToLeave() {
 const HudAction kActions[] = {
     {xPartyButtons.refresh, refreshParty},
     {xPartyButtons.gift, [] { setGiftInfo(xPartyTime.level, xPartyTime.partyConcept); }},
-    {xPartyButtons.invite, opens<Screen::Invite>, inside},
-    {xPartyButtons.name, opens<Screen::PartyTitle>, [] { return inside() && hosting(); }},
-    {xPartyButtons.word, opens<Screen::PartyToday>, inside},
-    {xPartyButtons.vote, opens<Screen::Vote>, [] { return inside() && !running(); }},
+    {xPartyButtons.invite, opens<Screen::Invite>, insideParty},
+    {xPartyButtons.name, opens<Screen::PartyTitle>, [] { return insideParty() && hostingParty(); }},
+    {xPartyButtons.word, opens<Screen::PartyToday>, insideParty},
+    {xPartyButtons.vote, opens<Screen::Vote>, [] { return insideParty() && !partyRunning(); }},
     {xPartyButtons.friendsPang, opens<Screen::PangLobbyFriend>, mayPlayPang},
     {xPartyButtons.couplePang, openCouplePang, mayPlayAsCouple},
-    {xPartyButtons.join, offerToJoinParty, [] { return running() && !inside(); }},
+    {xPartyButtons.join, offerToJoinParty, [] { return partyRunning() && !insideParty(); }},
     {xPartyButtons.status, offerToLeave},
     {xPartyTime.chatButton, opens<Screen::Chatting>},
 };
 
 }  // namespace
 
-bool mayPlayPang() { return running() && inside() && xPartyTime.secondsLeft > 0; }
+bool mayPlayPang() { return partyRunning() && insideParty() && xPartyTime.secondsLeft > 0; }
 
 void offerToJoinParty() {
     if (!canPay(Currency::Hearts, partyJoinCost())) return;
-    if (!running() || xPartyTime.secondsLeft <= 0) {
+    if (!partyRunning() || xPartyTime.secondsLeft <= 0) {
         showNotice("파티가 종료되어 입장하실수 없습니다.");
         return;
     }

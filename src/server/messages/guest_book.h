@@ -13,13 +13,9 @@ void requestActionList(Route route);
 void buildActionList(Request& request);
 void recvActionList(const Reply& reply);
 
-void buildDelActionList(Request& request);
-void recvDelActionList(const Reply& reply);
-
 void buildGiftPop(Request& request);
 void recvGiftPop(const Reply& reply);
 
 void buildProfileUpLoad(Request& request);
 
 void recvRoseCount(const Reply& reply);
-

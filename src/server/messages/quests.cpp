@@ -85,7 +85,7 @@ void trackMainStep(int step) {
 }
 
 void trackMission(std::string_view action, std::string_view label) {
-    trackContent(action, format("Lv%d%d", xLvUp.celebrated / 10, xLvUp.celebrated % 10), kNoDetail, label);
+    trackContent(action, levelLabel(), kNoDetail, label);
 }
 
 void trackCompletion(const QuestPlace& place) {

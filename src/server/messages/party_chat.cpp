@@ -1,0 +1,92 @@
+#include "server/messages/party_chat.h"
+
+#include "club/inventory.h"
+#include "club/world_map.h"
+#include "runtime/analytics.h"
+#include "runtime/popup.h"
+#include "social/chat.h"
+
+namespace {
+
+constexpr int kBannedLine = 2;
+
+struct XNETUSEREDIT {
+    UserCharacter avatar;
+    AvatarChange change = AvatarChange::Place;
+};
+
+struct XNETDELACTIONLIST {
+    int popupKey = 0;
+};
+
+struct XNETSETCHATTING {
+    Text<256> line;
+};
+
+XNETUSEREDIT xNetUserEdit;
+XNETDELACTIONLIST xNetDelActionList;
+XNETSETCHATTING xNetSetChatting;
+
+Request& addMembership(Request& request) {
+    request.add("userKey", xPlayer.userKey).add("Party_Key", xPartyTime.partyKey);
+    return request.add("Participants_Key", xPartyTime.participantsKey);
+}
+
+void readPhase(const Reply& reply) {
+    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+    if (reply.ok()) xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
+}
+
+}  // namespace
+
+void requestUserEdit(AvatarChange change) {
+    addNetEvent(NetEvent::UserEdit, xNetUserEdit, {userCharacter(xPlayer.mainCharacter), change});
+}
+
+void buildUserEdit(Request& request) {
+    const auto& [avatar, change] = xNetUserEdit;
+    addMembership(request).add("mainCharacter", avatar.key).add("Character_Index", avatar.index);
+    request.add("x", avatar.tile.x).add("y", avatar.tile.y).add("direction", avatar.facing).add("type", change);
+}
+
+void requestDelActionList(int popupKey) { addNetEvent(NetEvent::DelActionList, xNetDelActionList, {popupKey}); }
+
+void buildDelActionList(Request& request) {
+    addMembership(request).add("PopupKey", xNetDelActionList.popupKey);
+    request.add("Party_Grade", xPartyTime.level).add("Concept", xPartyTime.partyConcept);
+}
+
+void recvDelActionList(const Reply& reply) { readPhase(reply); }
+
+void buildPartyTimeFail(Request& request) {
+    request.add("userKey", xPlayer.userKey).add("Party_Key", xPartyTime.partyKey);
+}
+
+void recvPartyTimeFail(const Reply& reply) {
+    xWorldMap.connecting = false;
+    readPhase(reply);
+}
+
+void requestSetChatting(std::string_view line) { addNetEvent(NetEvent::SetChatting, xNetSetChatting, {line}); }
+
+void buildSetChatting(Request& request) { addMembership(request).add("Content", xNetSetChatting.line); }
+
+void recvSetChatting(const Reply& reply) {
+    if (reply.result() == kBannedLine) showBannedWords();
+    if (!reply.ok()) return;
+    xChatting.pollCountdown = 0;
+    setTabjoyEventQV("소셜/유저", "글쓰기", kNoDetail, kNoDetail, "채팅 입력", 1);
+}
+
+void buildChattingList(Request& request) { addMembership(request); }
+
+void recvChattingList(const Reply& reply) {
+    if (!reply.ok()) return;
+    for (const Reply& element : reply.list("ChattingList")) {
+        const int key = element["Chatting_Key"];
+        if (key < xChatting.nextKey) continue;
+        addChatting(element.text("Content"), element.oneOf("Type", ChatType::Notice, ChatType::Talk));
+        if (!onScreen(Screen::Chatting)) addChattingBar(element.text("Content"));
+        xChatting.nextKey = saturatedSum(key, 1);
+    }
+}
