@@ -108,13 +108,13 @@ void photoFrame(Canvas& canvas, Rect rect, Color color) {
     canvas.outlined(rim, shaded(color), kInk, 1.5);
 }
 
-void photoWindow(Canvas& canvas, Rect photo) {
+void photoWindow(Canvas& canvas, Rect photo, Color color) {
     {
         const auto scope = canvas.scope();
         canvas.blend(Blend::Erase);
         canvas.fill(rounded(photo.inset(2), 8), kWhite);
     }
-    photoFrame(canvas, photo.inset(-3));
+    photoFrame(canvas, photo.inset(-3), color);
 }
 
 void titleBar(Canvas& canvas, Rect rect, std::string_view title, Color color) {

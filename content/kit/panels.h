@@ -39,7 +39,7 @@ void selection(Canvas& canvas, Rect rect, Color color = kGold, double radius = 1
 void photoFrame(Canvas& canvas, Rect rect, Color color = kWhite);
 
 // A hole with such a rim, for a photo that is drawn under the picture.
-void photoWindow(Canvas& canvas, Rect photo);
+void photoWindow(Canvas& canvas, Rect photo, Color color = kWhite);
 
 void titleBar(Canvas& canvas, Rect rect, std::string_view title, Color color = kViolet);
 void ribbon(Canvas& canvas, Rect rect, Color color, std::string_view label = {});

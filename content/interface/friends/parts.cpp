@@ -16,13 +16,7 @@ Canvas window(int width, int height, std::string_view title, Color accent, const
 void photoWindow(Canvas& canvas, Point center, int percent, Color color) {
     constexpr double kPhotoSide = 128;
     const double side = kPhotoSide * percent / 100;
-    const Rect photo = Rect::around(center, side, side);
-    {
-        const auto erasing = canvas.scope();
-        canvas.blend(Blend::Erase);
-        canvas.fill(rounded(photo.inset(1.5), 6), kWhite);
-    }
-    photoFrame(canvas, photo.inset(-4), color);
+    photoWindow(canvas, Rect::around(center, side, side), color);
 }
 
 }  // namespace content

@@ -124,9 +124,9 @@ void drawUserCard(const ListRow& at, const FriendEntry& entry, const XUSERDATA& 
     gDrawStringBold(at.x - 81, at.y + kHeaderLine, user.strNickName, Anchor::Left, 22, kWhite, kInk);
     gDrawStringBold(at.x + 118, at.y + kHeaderLine, format("Lv.%d", user.lv), Anchor::Right, 18, kWhite, kInk);
     if (xFriend.tab == FriendView::Acquaintances) drawRank(at, user.rankChange);
-    drawIntimacy(at, user.friendly);
     const UserCharacter character{.index = entry.characterIndex, .dances = entry.dances};
-    drawCardDancer(dancers[at.index], character, at.x - 48, at.y + 172, 80);
+    drawCardDancer(dancers[at.index], character, at.x - 48, at.y + 176, 76);
+    drawIntimacy(at, user.friendly);
 
     const bool editing = xFriend.view == FriendView::Editing;
     if (editing && !isPm(user.userKey)) return drawEditButtons(at, cardButtons[at.slot]);

@@ -25,6 +25,8 @@ auto imgGuestProfile = pictureSet<2>("guestprofile%d.png");
 constexpr int kButtons = 0;
 constexpr int kStayBar = 1;  // its track over its fill
 
+constexpr int kMiddleY = cy + 24;  // clear of the counters that stay on top
+
 // A player's card has their photo and name above the traits.
 struct CardLayout {
     int picture;
@@ -35,10 +37,10 @@ struct CardLayout {
     Point instantEntry;
 };
 
-constexpr CardLayout kUserCard{0, cy - 258, cy - 12, cy + 8, 48, {cx + 300, cy + 232}};
-constexpr CardLayout kPlainCard{1, cy - 183, cy + 26, cy - 100, 62, {cx - 110, cy + 150}};
+constexpr CardLayout kUserCard{0, kMiddleY - 258, kMiddleY - 12, kMiddleY + 8, 48, {cx + 300, kMiddleY + 232}};
+constexpr CardLayout kPlainCard{1, kMiddleY - 183, kMiddleY + 26, kMiddleY - 100, 62, {cx - 110, kMiddleY + 150}};
 
-constexpr Point kPhoto{cx - 313, cy - 123};
+constexpr Point kPhoto{cx - 313, kMiddleY - 123};
 constexpr int kUserTextX = cx - 208;
 constexpr int kTraitNameX = cx - 380;
 constexpr int kTraitValueX = cx - 250;
@@ -53,12 +55,14 @@ bool showsUser() { return xGuestProfile.userKey != kNone; }
 
 void drawUser(const XUSERDATA& user) {
     const std::string style(getStyle(user.sex, user.style));
-    gDrawString(kUserTextX, cy - 184, format("%s %s", style.c_str(), user.strNickName.c_str()), Anchor::Left, 32,
+    gDrawString(kUserTextX, kMiddleY - 184, format("%s %s", style.c_str(), user.strNickName.c_str()), Anchor::Left, 32,
                 kTextBrown);
-    gDrawString(kUserTextX, cy - 140, format("Lv.%d/%d세", user.lv, getAge(user.age)), Anchor::Left, 24);
-    gDrawString(kUserTextX, cy - 104, format("팔로워 %d명", user.followCount), Anchor::Left, 24);
-    drawIconString(Icon::Intimacy, IconSize::Medium, setCommaNum(user.friendly), kUserTextX, cy - 62, Anchor::Left, 24);
-    if (!getIsNpc(user.userKey)) gDrawString(cx + 176, cy - 62, lastLoginText(user.loginTime), Anchor::Right, 22, kTextTan);
+    gDrawString(kUserTextX, kMiddleY - 140, format("Lv.%d/%d세", user.lv, getAge(user.age)), Anchor::Left, 24);
+    gDrawString(kUserTextX, kMiddleY - 104, format("팔로워 %d명", user.followCount), Anchor::Left, 24);
+    drawIconString(Icon::Intimacy, IconSize::Medium, setCommaNum(user.friendly), kUserTextX, kMiddleY - 62,
+                   Anchor::Left, 24);
+    if (!getIsNpc(user.userKey))
+        gDrawString(cx + 176, kMiddleY - 62, lastLoginText(user.loginTime), Anchor::Right, 22, kTextTan);
 
     drawSocialButtons(imgGuestProfile[kButtons], {cx - 306, kUserCard.instantEntry.y});
     if (user.isFriend) return meetTutoGoal(kAddFriendLesson);
@@ -129,7 +133,7 @@ void drawGuestProfile() {
     const CardLayout& layout = showsUser() ? kUserCard : kPlainCard;
     if (!beginProfile({cx + 392, layout.closeY})) return;
     if (showsUser()) drawScaledPhoto(kPhoto.x, kPhoto.y, xGuestProfile.userKey, 130);
-    drawImg(imgGuestProfileBg[layout.picture], cx, cy);
+    drawImg(imgGuestProfileBg[layout.picture], cx, kMiddleY);
     if (showsUser()) drawUser(userOf(xGuestProfile.userKey));
     drawProfileCharacter({cx + 300, layout.stageY});
 
