@@ -74,10 +74,7 @@ void drawRow(const PrivateMessage& message, const ListRow& row) {
     const int x = row.x;
     const int y = row.y;
     RowButtons& buttons = box.buttons[row.slot];
-    {
-        ScopedScale scale(74);
-        drawProfilePhoto(x - 430, y, message.senderKey);
-    }
+    drawScaledPhoto(x - 430, y, message.senderKey, 74);
     drawButton(box.rows[row.slot], imgMessageRow, x, y);
     buttons = {XTOUCH::centered(x + 452, y - 32, 80, 80), kNoTouch};
     if (message.isAnswer()) drawButton(buttons.detail, imgDetailButton, x + 336, y - 32);

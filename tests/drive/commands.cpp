@@ -87,6 +87,14 @@ void until(Player& player, const Line& line) {
     player.waitUntil([&] { return holds(player, line); }, "it does not come true", seconds);
 }
 
+void expectColor(Player& player, const Line& line) {
+    constexpr int kTolerance = 12;
+    const engine::Color shown = player.app().director().screenshot().at(line.integer(0), line.integer(1));
+    const int distance = std::max({std::abs(shown.r - line.integer(2)), std::abs(shown.g - line.integer(3)),
+                                   std::abs(shown.b - line.integer(4))});
+    if (distance > kTolerance) throw Failure(format("it is %d %d %d", shown.r, shown.g, shown.b));
+}
+
 void printTexts(Player& player, const Line&) {
     for (auto [text, box] : player.texts()) {
         std::ranges::replace(text, '\n', '|');
@@ -170,6 +178,7 @@ const std::vector<Command> kCommands{
     {"placed", Observes, "[not] CODE X Y", "checks the item on a cell, with its rotation", checkPlaced},
     {"stored", Observes, "CODE COPIES", "checks the storage", checkStored},
     {"dancing", Observes, "X Y FACING [DANCE]", "checks the stage dancer on a cell (-1: none), and waits for the dance", checkDancer},
+    {"color", Observes, "X Y R G B", "checks that a point of the screen has about this colour", expectColor},
     {"agree", Acts, "", "lets the request queue drain; the five balances equal the backend's",
      [](Player& player, const Line&) { checkBalances(player); }},
     {"state", Observes, "", "prints every key as one line of JSON",

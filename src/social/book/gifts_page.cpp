@@ -45,10 +45,7 @@ void drawAcceptButton(XTOUCH& touch, const MailGift& gift, int x, int y) {
 void drawGiftRow(const MailGift& gift, const ListRow& row) {
     const int x = row.x;
     const int y = row.y;
-    {
-        ScopedScale scale(74);
-        drawProfilePhoto(x - 391, y - 4, gift.senderKey);
-    }
+    drawScaledPhoto(x - 391, y - 4, gift.senderKey, 74);
     drawPacker(kRowFrame, x, y);
     gDrawString(x - 340, y - 46, userOf(gift.senderKey).strNickName, Anchor::Left, 23, kTextTan);
     if (gift.secondsLeft != kNeverExpires) {

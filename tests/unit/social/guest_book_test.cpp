@@ -1,0 +1,123 @@
+#include "social/guest_book.h"
+
+#include "club/inventory.h"
+#include "club/world_map.h"
+#include "manage/interior_shop.h"
+#include "server/messages/posts.h"
+#include "server/messages/private_messages.h"
+#include "social/messages.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+class GuestBookTest : public MessageTest {
+protected:
+    static void answer(const std::string& members) {
+        sendQueued();
+        answerQueued(members);
+    }
+
+    static std::string page(int postKey, const char* ownersAnswer = "-1") {
+        return format(
+            R"("Visitorbook": [{"Visitorbook_Key": %d, "writerKey": 200, "Content": "글", "user_Content": "%s"}])",
+            postKey, ownersAnswer);
+    }
+
+    static void accept(const MailGift& gift, RewardKind kind, int value) {
+        xMail.openedGift = *xMail.gifts.add(gift);
+        receive(Protocol::RecvGift, format(R"("Type": %d, "Value": %d, "key": 55)", toInt(kind), value));
+    }
+};
+
+TEST_F(GuestBookTest, AnAnswerIsARowUnderItsPostAndANewPostIsAnnounced) {
+    requestPosts(kNone);
+    answer(page(9, "답글"));
+    requestPosts(9);
+    answer(page(8));
+    ASSERT_EQ(xMail.posts.size(), 3);
+    EXPECT_TRUE(xMail.posts[1].isReply);
+    EXPECT_EQ(xMail.posts[1].writerKey, kUserKey);
+    EXPECT_TRUE(xMail.newPost.pending);
+}
+
+TEST_F(GuestBookTest, EachPageIsAskedForOnceAsTheEndComesNear) {
+    xMailPaging.follow(kNone, 0, requestPosts);
+    xMailPaging.follow(kNone, 0, requestPosts);
+    EXPECT_EQ(netEventCount(), 1);
+    answer(page(9));
+    xMailPaging.follow(5, 10, requestPosts);
+    EXPECT_EQ(netEventCount(), 0);
+    xMailPaging.follow(6, 10, requestPosts);
+    xMailPaging.follow(9, 10, requestPosts);
+    EXPECT_EQ(netEventCount(), 1);
+    EXPECT_EQ(sendQueued()["LastVisitorbook"], 9);
+}
+
+TEST_F(GuestBookTest, APageFromBeforeTheListWasEmptiedIsDroppedAndSoIsARepeat) {
+    requestPosts(20);
+    forgetPosts();
+    requestPosts(kNone);
+    requestPosts(kNone);
+    for (const int key : {19, 30, 30}) answer(page(key));
+    ASSERT_EQ(xMail.posts.size(), 1);
+    EXPECT_EQ(xMail.posts[0].key, 30);
+}
+
+TEST_F(GuestBookTest, ARereadPostMayHaveBeenDeleted) {
+    xMail.posts.add({.key = 9});
+    requestPostText(0);
+    answer(R"("Content": "전문")");
+    EXPECT_EQ(xMail.posts[0].text, "전문");
+    requestPostText(0);
+    answer(R"("RESULT": 2)");
+    EXPECT_EQ(xMail.posts[0].text, "삭제된 메시지입니다.");
+}
+
+TEST_F(GuestBookTest, AMessageCountsAsAnsweredOnlyOnceTheServerTookTheAnswer) {
+    const PrivateMessage& message = *xMessage.messages.add({.key = 4, .senderKey = 200, .text = "질문"});
+    for (const int result : {2, 0}) {
+        requestSendMessage(200, "답", &message);
+        EXPECT_EQ(sendQueued().text("RContent"), "질문");
+        answerQueued(format(R"("RESULT": %d)", result));
+        EXPECT_EQ(message.answered, result == 0);
+    }
+}
+
+TEST_F(GuestBookTest, TheGiftListDropsWhatHasExpiredOrDoesNotFit) {
+    std::string gifts = R"({"PresentKey": 1, "Time": -5}, {"PresentKey": 2, "PresentType": 13, "giftboxType": 4})";
+    for (int i = 0; i < 600; ++i) gifts += R"(, {"timeLimit": 1})";
+    receive(Protocol::GetGiftList, R"("PresentList": [)" + gifts + "]");
+    EXPECT_EQ(xMail.gifts.size(), 502);
+    EXPECT_EQ(xMail.gifts[0].key, 2);
+    EXPECT_EQ(xMail.gifts[0].box, kNone);
+}
+
+TEST_F(GuestBookTest, AGiftSetsTheBalanceAndOnlyABoxIsOpenedSlowly) {
+    xPlayer.gold = 5000;
+    accept({.key = 1, .box = kNone}, RewardKind::Gold, 1200);
+    EXPECT_EQ(xPlayer.gold, 1200);
+    EXPECT_EQ(xMail.gifts[0].key, kNone);
+    EXPECT_EQ(xMail.openingStep, 175);
+
+    accept({.key = 2, .box = 3}, RewardKind::Interior, 80012);
+    EXPECT_EQ(xMail.openingStep, 0);
+    EXPECT_EQ(getInventoryInteriorHaveNum(80012), 1);
+    EXPECT_EQ(netEventCount(), 0) << "the server must not store the item a second time";
+}
+
+TEST_F(GuestBookTest, ATicketsListedValueDecidesWhatItDrewAndValuesOutOfRangeAreRefused) {
+    accept({.key = 1, .reward = {RewardKind::DrawTicket, 100}}, RewardKind::DrawTicket, 7);
+    EXPECT_EQ(xCashShop, CashShop::Dance);
+    EXPECT_EQ(xInventoryDance[7], 1);
+
+    accept({.key = 2}, RewardKind::Character, 99999);
+    accept({.key = 3}, RewardKind::Interior, 999999);
+    accept({.key = 4}, RewardKind::Song, -1);
+    EXPECT_TRUE(xInventoryCharacter.empty());
+
+    accept({.key = 5, .reward = {RewardKind::DrawTicket, 99}}, RewardKind::DrawTicket, 7);
+    EXPECT_EQ(xCashShop, CashShop::Character);
+    EXPECT_EQ(userCharacter(55).ownerKey, kUserKey);
+}
+
+}  // namespace
