@@ -16,11 +16,6 @@
 #include "server/messages/bonuses.h"
 #include "server/messages/deals.h"
 #include "server/messages/minigames.h"
-#include "server/messages/party_results.h"
-#include "social/invitations.h"
-#include "social/party_rank.h"
-#include "social/party_result.h"
-#include "social/vote.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -54,20 +49,6 @@ void buildDanceBattleGift(Request& request) {}
 void recvDanceBattleGift(const Reply& reply) {}
 void buildSetDeck(Request& request) {}
 void recvGetDecks(const Reply& reply) {}
-
-// server/messages/party_results.h
-void requestPartyResult() {}
-void buildPartyResult(Request& request) {}
-void recvPartyResult(const Reply& reply) {}
-void buildVoteList(Request& request) {}
-void recvVoteList(const Reply& reply) {}
-void buildVote(Request& request) {}
-void buildPartyClear(Request& request) {}
-void buildInvite(Request& request) {}
-void recvInvite(const Reply& reply) {}
-void buildInviteRecv(Request& request) {}
-void recvPartyRank(const Reply& reply) {}
-void recvPartyRankReward(const Reply& reply) {}
 
 // progress/achievements.h
 void googleFeaturedClear(Feat feat, int value) {}
@@ -134,32 +115,6 @@ void drawTutoShow() {}
 void drawTutoKey() {}
 void drawTutoLove(Point at, int frame) {}
 void drawTutoLoveHeart(Point at) {}
-
-// social/invitations.h
-void drawInvite() {}
-void keyInvite(const ScreenTouch& touch) {}
-void invitePictures(bool load) {}
-void drawInviteRecv() {}
-void keyInviteRecv(const ScreenTouch& touch) {}
-void sendInvitation(bool withPush) {}
-void inviteRecvPictures(bool load) {}
-
-// social/party_rank.h
-void initPartyRank() {}
-void drawPartyRankScreen() {}
-void keyPartyRank(const ScreenTouch& touch) {}
-void partyRankPictures(bool load) {}
-
-// social/party_result.h
-void drawPartyResultScreen() {}
-void keyPartyResult(const ScreenTouch& touch) {}
-void partyResultPictures(bool load) {}
-
-// social/vote.h
-void initVote() {}
-void drawVote() {}
-void keyVote(const ScreenTouch& touch) {}
-void votePictures(bool load) {}
 
 // minigames/infinite.h
 void openInfinite() {}

@@ -100,17 +100,6 @@ void claimClearReward(Call& call) {
     sendGift(call, call.user, {rulesOf(call, cleared).clearReward, "파티 클리어 보상"});
 }
 
-void listInvitations(Call& call) {
-    call.reply.setList("InvitationList", call.db.rows(R"(
-        SELECT invitations.id AS InvitationKey, party AS partyKey, ends_at - ?1 AS Time,
-               Party_MasterKey, Party_Grade, rooms.Concept, rooms.Password,
-               sender AS senduserKey, cards.shardingKey, cards.strNickName, photo0
-        FROM invitations JOIN parties ON parties.id = party JOIN rooms ON Party_Key = party
-                         JOIN cards ON userKey = sender
-        WHERE user = ?2 AND NOT seen AND ends_at > ?1 ORDER BY invitations.id DESC)",
-                                                      call.now, call.user));
-}
-
 }  // namespace
 
 std::optional<int> runningPartyOf(World& world, int user) {
@@ -144,7 +133,6 @@ extern const Family kPartyRoomsFamily = {
             {170, renameParty},
             {210, getClubParty},
             {235, claimClearReward},
-            {269, listInvitations},
             {273, searchParty},
         },
 };

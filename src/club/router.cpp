@@ -77,7 +77,7 @@ constexpr ScreenEntry kScreens[] = {
     {Screen::PartyList, initPartyList, drawPartyList, keyPartyList, partyListPictures, kFullScreen, kNoCounters},
     {Screen::PartyEnded, nullptr, nullptr, nullptr, nullptr, kOverFloor, kNoCounters},
     {Screen::PartyResult, nullptr, drawPartyResultScreen, keyPartyResult, partyResultPictures, kOverFloor, kNoCounters},
-    {Screen::Vote, initVote, drawVote, keyVote, votePictures, kOverFloor, kNoCounters},
+    {Screen::Vote, initVote, drawVoteScreen, keyVote, votePictures, kOverFloor, kNoCounters},
     {Screen::TodayBonus, nullptr, drawTodayBonus, keyTodayBonus, todayBonusPictures, kFullScreen, kNoCounters},
     {Screen::LvUp, nullptr, drawLvUp, keyLvUp, lvUpPictures, kOverFloor, kNoCounters},
     {Screen::MiniProfile, initGuestProfile, drawMiniProfile, keyMiniProfile, miniProfilePictures, kOverFloor,

@@ -1,5 +1,7 @@
 #pragma once
 
+// Inviting friends to the running party, and the invitations that the player has received.
+
 #include "club/screen.h"
 #include "runtime/tables/kinds.h"
 #include "social/friends.h"
@@ -16,8 +18,12 @@ struct Invitation {
     Text<64> password;
 };
 
+// The screen's note and the check of the reply count on this many, whatever the tuning table says.
+constexpr int kFreeInvitations = 3;
+
 struct XINVITE {
     List<FriendEntry, kMostFriendRows> candidates;  // the friends but for the operator
+    int pickedKey = 0;                              // whom the popup asks about
 };
 
 inline XINVITE xInvite;
@@ -28,12 +34,20 @@ struct XINVITERECV {
 
 inline XINVITERECV xInviteRecv;
 
+// Opens the popup that asks about the push, or says why the friend cannot be invited.
+void offerInvitation(int userKey);
+// Either answer of that popup.
+void sendInvitation(bool withPush);
+
 void drawInvite();
 void keyInvite(const ScreenTouch& touch);
 void invitePictures(bool load);
+
+// Enters its party, or says why not.
+void acceptInvitation(const Invitation& invitation);
+// Tells the server of the invitations that are read, and drops them.
+void reFreshInviteRecv();
+
 void drawInviteRecv();
 void keyInviteRecv(const ScreenTouch& touch);
-
-// Invites the picked friend, once the popup has asked about the push.
-void sendInvitation(bool withPush);
 void inviteRecvPictures(bool load);

@@ -4,6 +4,12 @@
 
 #include "club/screen.h"
 #include "manage/cards.h"
+#include "runtime/image.h"
+
+inline XIMG imgPartyPointIcon{"partypointicon0.chs"};
+
+constexpr Color kPartyNoteColor{254, 232, 181};
+constexpr Color kPartyPrizeColor{61, 92, 44};
 
 enum class PartyRankPage { Waiting = 0, Ranking = 1, Rewards = 2, Claimed = 3 };
 
@@ -31,6 +37,11 @@ inline XPARTYRANK xPartyRank;
 
 float getPartyRankPer(int rank, int total);
 int getPartyRankGrade(int rank, int total);
+
+void drawPartyGradeIcon(int x, int y, int grade, int percent);
+
+// After their icon, ending at `right`.
+void drawPartyPoints(int right, int y, int points);
 
 // Asks for the ranking.
 void initPartyRank();

@@ -35,6 +35,33 @@ struct XPARTYRANKRESULT {
 inline XPARTYRESULT xPartyResult;
 inline XPARTYRANKRESULT xPartyRankResult;
 
+struct PartyMember;
+
+bool partySucceeded();
+bool hasLuckyDraw();
+
+// The player's places as they count for rewards: none without points.
+int earnedScorePlace();
+int earnedPopularityPlace();
+
+// The gift box that a member gets for a place in either list, or kNone.
+int scoreRewardBox(const PartyMember& member, int place);
+int popularityRewardBox(const PartyMember& member, int place);
+
+// What the player's party points are for: taking part, Pang games, the place by score, and hosting.
+std::array<int, 4> partyPointColumns();
+
+// False, with nothing drawn, for a place that has no medal.
+bool drawPartyMedal(int x, int y, int place);
+
+void drawPartyResultStart();
+void keyPartyResultStart();
+
+// Each turns to its page: the lucky draw, and the lists.
+void initLucky();
+void initPartyResult();
+void drawLucky();
+
 void drawPartyResultScreen();
 void keyPartyResult(const ScreenTouch& touch);
 void partyResultPictures(bool load);

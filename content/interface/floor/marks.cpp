@@ -46,12 +46,13 @@ void drawPhotoFrame(Canvas& canvas, Color color, bool away) {
 void drawPartyGrade(Canvas& cell, int grade) {
     constexpr std::array<Glyph, 4> kShapes{cloverGlyph, medalGlyph, starGlyph, trophyGlyph};
     constexpr std::array kColors{kLime, kMint, kBronze, kSilver, kCyan, kViolet, kPink, kGold};
-    sticker(cell, kShapes[grade / 2], cell.center(), 40, kColors[grade]);
+    sticker(cell, kShapes[grade / 2], cell.center(), cell.width(), kColors[grade]);
 }
 
 void makeFloorMarks() {
     picture("partytimeui0.png", 48, 48,
             [](Canvas& canvas) { glyph(canvas, crownGlyph, canvas.center(), 40, {}, -30); });
+    savePicture("partyrankgradeicon0.chs", grid(1, 8, 80, 80, drawPartyGrade));
     savePicture("partyrankgradeicon1.chs", grid(1, 8, 40, 40, drawPartyGrade));
     frame(4016, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kBlocked); });
     frame(4017, 96, 56, [](Canvas& canvas) { drawTileMark(canvas, kFree); });

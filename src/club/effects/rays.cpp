@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kShownRays = 5;
-constexpr int kRayAtlas = 8;
 constexpr int kFirstRayFrame = 8014;
 constexpr int kLastRayFrame = 8016;
 
@@ -32,7 +31,7 @@ void initCalmRays() { scatter(shownRays(), 2, 200, 400); }
 
 void drawRays(Point at) {
     // Any screen that closes may have freed the atlas.
-    if (xPacker[kRayAtlas].img.width == 0) setPacker(kRayAtlas);
+    if (xPacker[kRaysAtlas.number].img.width == 0) setPacker(kRaysAtlas.number);
     const int ticks = std::exchange(xNewRead.turnedAt, gameCnt) == gameCnt ? 0 : xGame.ticks;
 
     ScopedBlend additive;

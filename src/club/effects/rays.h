@@ -2,7 +2,9 @@
 
 // The turning rays of light behind results and reveals.
 
-#include "runtime/common.h"
+#include "runtime/image.h"
+
+constexpr Atlas kRaysAtlas{8};
 
 struct Ray {
     int speed = 0;  // degrees a tick
