@@ -14,9 +14,6 @@ constexpr int kContentsX = cx - 140;
 constexpr int kContentPitch = 52;
 constexpr Color kNameColor{129, 80, 48};
 
-// The sweet concept shows these after the contents of every box.
-constexpr std::array<Reward, 3> kSweetExtras{{{RewardKind::Hearts}, {RewardKind::Roses}, {RewardKind::Pop}}};
-
 struct XGIFTINFO {
     PartyConcept partyConcept = PartyConcept::Free;
     std::array<int, 10> boxes{};
@@ -25,20 +22,18 @@ struct XGIFTINFO {
 
 XGIFTINFO xGiftInfo;
 XIMG imgGiftInfo{"giftinfo0.chs"};
+XIMG imgSweetTrim{"giftinfo1.chs"};  // three ornaments
 
 void drawBoxRow(int box, int y) {
     drawGiftBox(cx - 340, y, box, IconSize::Medium);
     gDrawString(cx - 300, y, giftData(box).name, Anchor::Left, 20, kNameColor);
 
     int x = kContentsX;
-    const auto drawIcons = [&](std::span<const Reward> rewards) {
-        for (const Reward& reward : rewards) {
-            drawIconGiftType(x, y, reward, IconSize::Medium);
-            x += kContentPitch;
-        }
-    };
-    drawIcons(giftData(box).contents);
-    if (xGiftInfo.partyConcept == PartyConcept::Sweet) drawIcons(kSweetExtras);
+    for (const Reward& reward : giftData(box).contents) {
+        drawIconGiftType(x, y, reward, IconSize::Medium);
+        x += kContentPitch;
+    }
+    if (xGiftInfo.partyConcept == PartyConcept::Sweet) drawImg(imgSweetTrim, x - kContentPitch / 2, y, Anchor::Left);
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ void drawBoxRow(int box, int y) {
 void setGiftInfo(int partyLevel, PartyConcept partyConcept) {
     playState = PlayState::GiftInfo;
     xGiftInfo = {partyConcept, partyData(partyConcept, partyLevel).boxes(), kNoTouch};
-    loadImg(imgGiftInfo);
+    loadPictures({imgGiftInfo, imgSweetTrim});
 }
 
 void drawGiftInfo() {
@@ -61,5 +56,5 @@ void drawGiftInfo() {
 void keyGiftInfo(const ScreenTouch&) {
     if (!pressed(xGiftInfo.close)) return;
     playState = PlayState::None;
-    freeImg(imgGiftInfo);
+    freePictures({imgGiftInfo, imgSweetTrim});
 }

@@ -44,7 +44,12 @@ void drawGiftInfo(Canvas& canvas) {
         canvas.fill(rounded(area, 12), kSand.alpha(row % 2 == 0 ? 0.7 : 0.25));
         tag(canvas, area.inset(8, 7).leftPart(110), kColors[row], kOccasions[row]);
     }
-    text(canvas, "상자를 열면\n이 중 하나가 나와요!", {396, -180}, {.size = 18, .paint = kBrown});
+    text(canvas, "상자에서 이 중 하나가 나와요!", {366, -240}, {.size = 16, .paint = kTan});
+}
+
+void drawSweetOrnament(Canvas& cell, int index) {
+    constexpr std::array kColors{kPink, kMint, kYellow};
+    glyph(cell, sparkleGlyph, cell.center(), 28, kColors[index]);
 }
 
 void makeRewardPictures() {
@@ -55,6 +60,7 @@ void makeRewardPictures() {
                 [&](Canvas& canvas) { drawPackage(canvas, kPackages[package % kPackages.size()]); });
     }
     picture("giftinfo0.chs", 1064, 680, drawGiftInfo);
+    savePicture("giftinfo1.chs", grid(3, 1, 52, 40, drawSweetOrnament));
 }
 
 const Job kJob(makeRewardPictures);
