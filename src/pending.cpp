@@ -1,8 +1,6 @@
 // Functions that are called already and not written yet.
 
 #include "minigames/infinite.h"
-#include "minigames/pang.h"
-#include "minigames/pang_lobby.h"
 #include "progress/achievements.h"
 #include "progress/daily_bonus.h"
 #include "progress/deals.h"
@@ -36,11 +34,6 @@ void recvHotDealBuy(const Reply& reply) {}
 void buildLightPush(Request& request) {}
 
 // server/messages/minigames.h
-void buildResultAction(Request& request) {}
-void recvResultAction(const Reply& reply) {}
-void buildStartAction(Request& request) {}
-void recvStartAction(const Reply& reply) {}
-void buildSetDancePang(Request& request) {}
 void buildSetDanceBattle(Request& request) {}
 void recvSetDanceBattle(const Reply& reply) {}
 void recvGetDanceBattle(const Reply& reply) {}
@@ -122,25 +115,3 @@ void initInfiniteSocialInfo() {}
 void drawInfiniteScreen() {}
 void keyInfiniteScreen(const ScreenTouch& touch) {}
 void infinitePictures(bool load) {}
-
-// minigames/pang.h
-void initPang() {}
-void runPang() {}
-void keyPang(const ScreenTouch& touch) {}
-void pangPictures(bool load) {}
-void pausePang() {}
-
-// minigames/pang_lobby.h
-void openPangLobby(int partnerKey) {}
-void initPangLobby() {}
-void drawPangLobby() {}
-void keyPangLobby(const ScreenTouch& touch) {}
-void pangLobbyPictures(bool load) {}
-void initPangLobbyFriend() {}
-void drawPangLobbyFriend() {}
-void keyPangLobbyFriend(const ScreenTouch& touch) {}
-void pangLobbyFriendPictures(bool load) {}
-void initPangEdit() {}
-void drawPangEdit() {}
-void keyPangEdit(const ScreenTouch& touch) {}
-void pangEditPictures(bool load) {}

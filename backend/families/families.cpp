@@ -27,18 +27,19 @@ extern const Family kEventsFamily;
 extern const Family kPartyStateFamily;
 extern const Family kPartyRoomsFamily;
 extern const Family kPartyTimeFamily;
+extern const Family kPangFamily;
 extern const Family kPartyResultsFamily;
 extern const Family kPartyRankingFamily;
 extern const Family kPartyInvitationsFamily;
 
 const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
-        &kPlatformFamily,   &kUsersFamily,     &kPhotosFamily,       &kAccountFamily,      &kCharactersFamily,
-        &kInventoryFamily,  &kLayoutFamily,    &kStageMusicFamily,   &kMusicFamily,        &kDrawsFamily,
-        &kStorageFamily,    &kGuestsFamily,    &kFriendsFamily,      &kGuestBookFamily,    &kGiftsFamily,
-        &kQuestsFamily,     &kShopFamily,      &kDealsFamily,        &kEventsFamily,       &kPartyStateFamily,
-        &kPartyRoomsFamily, &kPartyTimeFamily, &kPartyResultsFamily, &kPartyRankingFamily, &kPartyInvitationsFamily,
-        &kProductionFamily, &kHelpFamily,      &kRelationsFamily,
+        &kPlatformFamily,         &kUsersFamily,      &kPhotosFamily,     &kAccountFamily,      &kCharactersFamily,
+        &kInventoryFamily,        &kLayoutFamily,     &kStageMusicFamily, &kMusicFamily,        &kDrawsFamily,
+        &kStorageFamily,          &kGuestsFamily,     &kFriendsFamily,    &kGuestBookFamily,    &kGiftsFamily,
+        &kQuestsFamily,           &kShopFamily,       &kDealsFamily,      &kEventsFamily,       &kPartyStateFamily,
+        &kPartyRoomsFamily,       &kPartyTimeFamily,  &kPangFamily,       &kPartyResultsFamily, &kPartyRankingFamily,
+        &kPartyInvitationsFamily, &kProductionFamily, &kHelpFamily,       &kRelationsFamily,
     };
     return all;
 }

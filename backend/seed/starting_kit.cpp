@@ -47,7 +47,6 @@ void giveCharacters(World& world, int user, Sex sex) {
     for (int i = 0; i < kSpareCharacters; ++i) giveFirst([](const Character&) { return true; });
 
     for (const int dance : kSimplestDances) addDance(world, user, dance, kCopiesOfEachDance);
-    setPangDances(world, avatar, kSimplestDances);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "manage/new_marks.h"
+#include "minigames/pang.h"
 #include "progress/quests.h"
 #include "runtime/game.h"
 #include "runtime/pictures.h"
@@ -79,6 +80,13 @@ const std::vector<Key> kKeys{
     {"dances", [](Player&) { return std::reduce(xInventoryDance.begin(), xInventoryDance.end()); }},
     {"marks", countNewMarks},
     {"music", [](Player&) { return isMusicPlaying() ? xSound.music : kNone; }},
+    {"pang", [](Player&) { return toInt(xPang.state); }},
+    {"pang-score", [](Player&) { return xPang.score.withFriends(); }},
+    {"pang-combo", [](Player&) { return xPang.maxCombo; }},
+    {"pang-couple", [](Player&) { return xPang.score.couple; }},
+    {"pang-seconds", [](Player&) { return xPang.secondsLeft; }},
+    {"pang-best", [](Player&) { return std::ranges::max(xSaveGame.pangBestScores); }},
+    {"pang-dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).pangDances[0]; }},
     {"margin", streetMargin},
     {"running", [](Player& player) -> int { return !player.app().director().hasQuit(); }},
 };

@@ -6,6 +6,7 @@
 #include "drive/facilities.h"
 #include "drive/furnishing.h"
 #include "drive/monkey.h"
+#include "drive/pang.h"
 #include "engine/files.h"
 #include "runtime/game.h"
 #include "runtime/popup.h"
@@ -160,6 +161,7 @@ const std::vector<Command> kCommands{
     {"facility", Acts, "FACILITY [N]", "taps one; N counts from 0", tapFacility},
     {"bubble", Acts, "BUBBLE [N]", "waits for such a bubble, and taps it", tapBubble},
     {"bubbles", Observes, "BUBBLE COUNT", "checks how many are shown, half a second later", countBubbles},
+    {"chain", Acts, "[hold|shuffle]", "drags the longest chain of Pang blocks; keeps the finger down, or goes on until a shuffle", dragChain},
     {"monkey", Acts, "N", "random touches, drags, back keys and waits; lists the screens it met",
      [](Player& player, const Line& line) { playMonkey(player, line.integer(0)); }},
     {"stall", Acts, "PROTOCOL", "the backend holds such requests unanswered",

@@ -1,16 +1,8 @@
 #pragma once
 
-// Pang, the dance battle and the infinite stage.
+// The dance battle and the infinite stage.
 
 #include "server/message.h"
-
-void buildResultAction(Request& request);
-void recvResultAction(const Reply& reply);
-
-void buildStartAction(Request& request);
-void recvStartAction(const Reply& reply);
-
-void buildSetDancePang(Request& request);
 
 void buildSetDanceBattle(Request& request);
 void recvSetDanceBattle(const Reply& reply);

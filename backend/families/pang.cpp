@@ -1,0 +1,93 @@
+// Rounds of Pang: paid for at the start, and counted for the party at the end.
+
+#include "backend/families/characters.h"
+#include "backend/families/friends.h"
+#include "backend/families/party_state.h"
+#include "backend/families/wallet.h"
+
+namespace backend {
+namespace {
+
+constexpr Sql kSchema = R"(
+    -- Members who have paid for a round and not yet reported it.
+    CREATE TABLE IF NOT EXISTS pang_rounds (
+        member INTEGER PRIMARY KEY REFERENCES party_members ON DELETE CASCADE
+    );
+)";
+
+enum class Partners { WithSpecial = 0, MembersOnly = 1 };
+enum class Game { Friends = 0, Couple = 1 };
+
+constexpr int kEndedBeforeStart = 3;
+constexpr int kEndedBeforeReport = 2;
+
+constexpr int kPartnerShare = 10;  // the partner is sent one part in so many
+constexpr int kCoupleIntimacy = 1;
+
+void startRound(Call& call) {
+    const Party party = currentParty(call, call.request.integer("Party_Key"), kEndedBeforeStart);
+    require(party.running(), kEndedBeforeStart);
+    const Row member = memberInside(call, party);
+    const bool special = call.request.choice("Type", Partners::MembersOnly) == Partners::WithSpecial;
+    require(!special || member.integer("partner_uses") > 0, kCannotPay);
+    pay(call, {RewardKind::Hearts, rulesOf(call, party).pangHearts});
+
+    call.db.run("INSERT OR IGNORE INTO pang_rounds VALUES (?)", member.integer("id"));
+    call.reply.set(required(call.db.row(R"(
+        UPDATE party_members SET pang_games = pang_games + 1, partner_uses = partner_uses - ? WHERE id = ?
+        RETURNING pang_games AS PangCount, partner_uses AS nikita)",
+                                        special, member.integer("id"))));
+    call.reply.set("Party_achieve", party.phase);
+    describeBalances(call);
+}
+
+// A partner who has left meanwhile gets nothing.
+void rewardPartner(Call& call, const Party& party, int score) {
+    const int partner = call.request.integer("ReceiveuserKey");
+    const bool member = partner != call.user && findMember(call, party.key, partner);
+    if (!member && partner != operatorUser(call)) return;
+    addIntimacy(call, call.user, partner, kCoupleIntimacy);
+    if (member && score >= kPartnerShare) {
+        sendAction(call, party.key, call.user, partner, static_cast<int>(Game::Couple), score / kPartnerShare);
+    }
+}
+
+void countRound(Call& call, Party& party) {
+    const int score = call.request.amount("ActionScore");
+    const std::string line = call.request.text("Content");
+    require(line.starts_with(userRow(call, call.user).text("nickname") + "님이 "));
+    postChat(call, party.key, line);
+    if (call.request.choice("ActionNum", Game::Couple) == Game::Couple) rewardPartner(call, party, score);
+    addPartyScore(call, party, call.user, score);
+}
+
+// A report that is sent again counts once. One that comes too late is no refusal, as it has to tell the party's phase.
+void reportRound(Call& call) {
+    Party party = currentParty(call, call.request.integer("Party_Key"), kEndedBeforeReport);
+    const bool paid =
+        call.db.run("DELETE FROM pang_rounds WHERE member = ?", memberInside(call, party).integer("id")) > 0;
+    if (!party.running()) {
+        call.reply.set("RESULT", kEndedBeforeReport);
+    } else if (paid) {
+        countRound(call, party);
+    }
+    call.reply.set("Party_achieve", party.phase);
+}
+
+// Ownership is not asked for: special dances need no copy, and a sold dance stays in its slot.
+void savePangDances(Call& call) {
+    const int key = call.request.integer("Character_Key");
+    ownedCharacter(call, call.user, key);
+    const PangDances dances = call.request.numbered<std::tuple_size_v<PangDances>>("DancePang");
+    for (const int dance : dances) require(dance == kNoDance || call.tables.dances.has(dance));
+    setPangDances(call, key, dances);
+}
+
+}  // namespace
+
+extern const Family kPangFamily = {
+    .schema = kSchema,
+    .routes = {{122, reportRound}, {139, startRound}, {211, savePangDances}},
+};
+
+}  // namespace backend

@@ -1,0 +1,32 @@
+#pragma once
+
+// The pictures of Pang and of its lobbies. A round also draws those of the lobby from which it was started.
+
+#include "runtime/draw.h"
+
+inline auto imgPang_BG = pictureSet<5>("pang_bg%d.chs");
+inline auto imgPangPause = pictureSet<2>("pangpause%d.png");
+inline auto imgPangAuto = pictureSet<3>("pangauto%d.chs");
+
+inline auto imgPangLobbyBg = pictureSet<2>("panglobbybg%d.chs");  // by mode
+inline auto imgPangLobby = pictureSet<5>("panglobby%d.png");
+inline auto imgPangLobbyFriend = pictureSet<3>("panglobby%d.png", 5);
+inline auto imgPangLobbyPhotoBg = pictureSet<2>("panglobbyphotobg%d.png");
+inline auto imgPangLobbySlot = pictureSet<2>("panglobbyslot%d.png");
+
+// A user's photo in its frame, which is drawn at `percent`; the frame alone for kNone.
+void drawPangPhoto(Point at, int userKey, int percent = 100);
+
+// `grade` + 1 stars from `first` on.
+void drawPangStars(Point first, int grade);
+
+// A character that idles to the beat.
+void drawPangIdler(int character, Point at, int percent);
+
+// A heart in the colour of a block.
+Cutout pangColorHeart(int color);
+
+void drawPangBlock(Point at, int color);
+
+// "댄스시작" ends just before `at`, where the price in hearts begins.
+void drawPangStartCaption(Point at);
