@@ -169,7 +169,15 @@ void seedVisits(World& world) {
     }
 }
 
+// The first lesson has the player tap a helper's photo, with the camera near the operator's ticket booth.
+void helpOperator(World& world) {
+    const int owner = operatorUser(world);
+    const auto booth = world.db.row("SELECT staff FROM items WHERE user = ? AND kind = ?", owner, ItemKind::TicketBooth);
+    addHelpMark(world, owner, usersOf(world, Role::Resident).at(0), HelpKind::Heart, booth.value().integer("staff"));
+}
+
 void seedFriendships(World& world) {
+    helpOperator(world);
     acquaintResidents(world);
     acquaintPlayers(world);
     seedVisits(world);

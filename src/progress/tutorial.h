@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/screen.h"
-#include "runtime/common.h"
+#include "runtime/game.h"
 
 enum class TutoPhase { Entered = 0, Waiting = 1, GoalMet = 2 };
 
@@ -29,6 +29,8 @@ struct Hint {
     Text<256> text;
 };
 
+inline bool isInView(const Hint& hint) { return std::abs(hint.at.x - cx) < cx && std::abs(hint.at.y - cy) < cy; }
+
 // The hints of this frame; any touch dismisses them.
 struct XTUTOSHOW {
     List<Hint, 32> hints;
@@ -49,10 +51,14 @@ inline void meetTutoGoal(int step) {
 
 void prcTuto();
 
+// The first step of the one-time lesson for which a guest is there now.
+std::optional<int> dueGuestLesson();
+
 // A lesson lets only those touches through that hit one of its targets.
 bool tutorialTakesTouch(const ScreenTouch& touch);
 
-// Dims the screen under the hints and targets.
+// Dims the screen under the hints and targets, until a moment after it was last held.
+void holdTutoVeil();
 void drawTutoVeil();
 
 void addTutoShow(Point at, std::string_view text, HintSide side);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kFramesToReadHint = 30;
 constexpr int kTargetSize = 80;
 constexpr int kVeilAlpha = 100;
+constexpr int kVeilTicks = 10;
 constexpr int kFirstLessonEnd = 10;
 
 bool hitsTarget() {
@@ -46,12 +47,9 @@ bool tutorialTakesTouch(const ScreenTouch& touch) {
     return true;
 }
 
+void holdTutoVeil() { xTuto.dimTicks = kVeilTicks; }
+
 void drawTutoVeil() {
     xTuto.dimTicks = veilLifted() ? 0 : std::max(xTuto.dimTicks - 1, 0);
     if (xTuto.dimTicks > 0) fillScreen(kBlack, kVeilAlpha);
-}
-
-int tutoBounce() {
-    constexpr std::array kBounce{0, 0, 1, 3, 6, 14, 40, 46, 49, 50, 50, 50, 49, 47, 45, 41, 35, 25, 11, 2, 0};
-    return kBounce[prcCnt % kBounce.size()];
 }

@@ -10,6 +10,7 @@
 #include "manage/new_marks.h"
 #include "minigames/pang.h"
 #include "progress/quests.h"
+#include "progress/tutorial.h"
 #include "runtime/game.h"
 #include "runtime/pictures.h"
 #include "runtime/popup.h"
@@ -71,6 +72,7 @@ const std::vector<Key> kKeys{
     {"guests", [](Player&) { return xWorldMap.guestCount; }},
     {"excitement", [](Player&) { return static_cast<int>(xWorldMap.excitement.total); }},
     {"quest", [](Player&) { return xQuest.lines[kMainLine].step; }},
+    {"step", [](Player&) { return xTuto.active ? xTuto.step : kNone; }},
     {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
     {"avatar", [](Player&) { return xShopNpc[kOwnerSlot].face.id; }},
     {"dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).dances[0]; }},

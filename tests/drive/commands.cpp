@@ -5,6 +5,7 @@
 #include "drive/entering.h"
 #include "drive/facilities.h"
 #include "drive/furnishing.h"
+#include "drive/lessons.h"
 #include "drive/monkey.h"
 #include "drive/pang.h"
 #include "engine/files.h"
@@ -125,7 +126,7 @@ const std::vector<Command> kCommands{
     {"launch", Starts, "[ACCOUNT]", "starts the game and stops at its first frame",
      [](Player& player, const Line&) { player.runFrames(1); }},
     {"enter", Starts, "ACCOUNT", "starts it, signs in, closes the entry pop-ups and stops on the club floor",
-     [](Player& player, const Line&) { enterClub(player); }},
+     [](Player& player, const Line&) { signIn(player); forgoGuestLessons(); enterClub(player); }},
     {"restart", Starts, "", "enters again with the same account",
      [](Player& player, const Line&) { enterClub(player); }},
     {"update", Acts, "", "after a first launch: goes on through the resource update to the terms",
@@ -162,6 +163,10 @@ const std::vector<Command> kCommands{
     {"bubble", Acts, "BUBBLE [N]", "waits for such a bubble, and taps it", tapBubble},
     {"bubbles", Observes, "BUBBLE COUNT", "checks how many are shown, half a second later", countBubbles},
     {"chain", Acts, "[hold|shuffle]", "drags the longest chain of Pang blocks; keeps the finger down, or goes on until a shuffle", dragChain},
+    {"lesson", Acts, "N [STEP]", "follows that lesson's dialogs, hints and targets to its end, or up to one of its steps", followLesson},
+    {"unlearn", Acts, "N", "waits for the guest of the one-time lesson N (100 to 104), and lets that start", awaitGuestLesson},
+    {"settle", Acts, "", "reads dialogs and closes what opens by itself, until the floor is free or a lesson runs",
+     [](Player& player, const Line&) { settle(player); }},
     {"monkey", Acts, "N", "random touches, drags, back keys and waits; lists the screens it met",
      [](Player& player, const Line& line) { playMonkey(player, line.integer(0)); }},
     {"stall", Acts, "PROTOCOL", "the backend holds such requests unanswered",

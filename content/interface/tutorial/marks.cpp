@@ -9,7 +9,7 @@ void makePointingHands() {
     constexpr std::array kDegrees{225, 135, 45, 315};
     for (int i = 0; i < 4; ++i) {
         Canvas hand(120, 120);
-        glyph(hand, handGlyph, hand.center(), 92, {}, kDegrees[i]);
+        glyph(hand, handGlyph, hand.center(), 78, {}, kDegrees[i]);
         Canvas glowing = hand.silhouette(kGold, 3);
         glowing.blur(6);
         glowing.draw(hand, {0, 0});
@@ -27,15 +27,23 @@ void drawHintBubble(Canvas& canvas) {
 
 // Its middle stays nearly clear, for what it marks.
 void drawTargetGlow(Canvas& canvas) {
-    canvas.fill(circle(canvas.center(), 48), radial(canvas.center(), 48, kWhite.alpha(0.12), kYellow.alpha(0.35)));
+    canvas.fill(circle(canvas.center(), 48), radial(canvas.center(), 48, kWhite.alpha(0.2), kYellow.alpha(0.35)));
     neonTube(canvas, circle(canvas.center(), 50), kGold, 4);
+}
+
+Canvas coupleHeart() {
+    Canvas canvas(260, 240);
+    const Path shape = heart(canvas.center(), 220);
+    canvas.fill(shape, downward(kPink.lighter(0.45).alpha(0.8), kPink.alpha(0.8)));
+    neonTube(canvas, shape, kPink, 5);
+    return canvas;
 }
 
 void makeLessonMarks() {
     makePointingHands();
     picture("tutoinfo4.png", 720, 140, drawHintBubble);
     picture("tutoinfo5.png", 140, 140, drawTargetGlow);
-    savePicture("tutoinfo6.png", glyphPicture(heartGlyph, 64, kPink));
+    savePicture("tutoinfo6.png", coupleHeart());
 }
 
 const Job kJob(makeLessonMarks);

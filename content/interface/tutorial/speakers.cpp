@@ -8,14 +8,14 @@ namespace {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 450;
-constexpr double kScale = 2.9;
-constexpr Point kFeet{kWidth / 2, kHeight + 50};
+constexpr double kScale = 2.8;
+constexpr Point kFeet{kWidth / 2, kHeight + 56};
 
 struct Speaker {
     Look look;
     std::string_view motion;
-    Expression expression;
     Color rim;
+    bool looksRight;
 };
 
 constexpr Look kZud{.female = true,
@@ -53,13 +53,13 @@ constexpr Look kStranger{.grade = 3,
                          .top = Top::Suit,
                          .wings = Wings::Cape};
 
-constexpr std::array kSpeakers{Speaker{kZud, "wave", Expression::Normal, kPink},
-                               Speaker{kStranger, "stand", Expression::Normal, kCyan}};
+constexpr std::array kSpeakers{Speaker{kZud, "wave", kPink, true},
+                               Speaker{kStranger, "stand", kCyan, false}};
 
 void makePortrait(const std::string& name, const Speaker& speaker, View view) {
     Canvas figure(kWidth, kHeight);
     drawFigure(figure, speaker.look, motion(speaker.motion).poster, kFeet,
-               {.scale = kScale, .expression = speaker.expression, .view = view, .shadow = false});
+               {.scale = kScale, .view = view, .mirrored = speaker.looksRight, .shadow = false});
     Canvas portrait = figure.silhouette(speaker.rim, 6);
     portrait.blur(10);
     portrait.draw(figure.silhouette(kWhite, 3), {});

@@ -22,9 +22,10 @@ struct Lover {
     int characterIndex;
     Tile fromMiddle;
     Point offset;
+    Facing facing;
 };
 
-constexpr Lover kCouple[] = {{300, {-5, 7}, {6, -3}}, {204, {-6, 7}, {-6, 3}}};
+constexpr Lover kCouple[] = {{300, {-5, 7}, {6, -3}, Facing::UpRight}, {204, {-6, 7}, {-6, 3}, Facing::DownLeft}};
 
 void startWandering(XSHOPNPC& guest, Facing facing) {
     guest.tile = setRandomPos();
@@ -50,6 +51,7 @@ void makeTutorialCouple() {
         guest->mood = Mood::InLove;
         guest->tile = floorOrigin() + Tile{xMap.w / 2, xMap.h / 2} + lover.fromMiddle;
         guest->offset = lover.offset;
+        faceTowards(*guest, lover.facing);
         guest->timer = ranDom(0, 10);
     }
 }

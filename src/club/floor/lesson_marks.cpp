@@ -6,6 +6,7 @@
 #include "club/world_map.h"
 #include "manage/stage_edit.h"
 #include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
 #include "runtime/draw.h"
 #include "runtime/pictures.h"
 #include "runtime/tables/characters.h"
@@ -15,13 +16,6 @@ namespace {
 
 // A lesson about a guest has three steps: the guest is shown, is to be dragged, and shows how that went.
 enum class LessonStep { Notice = 0, Drag = 1, Outcome = 2 };
-
-constexpr int kChairLesson = 100000;
-constexpr int kDrinkLesson = 101000;
-constexpr int kFriendLesson = 102000;
-constexpr int kDateLesson = 103000;
-constexpr int kRiotLesson = 104000;
-constexpr int kSpecialGuestLesson = 105000;
 
 struct GuestLesson {
     int firstStep;
@@ -65,6 +59,7 @@ constexpr GuestLesson kGuestLessons[] = {
 // clang-format on
 
 constexpr int kBodyRise = 50;  // from a character's point to its middle
+constexpr int kDancerRise = 30;  // a dancer is raised by the stage, and the area that takes a tap is not
 
 bool atLessonStep(int lesson, LessonStep step) { return atTutoStep(lesson + toInt(step)); }
 
@@ -130,10 +125,9 @@ bool suitsLiftedGuest(const XSHOPNPC& npc) {
     return lifted && (characterData(npc.face.id).gender == characterData(lifted->face.id).gender) == wantsFriend;
 }
 
-// The couple of the first lesson stands beside the middle of the floor.
-bool isOfCouple(const XSHOPNPC& npc, int tilesFromMiddle) {
-    const Tile place = floorOrigin() + Tile{xMap.w / 2 - tilesFromMiddle, xMap.h / 2};
-    return xTuto.step >= 3 && xTuto.step <= 7 && npc.tile == place;
+bool isOfCouple(const XSHOPNPC& npc, Gender gender) {
+    return xTuto.step >= 3 && xTuto.step <= 7 && npc.type == NpcType::Guest && npc.state == NpcState::TutorialCouple &&
+           npc.gender == gender;
 }
 
 void markFacility(int step, Point at) {
@@ -143,18 +137,18 @@ void markFacility(int step, Point at) {
 }  // namespace
 
 void drawLessonMarksBehind(const XSHOPNPC& npc, Point at) {
-    if (xTuto.active && isOfCouple(npc, 2)) drawTutoLove({at.x - 22, at.y - 30}, prcCnt);
+    if (xTuto.active && isOfCouple(npc, Gender::Male)) drawTutoLove({at.x - 22, at.y - 30}, prcCnt);
 }
 
 void drawLessonMarks(XSHOPNPC& npc, Point at) {
     if (!xTuto.active) return;
-    if (isOfCouple(npc, 1)) drawTutoLoveHeart({at.x + 16, at.y - 130});
+    if (isOfCouple(npc, Gender::Female)) drawTutoLoveHeart({at.x + 16, at.y - 130});
 
     const bool picksDancer = onScreen(Screen::StageEdit) && xStageEdit.chosenKey == kNone;
-    if (atTutoStep(28000) && picksDancer && npc.type == NpcType::Dancer) addTarget(at, 80, kNoHint);
+    if (atTutoStep(28000) && picksDancer && npc.type == NpcType::Dancer) addTarget(at, kDancerRise, kNoHint);
 
     for (const GuestLesson& lesson : kGuestLessons) markLessonGuest(npc, at, lesson);
-    if (atTutoStep(kSpecialGuestLesson) && npc.type == NpcType::Guest && npc.slot == xTuto.param) {
+    if (atTutoStep(kMoodLesson) && npc.type == NpcType::Guest && npc.slot == xTuto.param) {
         holdState(npc);
         addTarget(at, kBodyRise, kNoHint);
     }

@@ -1,0 +1,144 @@
+#include "drive/lessons.h"
+
+#include "club/characters/guest_drag.h"
+#include "club/world_map.h"
+#include "drive/crowd.h"
+#include "progress/dialog.h"
+#include "progress/quest_hud.h"
+#include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
+#include "runtime/game.h"
+#include "runtime/popup.h"
+#include "runtime/save.h"
+#include "runtime/web_page.h"
+
+namespace drive {
+namespace {
+
+constexpr double kGlanceSeconds = 0.2;
+constexpr double kSlideSeconds = 0.6;  // what a touch opens is at rest by then
+constexpr int kMostGlancesAtStep = 150;
+constexpr int kQuietGlances = 3;
+constexpr double kGuestPatienceSeconds = 1200;
+constexpr int kPan = 200;
+
+constexpr std::array kUnaskedScreens{Screen::TodayBonus, Screen::EventTodayBonus, Screen::LvUp,
+                                     Screen::FameUp,     Screen::InviteRecv,      Screen::PartyResult};
+
+// No lesson tells how to close a profile card, or what a tap has opened that was meant for somebody walking by.
+bool hasStrayed() {
+    constexpr std::array kWalkingTargetSteps{16003, 16004, 23006, kMoodLesson};
+    return onScreen(Screen::MiniProfile) || onScreen(Screen::GuestProfile) ||
+           (!onScreen(Screen::Floor) && contains(kWalkingTargetSteps, xTuto.step));
+}
+
+bool isBusy() { return xLoading.state != GameState::Club || onScreen(Screen::SubLoading) || xWorldMap.connecting; }
+
+// Deals with whatever asks for an answer; false when nothing does.
+bool attendToModal(Player& player) {
+    player.refuseFatalPopup();
+    if (player.app().host().showsDialog() || xWebView.open) {
+        player.pressKey(engine::Key::Back);
+    } else if (isPopupOpen()) {
+        player.answer(true);
+    } else if (playState == PlayState::Dialog) {
+        if (xDialog.state == DialogState::Shown) player.tap({cx, cy});
+    } else if (playState == PlayState::QuestResult) {
+        player.tap(xQuestResult.confirm.center());
+    } else if (playState != PlayState::None || contains(kUnaskedScreens, xWorldMap.screen)) {
+        if (xBackKey.target.x != kNoTouch.x) player.tap(xBackKey.target.center());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void panTowards(Player& player, Point target) {
+    std::printf("step %d: panning to %d %d\n", xTuto.step, target.x, target.y);
+    player.drag({{cx, cy}, {cx - std::clamp(target.x - cx, -kPan, kPan), cy - std::clamp(target.y - cy, -kPan, kPan)}});
+}
+
+// The one that is explained, or else the one on top.
+void tapTarget(Player& player) {
+    std::vector<Hint> targets;
+    std::ranges::copy_if(xTutoKey, std::back_inserter(targets), isInView);
+    if (targets.empty()) return panTowards(player, xTutoKey[0].at);
+    const auto explained =
+        std::find_if(targets.rbegin(), targets.rend(), [](const Hint& target) { return target.text.view() != kNoHint; });
+    const Point at = (explained == targets.rend() ? targets.back() : *explained).at;
+    std::printf("step %d: tapping %d %d on screen %d\n", xTuto.step, at.x, at.y, toInt(xWorldMap.screen));
+    player.tap(at);
+    player.wait(kSlideSeconds);
+}
+
+// Where the bubble of this step says that a guest is to be dragged.
+std::optional<std::string> wantedPlace() {
+    constexpr std::array kPlaces{"chair", "bar", "friend", "date", "street"};
+    const int lesson = (xTuto.step - kChairLesson) / kStepsPerLesson;
+    if (xTuto.step < kChairLesson || !inRange(lesson, kPlaces)) return std::nullopt;
+    return kPlaces[lesson];
+}
+
+void dragGuest(Player& player, const std::string& place) {
+    if (!isInView(xTutoKey[0])) return panTowards(player, xTutoKey[0].at);
+    player.press(xTutoKey[0].at);
+    player.wait(kSlideSeconds);
+    if (xDragAndDropNpc.phase == DragPhase::Dragging) carryGuest(player, {.arguments = {{place}}});
+    player.release();
+}
+
+void glance(Player& player) {
+    player.wait(kGlanceSeconds);
+    if (isBusy() || attendToModal(player)) return;
+    if (!xTutoShow.hints.empty()) {
+        player.tap({cx, cy});
+    } else if (const auto place = wantedPlace(); place && !xTutoKey.empty()) {
+        dragGuest(player, *place);
+    } else if (!xTutoKey.empty()) {
+        tapTarget(player);
+    } else if (hasStrayed()) {
+        player.pressKey(engine::Key::Back);
+    }
+}
+
+void followUntil(Player& player, const std::function<bool()>& done) {
+    for (int glances = 0, step = xTuto.step; !done(); ++glances) {
+        if (std::exchange(step, xTuto.step) != xTuto.step) glances = 0;
+        if (glances == kMostGlancesAtStep) throw Failure("the lesson does not go on");
+        glance(player);
+    }
+}
+
+}  // namespace
+
+void followLesson(Player& player, const Line& line) {
+    const int first = line.integer(0) * kStepsPerLesson;
+    const auto runs = [first] { return xTuto.active && xTuto.step >= first && xTuto.step < first + kStepsPerLesson; };
+    if (!xTuto.active) settle(player);
+    if (!runs()) throw Failure("that lesson does not run");
+    const int last = first + (line.count() > 1 ? line.integer(1) : kStepsPerLesson);
+    followUntil(player, [&] { return !runs() || xTuto.step >= last; });
+}
+
+void settle(Player& player) {
+    for (int glances = 0, quiet = 0; !xTuto.active && quiet < kQuietGlances; ++glances) {
+        if (glances == kMostGlancesAtStep) throw Failure("the game does not come to rest");
+        quiet = isBusy() || attendToModal(player) ? 0 : quiet + 1;
+        player.wait(kGlanceSeconds);
+    }
+}
+
+void awaitGuestLesson(Player& player, const Line& line) {
+    forgoGuestLessons();
+    player.waitUntil([&] { return dueGuestLesson() == line.integer(0) * kStepsPerLesson; }, "no such guest is seen",
+                     kGuestPatienceSeconds);
+    xSaveGame.tutorialFlags = {};
+    player.runFrames(2);
+}
+
+void forgoGuestLessons() {
+    xSaveGame.tutorialFlags[kGuestLessonFlag] = 1;
+    gameSave(SaveSlot::Game);
+}
+
+}  // namespace drive

@@ -1,0 +1,158 @@
+#include "progress/tutorial.h"
+
+
+
+#include "club/characters/npc.h"
+#include "club/world_map.h"
+#include "progress/dialog.h"
+#include "progress/quests.h"
+#include "progress/tutorial_steps.h"
+#include "engine/node.h"
+#include "runtime/save.h"
+#include "runtime/text.h"
+#include "support/engine_fixture.h"
+#include "support/real_tables.h"
+
+namespace {
+
+class TutorialTest : public EngineTest {
+protected:
+    TutorialTest() {
+        support::loadRealTables();
+        xGame.layer = &director.runningScene();
+        xGame.ticks = 1;
+        xWorldMap.ticksSinceEntry = 100;
+    }
+
+    static void runDialog(int ticks) {
+        for (int i = 0; i < ticks; ++i) drawDialog();
+    }
+
+    // Returns how many taps that took.
+    static int readDialog() {
+        runDialog(50);
+        int taps = 0;
+        for (; xDialog.state == DialogState::Shown; ++taps) keyDialog({TouchEvent::Release});
+        return taps;
+    }
+
+    static void runLessonAt(int step) { xTuto = {.active = true, .step = step}; }
+
+    // Whatever each step waits for is reported.
+    static void passSteps(int count) {
+        for (int i = 0; i < count; ++i) {
+            xTuto.phase = TutoPhase::GoalMet;
+            prcTuto();
+        }
+    }
+
+    XQUESTLINE& main = xQuest.lines[kMainLine];
+};
+
+TEST_F(TutorialTest, EveryDialogOfEveryLessonExistsAndFitsItsBar) {
+    constexpr int kRoom = lcdW - 185;
+    for (int id = 0; id <= 40; ++id) {
+        SCOPED_TRACE(id);
+        playState = PlayState::None;
+        setDialogTuto(id);
+        ASSERT_EQ(playState, PlayState::Dialog);
+        for (int page = 0; page < xDialogData.pageCount; ++page) {
+            EXPECT_LT(getLabelWidth(dialogPageData(page).text.view(), 30), kRoom);
+        }
+    }
+}
+
+TEST_F(TutorialTest, APageIsReadTwoLinesAtATimeOnceTheBarsAreIn) {
+    setDialogStory(0, kMainLine, 22);
+    ASSERT_EQ(xDialogData.pageCount, 2);
+    xDialogData.pages[1].text = " 하나\n  둘\n셋";
+    runDialog(49);
+    keyDialog({TouchEvent::Release});
+    EXPECT_EQ(xDialog.page, 0);
+
+    EXPECT_EQ(readDialog(), 3);
+    ASSERT_EQ(xDialog.lines.size(), 3);
+    EXPECT_EQ(xDialog.lines[1].view(), "둘");
+}
+
+TEST_F(TutorialTest, EveryDialogTakesAsLongToClose) {
+    for (const int id : {0, 1}) {
+        setDialogStory(id, kMainLine, 0);
+        readDialog();
+        runDialog(50);
+        EXPECT_EQ(playState, PlayState::Dialog);
+        runDialog(1);
+        EXPECT_EQ(playState, PlayState::None);
+    }
+}
+
+TEST_F(TutorialTest, OnlyALessonsOwnDialogMeetsItsGoalAndAMissingOneDoesAtOnce) {
+    xTuto = {.active = true, .phase = TutoPhase::Waiting};
+    setDialogStory(0, kMainLine, 0);
+    readDialog();
+    EXPECT_EQ(xTuto.phase, TutoPhase::Waiting);
+
+    playState = PlayState::None;
+    setDialogTuto(999);
+    EXPECT_EQ(playState, PlayState::None);
+    EXPECT_EQ(xTuto.phase, TutoPhase::GoalMet);
+}
+
+TEST_F(TutorialTest, ALessonStartsWithItsOpenQuestButNotOverTheAttendanceScreens) {
+    main = {.step = 38};
+    prcTuto();
+    EXPECT_FALSE(xTuto.active);
+
+    main.state = QuestState::New;
+    for (const Screen screen : {Screen::TodayBonus, Screen::EventTodayBonus}) {
+        xWorldMap.screen = screen;
+        prcTuto();
+        EXPECT_FALSE(xTuto.active);
+    }
+    xWorldMap.screen = Screen::Floor;
+    prcTuto();
+    EXPECT_TRUE(atTutoStep(26000));
+    EXPECT_EQ(playState, PlayState::Dialog);
+}
+
+TEST_F(TutorialTest, AGuestLessonCollectsNothingWhileTheMainLineIsClosed) {
+    main = {.step = 151};
+    xQuest.lines[1].state = QuestState::Running;
+    xQuest.shown.add(1);
+    runLessonAt(kDrinkLesson);
+    prcTuto();
+    EXPECT_EQ(playState, PlayState::None);
+    EXPECT_EQ(xQuest.lines[1].step, 0);
+}
+
+TEST_F(TutorialTest, OnlyOneGuestLessonEverStartsAndTheCardFollowsUnlessTheGuestIsGone) {
+    xShopNpc[1].state = NpcState::WantsDate;
+    xShopNpc[2].state = NpcState::WantsDrink;
+    prcTuto();
+    ASSERT_TRUE(atTutoStep(kDrinkLesson));
+    xTuto.guestThrownOut = true;
+    passSteps(3);
+    prcTuto();
+    EXPECT_FALSE(xTuto.active);
+
+    xSaveGame = {};
+    gameLoad(SaveSlot::Game);
+    prcTuto();
+    EXPECT_FALSE(xTuto.active);
+
+    for (const auto& [lesson, cardFollows] : {std::pair{kRiotLesson, false}, {kDateLesson, true}, {kChairLesson, false}}) {
+        runLessonAt(lesson);
+        passSteps(3);
+        EXPECT_EQ(atTutoStep(kMoodLesson), cardFollows) << lesson;
+    }
+}
+
+TEST_F(TutorialTest, AGuestLessonLetsGoOfAPlayerWhoLeavesTheFloor) {
+    runLessonAt(kChairLesson);
+    xTuto.param = kNone;
+    xWorldMap.screen = Screen::Friends;
+    for (int tick = 0; tick < 5; ++tick) prcTuto();
+    EXPECT_FALSE(xTuto.active);
+}
+
+}  // namespace
