@@ -4,13 +4,11 @@
 #include "progress/achievements.h"
 #include "progress/daily_bonus.h"
 #include "progress/deals.h"
-#include "progress/dialog.h"
 #include "progress/event_popups.h"
 #include "progress/hot_time.h"
 #include "progress/levels.h"
 #include "progress/options.h"
 #include "progress/system_notice.h"
-#include "progress/tutorial.h"
 #include "server/messages/bonuses.h"
 #include "server/messages/deals.h"
 #include "server/messages/minigames.h"
@@ -66,12 +64,6 @@ void prePayPictures(bool load) {}
 int hotDealPrice() { return {}; }
 void buyHotDeal() {}
 
-// progress/dialog.h
-void setDialogStory(int id, int questLine, int questStep) {}
-void drawNpc(int x, int y, int speaker, bool front) {}
-void drawDialog() {}
-void keyDialog(const ScreenTouch& touch) {}
-
 // progress/event_popups.h
 void prcPopupEvent() {}
 void drawPopupEvent() {}
@@ -99,15 +91,6 @@ void optionPictures(bool load) {}
 
 // progress/system_notice.h
 void drawSystemNotice() {}
-
-// progress/tutorial.h
-void prcTuto() {}
-void addTutoShow(Point at, std::string_view text, HintSide side) {}
-void addTutoKey(Point at, std::string_view text, HintSide side) {}
-void drawTutoShow() {}
-void drawTutoKey() {}
-void drawTutoLove(Point at, int frame) {}
-void drawTutoLoveHeart(Point at) {}
 
 // minigames/infinite.h
 void openInfinite() {}
