@@ -21,6 +21,7 @@ constexpr int kActionsForFirstTarget = 8;
 constexpr int kCoupleAction = 1;
 
 constexpr int kEnoughTimeLeft = 150;  // seconds, to walk in and play a game
+constexpr int kElbowRoom = 3;         // tiles
 
 // One party of a round. The last is listed first.
 struct Plan {
@@ -75,7 +76,7 @@ Stand freeStand(World& world, const Party& party) {
     for (int i = 0; i < size * size; ++i) {
         const int x = i % size;
         const int y = i / size;
-        const bool spaced = (x - middle) % 2 == 0 && (y - middle) % 2 == 0;
+        const bool spaced = (x - middle) % kElbowRoom == 0 && (y - middle) % kElbowRoom == 0;
         const int cost = (x - middle) * (x - middle) + (y - middle) * (y - middle) + (spaced ? 0 : size * size);
         if (cost < best.first && !taken.contains({x, y})) best = {cost, {x, y, x > y}};
     }

@@ -116,12 +116,12 @@ void drawLevelCard(Canvas& canvas) {
 
 void drawCardButton(Canvas& cell, int claims) {
     button(cell, cell.bounds(), claims ? kActionColor : kConfirmColor, claims ? "보상받기" : "");
-    if (!claims) caption(cell, "개설", {54, 31}, 28, kConfirmColor.darker(0.65));
+    if (!claims) caption(cell, "개설", {150, 31}, 28, kConfirmColor.darker(0.65));
 }
 
 void drawCardCover(Canvas& canvas) {
-    canvas.fill(rounded(kCard, 16), kMidnight.alpha(0.8));
-    sticker(canvas, lockGlyph, {0, -74}, 84);
+    canvas.fill(rounded(kCard, 16), kMidnight.alpha(0.84));
+    sticker(canvas, lockGlyph, {0, -84}, 76);
 }
 
 void drawCardMark(Canvas& cell, int index) {

@@ -19,9 +19,6 @@ void buildVote(Request& request);
 
 void buildPartyClear(Request& request);
 
-void buildPartyClearGift(Request& request);
-void recvPartyClearGift(const Reply& reply);
-
 void recvInviteList(const Reply& reply);
 
 // `count` includes this invitation. Its price has been paid.

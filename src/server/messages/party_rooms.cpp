@@ -5,7 +5,6 @@
 #include "club/world_map.h"
 #include "runtime/popup.h"
 #include "runtime/push.h"
-#include "server/messages/party_results.h"
 #include "social/party_rooms.h"
 
 namespace {

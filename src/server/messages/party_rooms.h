@@ -45,3 +45,5 @@ void recvPartySearch(const Reply& reply);
 
 // Claims the reward for the level of that concept that the player has cleared last.
 void requestPartyClearGift(PartyConcept partyConcept);
+void buildPartyClearGift(Request& request);
+void recvPartyClearGift(const Reply& reply);

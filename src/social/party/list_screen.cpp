@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr Color kHostColor{112, 74, 190};
+
 constexpr int kHeaderY = 44;
 constexpr XTOUCH kRowsArea{0, 96, lcdW, 624};
 constexpr ListLayout kRows{.x = cx, .y = 158, .itemSize = 124, .visible = 5};
@@ -67,14 +69,14 @@ void drawHost(const XPARTYSLOT& room, int y) {
         drawFameGradeIcon(cx - 436, y - 24, host.famous2);
     }
     drawIcon(cx - 398, y - 24, host.sex == Sex::Female ? Icon::Female : Icon::Male, IconSize::Small);
-    gDrawString(cx - 376, y - 24, host.strNickName.str() + "님의 파티", Anchor::Left, 24, kTextTan);
+    gDrawString(cx - 376, y - 24, host.strNickName.str() + "님의 파티", Anchor::Left, 24, kHostColor);
     gDrawString(cx - 452, y + 22, room.name, Anchor::Left, 28, kTextBrown);
 }
 
 void drawProgress(const XPARTYSLOT& room, int y) {
     const int target = partyData(room.partyConcept, room.level).targetScore;
     drawImg(whole(imgPartyConcept).cell(toInt(room.partyConcept), kPartyConceptCount, 0, 2), cx + 20, y - 4);
-    gDrawStringBold(cx + 42, y + 22, format("%d", room.level + 1), Anchor::Center, 26, kWhite, kTextBrown);
+    gDrawStringBold(cx + 42, y + 22, format("%d", room.level + 1), Anchor::Center, 26, kWhite, kBlack);
 
     const std::string members = room.waitingMembers > 0
                                     ? format("%d/%d (대기 %d)", room.activeMembers, room.capacity, room.waitingMembers)

@@ -104,7 +104,7 @@ void drawCard(const ListRow& card) {
     const std::string obstacle = obstacleTo(level, rules);
     if (!obstacle.empty()) {
         drawImg(imgCardCover, x, y);
-        gDrawString(x, y + 10, obstacle, Anchor::Center, 26, kWhite);
+        gDrawString(x, y - 6, obstacle, Anchor::Center, 26, kWhite);
     }
     gDrawString(x, y - 169, format("파티 Lv.%d", level + 1), Anchor::Center, 28,
                 obstacle.empty() ? kTextBrown : kWhite);

@@ -1,0 +1,196 @@
+#include "club/counters.h"
+#include "club/world_map.h"
+#include "runtime/game.h"
+#include "server/messages/party_rooms.h"
+#include "social/chat.h"
+#include "social/party_result.h"
+#include "social/party_rooms.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PartyTest : public MessageTest {
+protected:
+    static constexpr int kParty = 7;
+
+    PartyTest() {
+        xPartyData[0][0] = {.targetScore = 1500, .seconds = 180, .openHearts = 3, .joinHearts = 1};
+        xPlayer.heart = 10;
+        xPartyTime.partyKey = kNone;
+        xChatting.pollCountdown = 1000;
+    }
+
+    static void beInParty() {
+        chooseParty({.hostKey = 5, .key = kParty});
+        xWorldMap.inParty = true;
+    }
+
+    static void tick(int seconds = 0) {
+        xGame.seconds = seconds;
+        prcPartyTime();
+    }
+
+    // Sends the head of the queue, which has to be of that protocol, and answers it.
+    static Reply exchange(Protocol protocol, const std::string& members = "") {
+        const Reply request = sendQueued();
+        EXPECT_EQ(xNet.protocol, protocol);
+        answerQueued(members);
+        return request;
+    }
+
+    static std::string endedWithMe(int reward) {
+        return format(R"("Party_achieve": 1, "ParticipantsUser": [{"userKey": %d, "reward": %d}])", kUserKey, reward);
+    }
+
+    template <class Range>
+    static std::vector<int> toVector(const Range& range) {
+        return {range.begin(), range.end()};
+    }
+};
+
+TEST_F(PartyTest, ARefusedPartyGivesItsHeartsBack) {
+    for (const int result : {2, 3, 4}) {
+        setHeart(-3);
+        requestPartyMake();
+        exchange(Protocol::PartyMake, format(R"("RESULT": %d)", result));
+        EXPECT_NE(takePopup(Popup::Notice), "");
+        EXPECT_EQ(xPlayer.heart, 10);
+    }
+}
+
+TEST_F(PartyTest, ANewPartyForgetsTheLastOnesResult) {
+    xPartyTime.resultRequested = true;
+    xPartyTime.phase = PartyPhase::Failed;
+    requestPartyMake();
+    exchange(Protocol::PartyMake, R"("heart": 10, "Party_Key": 8)");
+    EXPECT_FALSE(xPartyTime.resultRequested);
+    EXPECT_TRUE(partyRunning() && hostingParty() && xWorldMap.inParty);
+    EXPECT_EQ(xPartyTime.ownRoom.key, 8);
+}
+
+TEST_F(PartyTest, ARefusedEntryLeavesThePlayerInTheListWithoutAParty) {
+    xPartyList.rooms.add({.key = kParty, .strPass = "*"});
+    for (int result = 1; result <= 7; ++result) {
+        setEnterParty(PartyDoor::List, "1234");
+        const Reply request = exchange(Protocol::EnterParty, format(R"("RESULT": %d)", result));
+        EXPECT_EQ(request["type"], 2);
+        EXPECT_EQ(request.text("Password"), "1234");
+        EXPECT_EQ(takePopup(Popup::Notice).empty(), result == 7);
+        EXPECT_FALSE(xPartyList.entering || xWorldMap.connecting || xWorldMap.inParty);
+        EXPECT_EQ(xPartyTime.partyKey, kNone);
+    }
+}
+
+TEST_F(PartyTest, GoingBackFromAVisitLeadsToTheOwnPartyNotTheFriends) {
+    chooseParty({.hostKey = 5, .key = kParty});
+    xWorldMap.visiting = true;
+    xWorldMap.ownerKey = 6;
+    xWorldMap.ownerPartyKey = 9;
+    requestMyPartyTime();
+    exchange(Protocol::MyPartyTime, R"("Party_MasterKey": 6, "Party_Grade": 4)");
+
+    reFreshPartyTime(false);
+    EXPECT_EQ(exchange(Protocol::EnterParty)["Party_Key"], kParty);
+    EXPECT_EQ(xPartyTime.hostKey, 5);
+    EXPECT_EQ(xPartyTime.level, 0);
+}
+
+TEST_F(PartyTest, ALateRefreshDoesNotFetchThePlayerBackFromHome) {
+    beInParty();
+    reFreshPartyTime(false);
+    xWorldMap.inParty = false;
+    exchange(Protocol::EnterParty);
+    EXPECT_FALSE(xWorldMap.inParty);
+}
+
+TEST_F(PartyTest, TheEndOfTheTimeIsReportedOnceAndLeadsToOneResultRequest) {
+    beInParty();
+    tick(179);
+    EXPECT_EQ(netEventCount(), 0);
+    tick(3);
+    tick();
+    EXPECT_EQ(netEventCount(), 1);
+    exchange(Protocol::PartyTimeFail, R"("Party_achieve": 1)");
+
+    tick();
+    EXPECT_TRUE(onScreen(Screen::PartyEnded));
+    exchange(Protocol::ActionList);
+    exchange(Protocol::EnterParty, endedWithMe(0));
+    tick();
+    tick();
+    EXPECT_EQ(netEventCount(), 1);
+    EXPECT_TRUE(onScreen(Screen::PartyEnded));
+}
+
+TEST_F(PartyTest, WithNoResultToComeThePlayerReturnsToTheFloor) {
+    for (const std::string& refresh : {endedWithMe(1), std::string(R"("RESULT": 5)")}) {
+        beInParty();
+        xPartyTime.phase = PartyPhase::Succeeded;
+        xPartyTime.resultRequested = false;
+        tick();
+        exchange(Protocol::ActionList);
+        exchange(Protocol::EnterParty, refresh);
+        tick();
+        tick();
+        EXPECT_TRUE(onScreen(Screen::Floor));
+        EXPECT_EQ(netEventCount(), 0);
+    }
+}
+
+TEST_F(PartyTest, MembersAreOrderedByScoreWithThoseAtTheDoorLast) {
+    xPartyTime.participantsKey = 30;
+    xPartyTime.members.add({.state = MemberState::AtDoor, .score = 900, .userKey = 1});
+    xPartyTime.members.add({.popularity = 40, .score = 50, .userKey = kUserKey, .participantsKey = 30});
+    xPartyTime.members.add({.popularity = 10, .score = 70, .userKey = 3});
+    xPartyTime.members.add({.popularity = 20, .score = 60, .userKey = 4});
+    sortPartyTimeGuestSlot();
+
+    EXPECT_EQ(xPartyTime.presentCount, 3);
+    EXPECT_EQ(getPartyTimeGuestSlotUserKey(3), 0);
+    EXPECT_EQ(getPartyTimeGuestSlotUserKey(1), 3);
+    EXPECT_THAT(toVector(xPartyResult.scoreOrder), ElementsAre(2, 0, 1, 2));
+    EXPECT_THAT(toVector(xPartyResult.popularityOrder), ElementsAre(2, 2, 1, 0));
+    EXPECT_EQ(xPartyResult.myScorePlace, 3);
+    EXPECT_EQ(xPartyResult.myPopularityPlace, 1);
+}
+
+TEST_F(PartyTest, TheListHoldsAHundredRoomsAndDropsThePageOfAnOldFilter) {
+    std::string page = R"("PartyRoomList": [{"Party_Key": 150})";
+    for (int key = 149; key > 0; --key) page += format(R"(, {"Party_Key": %d})", key);
+    page += "]";
+
+    initPartyList();
+    requestPartyList(kNone);
+    xPartyList.filter = PartyConcept::Sweet;
+    exchange(Protocol::GetPartyList, page);
+    EXPECT_TRUE(xPartyList.rooms.empty());
+
+    requestPartyList(kNone);
+    EXPECT_EQ(exchange(Protocol::GetPartyList, page)["Type"], 5);
+    EXPECT_EQ(xPartyList.rooms.size(), 100);
+    EXPECT_EQ(xPartyList.lastLoadedKey, 51);
+}
+
+TEST_F(PartyTest, TheChatShowsEachLineOnceAndKeepsTheNewest) {
+    const auto poll = [](const std::vector<int>& keys) {
+        std::string lines;
+        for (const int key : keys) lines += format(R"(,{"Chatting_Key": %d, "Content": "%d"})", key, key);
+        receive(Protocol::ChattingList, R"("ChattingList": [)" + lines.substr(1) + "]");
+    };
+    xChatting.nextKey = 6;
+    xWorldMap.screen = Screen::Chatting;
+    poll({7, 5, 9});
+    poll({7, 9});
+    EXPECT_EQ(xChatting.log.size(), 2);
+    EXPECT_TRUE(xChatting.ticker.empty());
+
+    xWorldMap.screen = Screen::Floor;
+    for (int key = 10; key < 70; ++key) poll({key});
+    EXPECT_EQ(xChatting.log[0].text.view(), "20");
+    EXPECT_EQ(xChatting.ticker.size(), 48);
+    EXPECT_EQ(xChatting.ticker[0].view(), "10");
+}
+
+}  // namespace
