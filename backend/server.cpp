@@ -211,6 +211,8 @@ std::optional<Balances> Server::balances(int userKey) const {
     return found;
 }
 
+void Server::transact(const std::function<void(World&)>& work) { http_->service.transact(work); }
+
 void Server::stall(int protocol) { http_->stalls.add(protocol); }
 void Server::resume() { http_->stalls.release(); }
 int Server::stalledRequests() const { return http_->stalls.held(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "base/clock.h"
 
 namespace backend {
+
+struct World;
 
 struct ServerOptions {
     std::string dataFolder;     // holds the database; made when it is missing
@@ -30,6 +33,9 @@ public:
     std::string url() const;
 
     std::optional<Balances> balances(int userKey) const;
+
+    // Works on the state between two requests.
+    void transact(const std::function<void(World&)>& work);
 
     // Requests of this protocol are held, unanswered and without effect, until resume() or the server's end.
     void stall(int protocol);

@@ -127,6 +127,10 @@ void getMoneySpent(Call& call) {
     call.reply.set(*call.db.row("SELECT coalesce(sum(price), 0) AS price FROM orders WHERE member = ?", member));
 }
 
+void setNightPushConsent(Call& call) {
+    call.db.run("UPDATE users SET push_consent = ? WHERE id = ?", call.request.flag("pushState"), call.user);
+}
+
 }  // namespace
 
 extern const Family kAccountFamily = {
@@ -140,6 +144,7 @@ extern const Family kAccountFamily = {
             {246, describeBalances},
             {250, confirmWithdrawal, Sender::Anyone},
             {268, getMoneySpent, Sender::Anyone},
+            {310, setNightPushConsent},
         },
 };
 

@@ -27,6 +27,12 @@ constexpr Sql kSchema = R"(
     );
 )";
 
+constexpr int kSoldOut = 5;
+
+constexpr char kSubscriptionProduct[] = "kor_zolvary_pop_daily";
+constexpr int kSubscriptionDays = 30;  // with the day of the purchase
+constexpr int kDailyPop = 10;
+
 // The table's offers take turns, a day each.
 std::optional<int> todaysOffer(const World& world) {
     const std::vector<int> offers = world.tables.hotDeals.ids();
@@ -42,11 +48,49 @@ int stockLeft(World& world, int offer) {
                              offer, world.today());
 }
 
+bool hasBought(Call& call, std::optional<int> offer) {
+    return call.db.exists("SELECT 1 FROM hot_deal_sales WHERE user = ? AND offer = ?", call.user, offer);
+}
+
 void getHotDeal(Call& call) {
     const auto offer = todaysOffer(call);
     call.reply.set("hotDealCode", offer.value_or(-1)).set("count", offer ? stockLeft(call, *offer) : 0);
-    call.reply.set("state",
-                   call.db.exists("SELECT 1 FROM hot_deal_sales WHERE user = ? AND offer = ?", call.user, offer));
+    call.reply.set("state", hasBought(call, offer));
+}
+
+void buyHotDeal(Call& call) {
+    const int offer = call.request.integer("eventNum");
+    const HotDeal& deal = call.tables.hotDeals[offer];
+    // An offer that was still on screen at midnight counts as sold out.
+    require(offer == todaysOffer(call) && stockLeft(call, offer) != 0, kSoldOut);
+    require(deal.repeatable || !hasBought(call, offer));
+    pay(call, {RewardKind::Pop, deal.price});
+
+    call.db.run("INSERT INTO hot_deal_sales VALUES (?, ?, ?)", call.user, offer, call.today());
+    sendGift(call, call.user, {deal.reward, deal.name});
+    call.reply.set("count", stockLeft(call, offer));
+    describeBalances(call);
+}
+
+void subscribe(Call& call) {
+    redeemOrder(call, kSubscriptionProduct);
+    call.db.run("REPLACE INTO subscriptions VALUES (?, ?, ?, ?)", call.user, call.request.text("order_id"),
+                call.today() + kSubscriptionDays, call.today());
+    credit(call, call.user, RewardKind::Pop, call.tables.findProduct(kSubscriptionProduct)->amount);
+}
+
+// The last day's pop may be claimed late, by a game that was told of it before midnight.
+void claimDailyPop(Call& call) {
+    require(call.db.run(R"(
+        UPDATE subscriptions SET claimed_on = min(?1, ends_on - 1)
+        WHERE user = ?2 AND order_id = ?3 AND ?1 <= ends_on AND claimed_on < min(?1, ends_on - 1))",
+                        call.today(), call.user, call.request.text("order_id")));
+    credit(call, call.user, RewardKind::Pop, kDailyPop);
+}
+
+void useSubscription(Call& call) {
+    call.request.flag("type") ? claimDailyPop(call) : subscribe(call);
+    describeBalances(call);
 }
 
 void buyPackage(Call& call) {
@@ -85,7 +129,9 @@ extern const Family kDealsFamily = {
     .routes =
         {
             {265, getHotDeal},
+            {266, buyHotDeal},
             {267, buyPackage},
+            {279, useSubscription},
         },
 };
 

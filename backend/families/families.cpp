@@ -24,6 +24,7 @@ extern const Family kQuestsFamily;
 extern const Family kShopFamily;
 extern const Family kDealsFamily;
 extern const Family kEventsFamily;
+extern const Family kBonusesFamily;
 extern const Family kPartyStateFamily;
 extern const Family kPartyRoomsFamily;
 extern const Family kPartyTimeFamily;
@@ -37,7 +38,7 @@ const std::vector<const Family*>& families() {
         &kPlatformFamily,         &kUsersFamily,      &kPhotosFamily,     &kAccountFamily,      &kCharactersFamily,
         &kInventoryFamily,        &kLayoutFamily,     &kStageMusicFamily, &kMusicFamily,        &kDrawsFamily,
         &kStorageFamily,          &kGuestsFamily,     &kFriendsFamily,    &kGuestBookFamily,    &kGiftsFamily,
-        &kQuestsFamily,           &kShopFamily,       &kDealsFamily,      &kEventsFamily,       &kPartyStateFamily,
+        &kQuestsFamily,           &kShopFamily,       &kDealsFamily,      &kEventsFamily, &kBonusesFamily,       &kPartyStateFamily,
         &kPartyRoomsFamily,       &kPartyTimeFamily,  &kPangFamily,       &kPartyResultsFamily, &kPartyRankingFamily,
         &kPartyInvitationsFamily, &kProductionFamily, &kHelpFamily,       &kRelationsFamily,
     };

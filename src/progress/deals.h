@@ -12,6 +12,11 @@ struct XHOTDEAL {
     int stock = 0;  // kNone when unlimited
 };
 
+constexpr std::string_view kSubscriptionName = "정액제";
+constexpr int kSubscriptionDays = 30;
+constexpr int kSubscriptionPop = 60;  // on the day of the purchase
+constexpr int kDailyPop = 10;         // on each of the others
+
 enum class PrePayState { Offer = 0, Subscribed = 1, Reward = 2 };
 
 // The daily-pop subscription.
@@ -20,6 +25,7 @@ struct XPREPAY {
     bool rewardReady = false;
     int daysLeft = 0;
     Text<256> orderId;
+    XTOUCH buy;
 };
 
 inline XHOTDEAL xHotDeal;
@@ -31,6 +37,10 @@ inline bool isSubscribed() { return xPrePay.rewardReady || xPrePay.daysLeft > 1;
 void drawHotDeal();
 void keyHotDeal(const ScreenTouch& touch);
 void hotDealPictures(bool load);
+void showSoldOut();
+
+// Pays the day's pop, and shows it.
+void claimDailyPop();
 void drawPrePay();
 void keyPrePay(const ScreenTouch& touch);
 void prePayPictures(bool load);

@@ -9,6 +9,8 @@ struct Moment {
     int day = 0;
     int hour = 0;
     int minute = 0;
+
+    auto operator<=>(const Moment&) const = default;
 };
 
 enum class HotTimeKind { Gold = 0, Notes = 1, Exp = 2 };
@@ -17,8 +19,8 @@ struct HotTime {
     bool active = false;
     float rate = 0;  // an income becomes income x (1 + rate)
     Text<256> text;
-    int startCounter = 0;  // seconds
-    int endCounter = 0;
+    int startCounter = 0;  // seconds since its end, as the server sends it: below 0 until then
+    int endCounter = 0;    // seconds since its start
     Moment start;
     Moment end;
 };

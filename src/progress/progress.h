@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/achievements.h"
+#include "progress/asset_report.h"
 #include "progress/daily_bonus.h"
 #include "progress/deals.h"
 #include "progress/dialog.h"

@@ -10,6 +10,9 @@ namespace engine {
 class Node;
 }
 
+constexpr char kVersionName[] = "Ver 1.2.16";
+constexpr int kVersionNumber = 211;
+
 // The design screen. The origin is its top left, and y grows downwards.
 constexpr int lcdW = 1280;
 constexpr int lcdH = 720;

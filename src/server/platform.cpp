@@ -124,7 +124,10 @@ void vantoLogin() { vantoSend(VantoCommand::Login); }
 
 void vantoLogout() { vantoSend(VantoCommand::Logout); }
 
-void vantoUnregister() { vantoSend(VantoCommand::Unregister); }
+void vantoUnregister() {
+    xNet.withdrawing = true;
+    vantoSend(VantoCommand::Unregister);
+}
 
 void vantoOpenPage(VantoPage page, bool openedFromWeb) {
     xVanto.openedFromWeb = openedFromWeb;

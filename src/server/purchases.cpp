@@ -24,10 +24,7 @@ constexpr std::string_view kGoldProducts[] = {
 };
 
 constexpr std::string_view kSubscriptionProduct = "kor_zolvary_pop_daily";
-constexpr std::string_view kSubscriptionName = "정액제";
 constexpr int kSubscriptionPrice = 5500;  // won
-constexpr int kSubscriptionPop = 60;      // at once
-constexpr int kSubscriptionDays = 30;
 
 constexpr std::string_view kPurchaseConversionLabel = "purchase";
 

@@ -98,7 +98,7 @@ void initMainMenu() { xMainMenu.state = TitleState::Configuration; }
 
 void paintMainMenu() {
     drawImg(imgMainMenuBg, cx, cy);
-    gDrawString(lcdW - 30, 30, "Ver 1.2.16", Anchor::Right, 30, kWhite);
+    gDrawString(lcdW - 30, 30, kVersionName, Anchor::Right, 30, kWhite);
     if (isWaiting() && !isPopupOpen()) drawConecting();
 
     switch (xMainMenu.state) {

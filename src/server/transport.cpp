@@ -85,7 +85,7 @@ void setRecv(std::string_view body, Route route) {
     if (!checkStatus((*reply)["STATUS"])) return;
 
     balanceDiffered = false;
-    dispatch(*reply);
+    if (route == Route::Direct || !xNet.withdrawing) dispatch(*reply);
     if (!balanceDiffered) xNet.inFlight = false;
 }
 

@@ -23,6 +23,9 @@ struct XNET {
     // Cleared by a direct send and set by its reply: club loading steps on it.
     bool directReplyArrived = false;
 
+    // From the withdrawal to the next login: the account is gone, so what the club still sends is refused.
+    bool withdrawing = false;
+
     Text<128> contentServer;
     Text<128> loginServer;
     Text<128> gameServer;

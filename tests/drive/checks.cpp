@@ -89,6 +89,9 @@ const std::vector<Key> kKeys{
     {"pang-seconds", [](Player&) { return xPang.secondsLeft; }},
     {"pang-best", [](Player&) { return std::ranges::max(xSaveGame.pangBestScores); }},
     {"pang-dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).pangDances[0]; }},
+    {"music-volume", [](Player&) { return xSound.musicVolume; }},
+    {"effect-volume", [](Player&) { return xSound.effectVolume; }},
+    {"full-screen", [](Player&) -> int { return xSaveGame.fullScreen; }},
     {"margin", streetMargin},
     {"running", [](Player& player) -> int { return !player.app().director().hasQuit(); }},
 };

@@ -8,6 +8,7 @@
 #include "drive/lessons.h"
 #include "drive/monkey.h"
 #include "drive/pang.h"
+#include "drive/records.h"
 #include "engine/files.h"
 #include "runtime/game.h"
 #include "runtime/popup.h"
@@ -169,6 +170,7 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line&) { settle(player); }},
     {"monkey", Acts, "N", "random touches, drags, back keys and waits; lists the screens it met",
      [](Player& player, const Line& line) { playMonkey(player, line.integer(0)); }},
+    {"record", Acts, "exp|fame-grade|days NUMBER", "sets it on the backend, for the next start; days are those attended", changeRecord},
     {"stall", Acts, "PROTOCOL", "the backend holds such requests unanswered",
      [](Player& player, const Line& line) { player.stallBackend(line.integer(0)); }},
     {"resume", Acts, "", "it answers them",

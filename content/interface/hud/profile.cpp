@@ -36,9 +36,11 @@ void gaugeFrame(int id, Rect bar, Color color) {
 void drawFameGrade(Canvas& cell, int grade) {
     constexpr std::array kColors{kBronze, kSilver, kGold, kRed, kGreen, kBlue, kCyan.lighter(0.6), kGold};
     const Glyph shape = grade < 3 ? fameGlyph : grade < 7 ? popGlyph : crownGlyph;
-    glyph(cell, shape, cell.center(), 36, kColors[grade]);
-    if (grade < 3) cell.outlined(star(cell.center(), 11, 5.5, 5, 1), shaded(kColors[grade]), kInk, 1.2);
-    if (grade >= 3) sparkle(cell, cell.bounds().at(0.78, 0.24), 7);
+    cell.translate(cell.center());
+    cell.scale(cell.width() / 40.0);
+    glyph(cell, shape, {}, 36, kColors[grade]);
+    if (grade < 3) cell.outlined(star({}, 11, 5.5, 5, 1), shaded(kColors[grade]), kInk, 1.2);
+    if (grade >= 3) sparkle(cell, {11, -10}, 7);
 }
 
 void drawLastLogin(Canvas& canvas) {
@@ -71,6 +73,7 @@ void makeProfile() {
     frame(4105, 348, 124, drawOwnersPanel);
     gaugeFrame(4106, kIntimacyBar, kPink);
     savePicture("famelvicon.png", grid(1, 8, 40, 40, drawFameGrade));
+    saveFrame(8201, grid(8, 1, 120, 120, drawFameGrade));
 
     saveFrame(0, hudIconPicture(88, addFriendGlyph, "친구추가", kGreen));
     picture("logintime.png", 164, 70, drawLastLogin);

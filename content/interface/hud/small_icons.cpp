@@ -41,7 +41,6 @@ constexpr SmallIcon kIcons[] = {
     {"eventtodaybonusicon.png", eventCalendarGlyph, "특별 출석", kPink},
     {"eventlvup.png", levelRewardGlyph, "레벨 보상", kOrange},
     {"vanto0.png", globeGlyph, "Vanto", kBlue},
-    {"vanto1.png", globeGlyph, "Vanto", kPink},
     {"couponicon.png", couponGlyph, "쿠폰", kViolet},
 };
 

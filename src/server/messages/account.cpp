@@ -102,6 +102,7 @@ void trackNewCharacter() {
 }  // namespace
 
 void requestLogin(std::string_view memberNo, std::string_view accessToken) {
+    xNet.withdrawing = false;
     xSaveGame.accountId = xSaveGame.accountPassword = memberNo;
     xNetLogin = {{memberNo, memberNo}, accessToken};
     sendFromTitle(Protocol::Login);

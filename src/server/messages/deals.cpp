@@ -1,7 +1,9 @@
 #include "server/messages/deals.h"
 
+#include "club/counters.h"
 #include "club/world_map.h"
 #include "manage/compose.h"
+#include "progress/coupon.h"
 #include "progress/deals.h"
 #include "progress/menu_locks.h"
 #include "progress/system_notice.h"
@@ -23,6 +25,21 @@ struct XNETPREPAY {
     Text<128> orderId;
 };
 
+struct XNETCOUPON {
+    Text<kMaxCouponBytes + 1> code;
+};
+
+struct XNETHOTDEALBUY {
+    int offer = 0;
+};
+
+struct XNETLIGHTPUSH {
+    bool consent = false;
+};
+
+XNETCOUPON xNetCoupon;
+XNETHOTDEALBUY xNetHotDealBuy;
+XNETLIGHTPUSH xNetLightPush;
 XNETPACKAGEBUY xNetPackageBuy;
 XNETPREPAY xNetPrepay;
 
@@ -40,7 +57,7 @@ void readNotices(const Reply& reply) {
                                    .text = element.text("Content"),
                                    .interval = element["interval"],
                                    .showings = element["count"],
-                                   .state = element["state"]});
+                                   .state = NoticeState{element["state"]}});
     }
 }
 
@@ -79,6 +96,27 @@ void readComposeDiscounts(const Reply& reply) {
 
 }  // namespace
 
+void showSentToGiftBox() { showNotice("선물함으로 지급되었습니다."); }
+
+void requestCoupon(std::string_view code) {
+    xWorldMap.connecting = true;
+    addNetEvent(NetEvent::Coupon, xNetCoupon, {code});
+}
+
+void buildCoupon(Request& request) { request.addOwnKeys().add("CouponNum", xNetCoupon.code); }
+
+void recvCoupon(const Reply& reply) {
+    enum { kPaid = 0, kUsed = 2, kUsedByPlayer = 3, kUnknownCode = 4 };
+    xWorldMap.connecting = false;
+    switch (reply.result()) {
+        case kPaid: return showNotice("선물함으로 정상 지급되었습니다.");
+        case kUsed:
+        case kUsedByPlayer: return showNotice("이미 지급받으신 쿠폰번호입니다.");
+        case kUnknownCode: return showNotice("잘못된 번호입니다.");
+        default: return showRecvFailure(reply);
+    }
+}
+
 void recvSystemNotice(const Reply& reply) {
     if (reply.result() == 2) return nativePopupExit("정보갱신을 위해 게임을 종료합니다.");
     if (refused(reply)) return;
@@ -90,8 +128,9 @@ void recvSystemNotice(const Reply& reply) {
 }
 
 void recvHotDeal(const Reply& reply) {
-    if (reply.result() != 2 && refusedFatally(reply)) return;
-    const int offer = reply["hotDealCode"];
+    const bool answered = reply.ok() || reply.result() == 2;
+    if (reply.result() == 1) return showProtocolFailure();
+    const int offer = answered ? reply["hotDealCode"] : kNone;
     xHotDeal.offer = inRange(offer, xHotDealData) ? offer : kNone;
     xHotDeal.bought = reply.flag("state");
     xHotDeal.stock = reply["count"];
@@ -100,10 +139,34 @@ void recvHotDeal(const Reply& reply) {
         xHotDeal.state = HotDealState::Idle;
         if (xHotDeal.offer == kNone) {
             showNotice("판매중인 상품이 없습니다.");
-            setWorldMapState(Screen::Floor);
+            closeScreen(Screen::HotDeal);
         }
     }
-    continueStartUp();
+    if (answered) continueStartUp();
+}
+
+void requestHotDealBuy(int offer) { addNetEvent(NetEvent::HotDealBuy, xNetHotDealBuy, {offer}); }
+
+void buildHotDealBuy(Request& request) {
+    request.addOwnKeys().add("eventNum", xNetHotDealBuy.offer).addPurchaseKeys("item_basic_hotdeal");
+}
+
+void recvHotDealBuy(const Reply& reply) {
+    constexpr int kSoldOut = 5;
+    xHotDeal.state = HotDealState::Idle;
+    if (reply.result() == kSoldOut) {
+        xHotDeal.stock = 0;
+        return showSoldOut();
+    }
+    if (refused(reply)) return;
+
+    const int price = hotDealData(xNetHotDealBuy.offer).price;
+    trackSpend(Currency::Pop, "핫딜 구매", price);
+    setPop(-price);
+    if (!checkSame(xPlayer.pop, reply["total_balance"])) return;
+    xHotDeal.stock = reply["count"];
+    xHotDeal.bought = true;
+    showSentToGiftBox();
 }
 
 void requestPackageBuy(int eventNumber, std::string_view itemId, std::string_view orderId) {
@@ -119,7 +182,7 @@ void recvPackageBuy(const Reply& reply) {
     xWorldMap.connecting = false;
     if (refusedFatally(reply) || !checkBalances(reply, {Balance::Pop})) return;
     setPackagePurchases(xNetPackageBuy.eventNumber, reply["amount"]);
-    showNotice("선물함으로 지급되었습니다.");
+    showSentToGiftBox();
 }
 
 void requestPrepay(PrepayAction action) {
@@ -135,3 +198,7 @@ void recvPrepay(const Reply& reply) {
     xWorldMap.connecting = false;
     if (!refused(reply)) checkBalances(reply, {Balance::Pop});
 }
+
+void requestLightPush(bool consent) { addNetEvent(NetEvent::LightPush, xNetLightPush, {consent}); }
+
+void buildLightPush(Request& request) { request.addOwnKeys().add("pushState", xNetLightPush.consent); }

@@ -12,6 +12,10 @@ enum class PrepayAction { Subscribe = 0, Claim = 1 };
 // The pop is in the balance already.
 void requestPrepay(PrepayAction action);
 
+// What most purchases and claims end with.
+void showSentToGiftBox();
+
+void requestCoupon(std::string_view code);
 void buildCoupon(Request& request);
 void recvCoupon(const Reply& reply);
 
@@ -19,6 +23,8 @@ void recvSystemNotice(const Reply& reply);
 
 void recvHotDeal(const Reply& reply);
 
+// Nothing is paid before the reply.
+void requestHotDealBuy(int offer);
 void buildHotDealBuy(Request& request);
 void recvHotDealBuy(const Reply& reply);
 
@@ -28,4 +34,5 @@ void recvPackageBuy(const Reply& reply);
 void buildPrepay(Request& request);
 void recvPrepay(const Reply& reply);
 
+void requestLightPush(bool consent);
 void buildLightPush(Request& request);
