@@ -9,7 +9,6 @@
 #include "progress/achievements.h"
 #include "progress/menu_locks.h"
 #include "progress/rewards.h"
-#include "runtime/analytics.h"
 #include "runtime/button.h"
 #include "runtime/names.h"
 #include "runtime/sound.h"
@@ -69,21 +68,6 @@ void updateLevel() {
     xPlayer.expSpan = highest ? kFullBar : levelData(xPlayer.lv).expThreshold - reachedAt;
     xPlayer.expInLevel = highest ? kFullBar : xPlayer.exp - reachedAt;
     ownUser().lv = xPlayer.lv;
-}
-
-void payLevelReward(Reward reward) {
-    const auto gain = [&](void (*add)(int), Currency currency) {
-        add(reward.value);
-        trackGain(currency, "레벨업 보상", reward.value);
-    };
-    switch (reward.kind) {
-        case RewardKind::Gold: return gain(setGold, Currency::Gold);
-        case RewardKind::Pop: return gain(setPop, Currency::Pop);
-        case RewardKind::Hearts: return gain(setHeart, Currency::Hearts);
-        case RewardKind::Notes: return gain(setBeat, Currency::Notes);
-        case RewardKind::Exp: return setExp(reward.value);
-        default: return;
-    }
 }
 
 void listUnlocks(int level) {
@@ -169,7 +153,7 @@ void prcLvData() {
 
 void setLvUp() {
     initNewRead();
-    std::ranges::for_each(levelData(xLvUp.celebrated).rewards, payLevelReward);
+    for (const Reward& reward : levelData(xLvUp.celebrated).rewards) payReward(reward, "레벨업 보상");
     requestLvUp(xLvUp.celebrated++);
     xLvUp.ticks = kFirstTick;
     xLvUp.list = {};

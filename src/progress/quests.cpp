@@ -3,6 +3,7 @@
 #include "club/counters.h"
 #include "progress/dialog.h"
 #include "progress/tutorial.h"
+#include "progress/rewards.h"
 #include "runtime/analytics.h"
 #include "runtime/sound.h"
 #include "runtime/tables/events.h"
@@ -137,21 +138,6 @@ void markMet(Quest quest) {
 void ring(QuestBoard& board) {
     board.soundCooldown = std::max(board.soundCooldown - 1, 0);
     if (std::exchange(board.soundPending, false)) playSnd(Sound::QuestDing);
-}
-
-void payReward(Reward reward, std::string_view label) {
-    const auto gain = [&](void (*add)(int), Currency currency) {
-        add(reward.value);
-        trackGain(currency, label, reward.value);
-    };
-    switch (reward.kind) {
-        case RewardKind::Gold: return gain(setGold, Currency::Gold);
-        case RewardKind::Pop: return gain(setPop, Currency::Pop);
-        case RewardKind::Hearts: return gain(setHeart, Currency::Hearts);
-        case RewardKind::Notes: return gain(setBeat, Currency::Notes);
-        case RewardKind::Exp: return setExp(reward.value);
-        default: return;
-    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "progress/rewards.h"
 
+#include "club/counters.h"
 #include "club/floor/objects.h"
 #include "club/world_map.h"
+#include "runtime/analytics.h"
 #include "runtime/pictures.h"
 #include "runtime/tables/characters.h"
 #include "runtime/tables/gifts.h"
@@ -108,4 +110,19 @@ void drawIconGiftType(int x, int y, Reward reward, IconSize size, Anchor anchor)
 
 void drawPackageIcon(int eventNumber, int x, int y) {
     if (XIMG* icon = elementAt(imgPackageIcon, eventNumber)) drawImg(loadImg(*icon), x, y);
+}
+
+void payReward(Reward reward, std::string_view label) {
+    const auto gain = [&](void (*add)(int), Currency currency) {
+        add(reward.value);
+        trackGain(currency, label, reward.value);
+    };
+    switch (reward.kind) {
+        case RewardKind::Gold: return gain(setGold, Currency::Gold);
+        case RewardKind::Pop: return gain(setPop, Currency::Pop);
+        case RewardKind::Hearts: return gain(setHeart, Currency::Hearts);
+        case RewardKind::Notes: return gain(setBeat, Currency::Notes);
+        case RewardKind::Exp: return setExp(reward.value);
+        default: return;
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// How a reward is shown, wherever it comes from.
+// How a reward is shown and paid, wherever it comes from.
 
 #include "club/screen.h"
 #include "runtime/icons.h"
@@ -17,6 +17,9 @@ void drawIconGiftType(int x, int y, Reward reward, IconSize size, Anchor anchor 
 
 // Centred, at the current scale.
 void drawPackageIcon(int eventNumber, int x, int y);
+
+// Adds a currency or experience to the balances, and reports it under `label`. Other kinds are the server's to pay.
+void payReward(Reward reward, std::string_view label);
 
 // The reward boxes of a party level.
 void setGiftInfo(int partyLevel, PartyConcept partyConcept);
