@@ -63,8 +63,8 @@ void tapTarget(Player& player) {
     std::vector<Hint> targets;
     std::ranges::copy_if(xTutoKey, std::back_inserter(targets), isInView);
     if (targets.empty()) return panTowards(player, xTutoKey[0].at);
-    const auto explained =
-        std::find_if(targets.rbegin(), targets.rend(), [](const Hint& target) { return target.text.view() != kNoHint; });
+    const auto explained = std::find_if(targets.rbegin(), targets.rend(),
+                                        [](const Hint& target) { return target.text.view() != kNoHint; });
     const Point at = (explained == targets.rend() ? targets.back() : *explained).at;
     std::printf("step %d: tapping %d %d on screen %d\n", xTuto.step, at.x, at.y, toInt(xWorldMap.screen));
     player.tap(at);
@@ -89,7 +89,8 @@ void dragGuest(Player& player, const std::string& place) {
 
 void glance(Player& player) {
     player.wait(kGlanceSeconds);
-    if (isBusy() || attendToModal(player)) return;
+    // The targets of a step that is over stay for one more frame.
+    if (isBusy() || attendToModal(player) || xTuto.phase == TutoPhase::GoalMet) return;
     if (!xTutoShow.hints.empty()) {
         player.tap({cx, cy});
     } else if (const auto place = wantedPlace(); place && !xTutoKey.empty()) {
