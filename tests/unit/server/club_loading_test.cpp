@@ -67,7 +67,8 @@ TEST_F(ClubLoading, GoingHomeWaitsForTheQueueAndThenFetchesTheMail) {
     drainQueue();
 
     EXPECT_EQ(travel().size(), 9);
-    EXPECT_THAT(drainQueue(), ElementsAre(210, 130, 148, 281));
+    // The empty game data also reads as a day whose attendance is still to be claimed.
+    EXPECT_THAT(drainQueue(), ElementsAre(210, 130, 148, 281, 140));
     EXPECT_FALSE(xWorldMap.connecting);
 }
 
