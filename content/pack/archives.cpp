@@ -27,13 +27,17 @@ std::string littleEndian(std::initializer_list<Field> fields) {
     return bytes;
 }
 
+std::size_t checksumOf(const std::string& bytes, std::size_t soFar = 0) {
+    return crc32(soFar, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
 // A zip archive in memory. Entries are stored as they are, since pictures and songs are compressed already.
 class Zip {
 public:
     void add(const std::string& name, const std::string& bytes) {
         constexpr std::size_t kVersion = 10;
         constexpr std::size_t kFirstOfJanuary1980 = 0x21;
-        const std::size_t checksum = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+        const std::size_t checksum = checksumOf(bytes);
         // Version, flags, method, time, date, checksum, both sizes, name length, extra length.
         const std::string header =
             littleEndian({{kVersion, 2}, {0, 2}, {0, 2}, {0, 2}, {kFirstOfJanuary1980, 2}, {checksum, 4}}) +
@@ -81,6 +85,14 @@ std::vector<ServedFile> packArchives(const std::vector<Item>& items) {
     }
     files.push_back({"Resource_Data.dat", index});
     return files;
+}
+
+std::string stampOfDownloads(const std::vector<Item>& items) {
+    std::size_t checksum = 0;
+    for (const Item& item : items) {
+        if (item.place == Place::Download) checksum = checksumOf(item.bytes, checksumOf(item.name, checksum));
+    }
+    return base::format("%08zx\n", checksum);
 }
 
 }  // namespace content

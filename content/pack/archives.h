@@ -18,4 +18,7 @@ void avoidRejectedSizes(Item& item);
 // The downloads among `items` as one zip archive for each version step, followed by the index of those.
 std::vector<ServedFile> packArchives(const std::vector<Item>& items);
 
+// A line that changes whenever the name or the bytes of a download do.
+std::string stampOfDownloads(const std::vector<Item>& items);
+
 }  // namespace content

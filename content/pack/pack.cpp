@@ -42,6 +42,7 @@ void pack(const fs::path& root, const std::string& font, const std::vector<std::
         write(root / kFolders[base::toInt(item.place)] / item.name, item.bytes);
     }
     for (const ServedFile& file : packArchives(items)) write(root / kResourceFolder / file.name, file.bytes);
+    write(root / "resources.stamp", stampOfDownloads(items));
     removeAllBut(root, written);
 }
 

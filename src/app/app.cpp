@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/resources.h"
 #include "base/files.h"
 #include "engine/files.h"
 #include "runtime/bridge.h"
@@ -40,6 +41,7 @@ App::App(const Options& options, const base::Clock& clock)
     : backend_(startBackend(options, clock)),
       director_(engineConfig(options), clock),
       host_(director_, hostSettings(options, backend_.get(), director_)) {
+    forgetStaleResources();
     attachHost(&host_);
     if (!director_.launch(game_)) throw std::runtime_error("the game did not start");
 }

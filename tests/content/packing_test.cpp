@@ -158,6 +158,15 @@ TEST(ContentPacking, TheIndexedArchivesHoldAllDownloadsAndNothingElse) {
     EXPECT_TRUE(unpacked == downloads);
 }
 
+TEST(ContentPacking, TheStampFollowsTheDownloadsAlone) {
+    const auto stamp = [](const char* name, const char* bytes, const char* logo) {
+        return stampOfDownloads({{Place::Download, name, "art.cpp", bytes}, {Place::Package, "logo.png", "art.cpp", logo}});
+    };
+    EXPECT_EQ(stamp("a.chs", "red", "old"), stamp("a.chs", "red", "new"));
+    EXPECT_NE(stamp("a.chs", "red", "old"), stamp("a.chs", "tan", "old"));
+    EXPECT_NE(stamp("a.chs", "red", "old"), stamp("b.chs", "red", "old"));
+}
+
 TEST(ContentKit, TranslucentPixelsSurviveEncoding) {
     Canvas canvas(33, 17);
     canvas.fill(across(kPink.alpha(0), kCyan));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/resources.h"
 #include "base/files.h"
 #include "drive/playback.h"
 
@@ -26,14 +27,6 @@ private:
     int file_;
 };
 
-std::string stampOfResources() {
-    std::string stamp;
-    for (const auto& entry : fs::recursive_directory_iterator(base::contentFolder() + "server/RESOURCE")) {
-        stamp += std::to_string(entry.last_write_time().time_since_epoch().count()) + "\n";
-    }
-    return stamp;
-}
-
 void download(const fs::path& folder) {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -51,7 +44,7 @@ void shareDownloads(const std::string& dataFolder) {
     const fs::path folder = fs::path(base::contentFolder() + "../downloaded").lexically_normal();
     const std::string stampFile = folder.string() + ".stamp";
     const FileLock lock(folder.string() + ".lock");
-    if (const std::string stamp = stampOfResources(); base::readFile(stampFile) != stamp || !fs::exists(folder)) {
+    if (const std::string stamp = app::resourceStamp(); base::readFile(stampFile) != stamp || !fs::exists(folder)) {
         fs::remove(stampFile);
         download(folder);
         base::replaceFile(stampFile, stamp);
