@@ -138,9 +138,4 @@ void stamp(Canvas& canvas, Point center, double radius, Color color, std::string
     text(canvas, label, {0, 0}, {.size = radius * 0.6, .paint = color, .maxWidth = radius * 1.4});
 }
 
-void starRow(Canvas& canvas, Point center, int count, double size) {
-    for (int i = 0; i < count; ++i)
-        glyph(canvas, starGlyph, center + Point{(i - (count - 1) / 2.0) * size * 0.9, 0}, size);
-}
-
 }  // namespace content

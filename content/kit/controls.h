@@ -35,7 +35,4 @@ void burstBadge(Canvas& canvas, Point center, double radius, Color color, std::s
 void tag(Canvas& canvas, Rect rect, Color color, std::string_view label = {});
 void stamp(Canvas& canvas, Point center, double radius, Color color, std::string_view label);
 
-// `count` stars in a row around `center`.
-void starRow(Canvas& canvas, Point center, int count, double size);
-
 }  // namespace content

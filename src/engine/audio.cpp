@@ -20,7 +20,6 @@ Audio::~Audio() = default;
 
 void Audio::playMusic(std::string_view name, bool loop) {
     stopMusic();
-    lastMusic_ = name;
     if (!files_.require(name)) return;
     if (mixer_) {
         mixer_->playMusic(files_.fullPath(name), loop);

@@ -38,7 +38,6 @@ public:
     float musicVolume() const { return musicVolume_; }
 
     bool isAudible() const { return mixer_ != nullptr; }
-    const std::string& lastMusic() const { return lastMusic_; }
     const std::deque<std::string>& recentEffects() const { return recentEffects_; }  // the latest is last
 
 private:
@@ -49,7 +48,6 @@ private:
     float effectsVolume_ = 1;
     int lastHandle_ = 0;
     std::int64_t silentMusicEnd_ = 0;  // epoch milliseconds
-    std::string lastMusic_;
     std::deque<std::string> recentEffects_;
 };
 

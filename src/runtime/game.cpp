@@ -52,7 +52,7 @@ void setFullLcd(bool full) {
 }
 
 void setState(GameState target) {
-    xLoading.previousState = std::exchange(xLoading.state, GameState::Loading);
+    xLoading.state = GameState::Loading;
     xLoading.target = target;
     xLoading.frame = 0;
     setLoadingType();

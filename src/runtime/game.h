@@ -66,7 +66,6 @@ enum class GameState {
 
 struct XLOADING {
     int picture = 0;  // of imgLoading; 0 is the character card
-    GameState previousState = GameState::None;
     GameState state = GameState::None;
     GameState target = GameState::None;
     int frame = 0;  // drawn frames since setState

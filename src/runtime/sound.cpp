@@ -47,7 +47,6 @@ void applyMusicLevel(float level) {
 }  // namespace
 
 void playSnd(int id) {
-    xSound.requested = id;
     if (id >= kFirstEffect) {
         playEffect(id);
     } else if (id >= 0) {
