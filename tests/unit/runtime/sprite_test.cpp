@@ -12,6 +12,7 @@
 #include "runtime/draw.h"
 #include "runtime/files.h"
 #include "runtime/frame.h"
+#include "runtime/loading.h"
 #include "runtime/stage.h"
 #include "runtime/tables.h"
 #include "support/engine_fixture.h"
@@ -143,6 +144,24 @@ TEST_F(SpriteTest, EyesFollowTheExpressionAndTheBlinkCountdown) {
 
     xActData[toInt(kTestMotion)] = Expression::EyesClosed;
     EXPECT_TRUE(eyesClosed());
+}
+
+TEST_F(SpriteTest, TheLoadingCardsCharacterDancesAtDoubleSize) {
+    support::loadRealTables();
+    loadCharacterSprites();
+    xLoading.cardCharacter = kCharacter;
+    xLoading.cardDance = xDance.byGrade.back()[0];
+    const auto hairBehind = [&] {
+        sweepFrame();
+        drawLoadingCharacter();
+        return director.record().quads().at(0);
+    };
+
+    const engine::Quad first = hairBehind();
+    EXPECT_TRUE(sees(characterData(kCharacter).name));
+    EXPECT_GE(first.bounds().width, 2 * first.source.width - 1);
+    for (int frame = 0; frame < 4; ++frame) hairBehind();
+    EXPECT_NE(hairBehind().bounds(), first.bounds());
 }
 
 TEST_F(SpriteTest, EveryMotionAndDanceOfTheContentIsAShortLoopOfItsOwn) {
