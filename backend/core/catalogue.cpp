@@ -49,6 +49,7 @@ void readCharacter(Catalogue& tables, const TableRow& row, int index) {
         .performanceNotes = row.number("notes"),
         .performanceExp = row.number("exp"),
         .power = row.number("power"),
+        .specialDances = {row.number("dances_1"), row.number("dances_2"), row.number("dances_3")},
     };
 }
 

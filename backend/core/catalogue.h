@@ -133,6 +133,7 @@ struct Character {
     int performanceNotes;
     int performanceExp;
     int power;
+    std::array<int, 3> specialDances;  // known without a copy; -1 for none
 };
 
 struct Dance {

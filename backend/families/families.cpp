@@ -22,6 +22,7 @@ extern const Family kGuestBookFamily;
 extern const Family kGiftsFamily;
 extern const Family kQuestsFamily;
 extern const Family kShopFamily;
+extern const Family kInfiniteFamily;
 extern const Family kDealsFamily;
 extern const Family kEventsFamily;
 extern const Family kBonusesFamily;
@@ -35,12 +36,13 @@ extern const Family kPartyInvitationsFamily;
 
 const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
-        &kPlatformFamily,         &kUsersFamily,      &kPhotosFamily,     &kAccountFamily,      &kCharactersFamily,
-        &kInventoryFamily,        &kLayoutFamily,     &kStageMusicFamily, &kMusicFamily,        &kDrawsFamily,
-        &kStorageFamily,          &kGuestsFamily,     &kFriendsFamily,    &kGuestBookFamily,    &kGiftsFamily,
-        &kQuestsFamily,           &kShopFamily,       &kDealsFamily,      &kEventsFamily, &kBonusesFamily,       &kPartyStateFamily,
-        &kPartyRoomsFamily,       &kPartyTimeFamily,  &kPangFamily,       &kPartyResultsFamily, &kPartyRankingFamily,
-        &kPartyInvitationsFamily, &kProductionFamily, &kHelpFamily,       &kRelationsFamily,
+        &kPlatformFamily,     &kUsersFamily,        &kPhotosFamily,           &kAccountFamily,    &kCharactersFamily,
+        &kInventoryFamily,    &kLayoutFamily,       &kStageMusicFamily,       &kMusicFamily,      &kDrawsFamily,
+        &kStorageFamily,      &kGuestsFamily,       &kFriendsFamily,          &kGuestBookFamily,  &kGiftsFamily,
+        &kQuestsFamily,       &kShopFamily,         &kInfiniteFamily,         &kDealsFamily,      &kEventsFamily,
+        &kBonusesFamily,      &kPartyStateFamily,   &kPartyRoomsFamily,       &kPartyTimeFamily,  &kPangFamily,
+        &kPartyResultsFamily, &kPartyRankingFamily, &kPartyInvitationsFamily, &kProductionFamily, &kHelpFamily,
+        &kRelationsFamily,
     };
     return all;
 }

@@ -145,7 +145,7 @@ void addAccount(World& world, const std::string& account, const Owner& owner) {
 
 void addResident(World& world, const Owner& owner) {
     const int user = addOwner(world, owner, Role::Resident);
-    world.db.run("UPDATE users SET infinite_floor = level / 2 WHERE id = ?", user);
+    world.db.run("UPDATE users SET infinite_floor = level / 8 WHERE id = ?", user);
 }
 
 }  // namespace

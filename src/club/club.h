@@ -14,6 +14,7 @@
 #include "club/counters.h"
 #include "club/effects/camera.h"
 #include "club/effects/note_icons.h"
+#include "club/effects/outcome_banner.h"
 #include "club/effects/particles.h"
 #include "club/effects/party_effects.h"
 #include "club/effects/rays.h"

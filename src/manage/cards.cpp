@@ -61,20 +61,31 @@ void drawDanceScore(int x, int y, int dance) {
 
 Motion danceMotion(int dance) { return dance == kNone ? Motion::Stand : danceData(dance).animation; }
 
+void passHoldSeconds(CardDancer& dancer) { dancer.holdSeconds = std::max(dancer.holdSeconds - xGame.seconds, 0); }
+
+bool prcCardDancer(CardDancer& dancer, Motion motion) {
+    if (!prcSprit(motion, dancer.frame) || dancer.holdSeconds > 0) return false;
+    dancer.holdSeconds = 1;
+    return true;
+}
+
+Motion motionInTurn(const CardDancer& dancer, std::span<const int> dances) {
+    return danceMotion(inRange(dancer.danceSlot, dances) ? dances[dancer.danceSlot] : kNone);
+}
+
+void takeNextInTurn(CardDancer& dancer, std::span<const int> dances) {
+    dancer.danceSlot = dancer.danceSlot + 1 < countOf(dances) ? dancer.danceSlot + 1 : 0;
+}
+
 void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y) {
     drawCardDancer(dancer, userCharacter(characterKey), x, y);
 }
 
 void drawCardDancer(CardDancer& dancer, const UserCharacter& character, int x, int y, int percent) {
-    const auto motion = [&] {
-        return danceMotion(inRange(dancer.danceSlot, character.dances) ? character.dances[dancer.danceSlot] : kNone);
-    };
-
-    dancer.holdSeconds = std::max(dancer.holdSeconds - xGame.seconds, 0);
+    const auto motion = [&] { return motionInTurn(dancer, character.dances); };
+    passHoldSeconds(dancer);
     for (int tick = 0; tick < xGame.ticks; ++tick) {
-        if (!prcSprit(motion(), dancer.frame) || dancer.holdSeconds > 0) continue;
-        dancer.holdSeconds = 1;
-        dancer.danceSlot = getNextDanceSlot(character, dancer.danceSlot);
+        if (prcCardDancer(dancer, motion())) dancer.danceSlot = getNextDanceSlot(character, dancer.danceSlot);
     }
     drawCharacter(character.index, motion(), dancer.frame, x, y, percent);
 }

@@ -37,6 +37,17 @@ struct CardDancer {
     int holdSeconds = 0;  // until the next dance may start
 };
 
+// Once a frame.
+void passHoldSeconds(CardDancer& dancer);
+
+// One tick of `motion`. True when it is time for the next dance.
+bool prcCardDancer(CardDancer& dancer, Motion motion);
+
+Motion motionInTurn(const CardDancer& dancer, std::span<const int> dances);
+
+// For a list without gaps, which is danced round and round.
+void takeNextInTurn(CardDancer& dancer, std::span<const int> dances);
+
 // Also moves it on by the ticks of this frame.
 void drawCardDancer(CardDancer& dancer, int characterKey, int x, int y);
 void drawCardDancer(CardDancer& dancer, const UserCharacter& character, int x, int y, int percent = 100);

@@ -8,6 +8,9 @@
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "manage/new_marks.h"
+#include "minigames/infinite.h"
+#include "minigames/infinite/battle.h"
+#include "minigames/infinite/deck.h"
 #include "minigames/pang.h"
 #include "progress/quests.h"
 #include "progress/tutorial.h"
@@ -76,6 +79,10 @@ const std::vector<Key> kKeys{
     {"zoom", [](Player&) { return static_cast<int>(xWorldMap.zoom * 100 + 0.5F); }},
     {"avatar", [](Player&) { return xShopNpc[kOwnerSlot].face.id; }},
     {"dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).dances[0]; }},
+    {"infinite", [](Player&) { return toInt(xInfinite.state); }},
+    {"reached", [](Player&) { return xDanceBattleMission.reachedFloor; }},
+    {"deck", [](Player&) { return deckMembers().size(); }},
+    {"show", [](Player&) { return toInt(xInfiniteBattle.state); }},
     {"held", [](Player&) { return xEdit.code; }},
     {"staff", countStaff},
     {"characters", [](Player&) { return xInventoryCharacter.size(); }},

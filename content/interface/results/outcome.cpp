@@ -6,7 +6,7 @@ namespace {
 
 // Shown at 230 %, so it has nothing with an edge.
 void drawBackdrop(Canvas& canvas, Color middle, Color rim) {
-    canvas.fill(rim.alpha(0.82));
+    canvas.fill(rim.alpha(0.55));
     halo(canvas, canvas.center(), 230, middle);
 }
 

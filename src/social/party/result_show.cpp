@@ -1,5 +1,6 @@
 // The two pages of a party's result that play by themselves: the banner and the lucky draw.
 
+#include "club/effects/outcome_banner.h"
 #include "club/effects/particles.h"
 #include "club/effects/rays.h"
 #include "club/world_map.h"
@@ -14,36 +15,9 @@ namespace {
 
 constexpr int kLuckyWindowFrame = 6000;
 constexpr int kNumberBoxFrame = 6001;
-constexpr int kSuccessBackdropFrame = 6006;
-constexpr int kFailureBackdropFrame = 6007;
 constexpr int kTitleFrame = 6008;
 constexpr int kFailureMarkFrame = 6009;
 constexpr int kSuccessMarkFrame = 6010;
-constexpr int kGlowFrame = 6011;
-
-// Each table has one value a tick, from its layer's first tick on: percent, pixels or degrees.
-constexpr int kBackdropTick = 29;
-constexpr std::array kBackdropOpacity{0,  3,  6,  10, 13, 16, 19, 23, 26, 29, 32, 35, 39, 42, 45, 48,
-                                      52, 55, 58, 61, 65, 68, 71, 74, 77, 81, 84, 87, 90, 94, 97, 100};
-constexpr int kGlowTick = 88;
-constexpr std::array kGlowScale{0,   20,  129, 412, 411, 405, 392, 374, 358, 345, 335,
-                                328, 322, 317, 313, 310, 307, 305, 303, 302, 301, 300};
-constexpr int kTitleTick = 45;
-constexpr std::array kTitleDrop{-120, -120, -120, -119, -118, -117, -115, -113, -111, -108, -105,
-                                -101, -97,  -91,  -85,  -77,  -67,  -55,  -38,  0,    -48,  -62,
-                                -68,  -70,  -68,  -62,  -48,  0,    -3,   -9,   -12,  -6,   0};
-constexpr int kTitleSwayTick = 62;
-constexpr std::array kTitleSway{10, 8, 3, -3, -5, -4, -1, 2, 3, 2, 0, -1, -1, 0};
-constexpr int kFailureMarkTick = 68;
-constexpr std::array kFailureMarkScale{0,   0,   2,   4,   7,   12,  18,  28, 41, 62, 97, 146, 166, 172,
-                                       172, 167, 158, 145, 130, 115, 103, 96, 92, 90, 90, 90,  91,  92,
-                                       93,  94,  95,  96,  97,  97,  98,  98, 99, 99, 99, 100};
-constexpr int kSuccessMarkTick = 78;
-constexpr int kSuccessMarkDropTick = 120;
-constexpr std::array kSuccessMarkDrop{0, 7, 14, 22, 29, 28, 25, 22, 24, 27, 29};
-constexpr int kSuccessMarkTiltTick = 123;
-constexpr std::array kSuccessMarkTilt{0, 3, 5};
-constexpr int kFadeTicks = 30;
 
 constexpr int kSkippableFromTick = 21;
 constexpr int kFirstFireworkTick = 80;
@@ -63,20 +37,6 @@ constexpr std::array kPulseScale{100, 108, 112, 115, 118, 120, 122, 123, 125, 12
                                  131, 132, 132, 133, 133, 133, 134, 134, 134, 134, 135, 135, 135, 135, 135};
 constexpr int kLastLuckyTick = 330;
 
-struct Layer {
-    int frame = 0;
-    int y = cy;
-    int scale = 100;
-    int opacity = 100;
-    int rotation = 0;
-};
-
-void drawLayer(const Layer& layer) {
-    ScopedAlpha alpha(layer.opacity * 255 / 100);
-    ScopedRotation rotation(layer.rotation);
-    drawScaled(atlasFrame(layer.frame), cx, layer.y, layer.scale);
-}
-
 int lastBannerTick() { return partySucceeded() ? 250 : 200; }
 
 void celebrate(int tick) {
@@ -91,16 +51,6 @@ void prcBanner() {
     if (xPartyResult.tick == 0) playSnd(partySucceeded() ? Sound::PartySuccess : Sound::PartyFailure);
     if (partySucceeded()) celebrate(xPartyResult.tick);
     if (++xPartyResult.tick > lastBannerTick()) hasLuckyDraw() ? initLucky() : initPartyResult();
-}
-
-void drawMark(int tick) {
-    if (!partySucceeded()) {
-        return drawLayer({.frame = kFailureMarkFrame, .scale = curveAt(kFailureMarkScale, tick - kFailureMarkTick)});
-    }
-    drawLayer({.frame = kSuccessMarkFrame,
-               .y = cy + curveAt(kSuccessMarkDrop, tick - kSuccessMarkDropTick),
-               .opacity = (tick - kSuccessMarkTick) * 100 / kFadeTicks,
-               .rotation = curveAt(kSuccessMarkTilt, tick - kSuccessMarkTiltTick)});
 }
 
 bool jackpot() { return xPartyResult.tick >= kRevealTick && xPartyTime.myNumber == xPartyTime.drawnNumber; }
@@ -123,9 +73,11 @@ void rollNumber() {
 }
 
 void drawNumberBox(int tick) {
-    drawLayer({.frame = kNumberBoxFrame, .y = kNumberAt.y, .scale = curveAt(kNumberBoxScale, tick)});
+    const Cutout box = atlasFrame(kNumberBoxFrame);
+    drawScaled(box, kNumberAt.x, kNumberAt.y, curveAt(kNumberBoxScale, tick));
     if (const int pulse = tick - kRevealTick; inRange(pulse, kPulseScale)) {
-        drawLayer({kNumberBoxFrame, kNumberAt.y, kPulseScale[pulse], 100 - pulse * 100 / kFadeTicks});
+        ScopedAlpha fade(255 - 255 * pulse / countOf(kPulseScale));
+        drawScaled(box, kNumberAt.x, kNumberAt.y, kPulseScale[pulse]);
     }
     if (tick < kRollTick) return;
     rollNumber();
@@ -140,17 +92,13 @@ void runPage(PartyResultPage page, void (*prc)()) {
 
 void drawPartyResultStart() {
     const int tick = xPartyResult.tick;
-    drawLayer({.frame = partySucceeded() ? kSuccessBackdropFrame : kFailureBackdropFrame,
-               .scale = 230,
-               .opacity = curveAt(kBackdropOpacity, tick - kBackdropTick)});
+    drawBannerBackdrop(partySucceeded(), tick);
+    drawDroppingTitle(atlasFrame(kTitleFrame), cy - 140, tick);
     if (partySucceeded()) {
-        drawLayer({.frame = kGlowFrame, .scale = curveAt(kGlowScale, tick - kGlowTick), .rotation = prcCnt / 3 % 360});
+        drawDroopingMark(atlasFrame(kSuccessMarkFrame), tick);
+    } else {
+        drawPoppingMark(atlasFrame(kFailureMarkFrame), tick);
     }
-    drawLayer({.frame = kTitleFrame,
-               .y = cy - 140 + curveAt(kTitleDrop, tick - kTitleTick),
-               .opacity = 10 * (tick - kTitleTick),
-               .rotation = curveAt(kTitleSway, tick - kTitleSwayTick)});
-    drawMark(tick);
     if (!xWorldMap.connecting) runPage(PartyResultPage::Banner, prcBanner);
 }
 

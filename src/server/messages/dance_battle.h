@@ -1,8 +1,11 @@
 #pragma once
 
-// The dance battle and the infinite stage.
+// The dance battle: the player's stage team, an opponent, and the ranking.
 
+#include "minigames/dance_battle.h"
 #include "server/message.h"
+
+inline BattleTeam xNetSetDanceBattle;
 
 void buildSetDanceBattle(Request& request);
 void recvSetDanceBattle(const Reply& reply);
@@ -10,10 +13,3 @@ void recvSetDanceBattle(const Reply& reply);
 void recvGetDanceBattle(const Reply& reply);
 
 void recvGetDanceBattleRank(const Reply& reply);
-
-void buildDanceBattleGift(Request& request);
-void recvDanceBattleGift(const Reply& reply);
-
-void buildSetDeck(Request& request);
-
-void recvGetDecks(const Reply& reply);
