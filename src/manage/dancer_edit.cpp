@@ -25,6 +25,7 @@ const auto& [imgBackground, imgSlot, imgArrow, imgHighlight, imgSpecialBadge, im
 constexpr int kStageLesson = 28000;
 constexpr int kSaveLesson = 29000;
 constexpr int kPartyLesson = 35001;
+constexpr int kPartySaveLesson = 38000;
 
 constexpr ListLayout kSlots{Axis::Horizontal, cx - 530, lcdH - 85, 134, kDanceSlots, -130};
 constexpr GridLayout kDances{.lines = {Axis::Vertical, cx + 50, cy - 160, 100, 3, -25},
@@ -231,7 +232,7 @@ void drawDancerEdit() {
     drawSlots();
     drawButtonCaption(kPreview, "미리보기", 25, kActionOutline);
     drawButtonCaption(kOk, "댄스지정완료", 30, kConfirmOutline);
-    addTutoKeyAt({kSaveLesson}, kOk.center(), kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({kSaveLesson, kPartySaveLesson}, kOk.center(), kNoHint, HintSide::UpperLeft);
 }
 
 void keyDancerEdit(const ScreenTouch&) {

@@ -29,6 +29,7 @@ struct Hint {
     Text<256> text;
 };
 
+inline bool hasBubble(const Hint& hint) { return hint.text.view() != kNoHint; }
 inline bool isInView(const Hint& hint) { return std::abs(hint.at.x - cx) < cx && std::abs(hint.at.y - cy) < cy; }
 
 // The hints of this frame; any touch dismisses them.

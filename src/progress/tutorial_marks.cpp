@@ -48,7 +48,12 @@ List<RisingHeart, 10> risingHearts;
 
 bool marksShown() { return xTuto.active && !isPopupOpen(); }
 
-bool hasBubble(const Hint& hint) { return hint.text.view() != kNoHint; }
+// Of several marks with one text, only the first that is in view shows it.
+bool showsBubble(const Hint& hint, std::span<const Hint> all) {
+    const auto first =
+        std::ranges::find_if(all, [&](const Hint& other) { return isInView(other) && other.text.view() == hint.text.view(); });
+    return hasBubble(hint) && (first == all.end() || &*first == &hint);
+}
 
 // As wide as its text needs, and moved as far as it takes to be in view with what it explains.
 XTOUCH bubbleArea(const Hint& hint) {
@@ -95,7 +100,7 @@ void drawTutoShow() {
         if (xTuto.step != kCoupleStep) drawImg(imgGlow, hint.at.x, hint.at.y);
     }
     for (const Hint& hint : xTutoShow.hints) {
-        if (!hasBubble(hint)) continue;
+        if (!showsBubble(hint, xTutoShow.hints)) continue;
         drawBubble(hint);
         drawText(hint);
     }
@@ -106,10 +111,10 @@ void drawTutoKey() {
     if (!marksShown()) return;
     for (const Hint& target : xTutoKey) {
         if (xTuto.dimTicks > 0) drawImg(imgGlow, target.at.x, target.at.y);
-        if (!hasBubble(target)) drawHand(target);
+        if (!showsBubble(target, xTutoKey)) drawHand(target);
     }
     for (const Hint& target : xTutoKey) {
-        if (!hasBubble(target)) continue;
+        if (!showsBubble(target, xTutoKey)) continue;
         drawBubble(target);
         drawHand(target);
         drawText(target);

@@ -15,6 +15,7 @@ namespace {
 using enum NpcState;
 
 constexpr double kLongPressSeconds = 0.5;
+constexpr int kMostCarryingSeconds = 90;
 constexpr int kBodyRise = 50;
 constexpr int kCardAttempts = 30;
 constexpr Point kHudMargin{140, 130};
@@ -176,10 +177,14 @@ void liftCharacter(Player& player, const Line& line) {
 
 void carryGuest(Player& player, const Line& line) {
     const DropKind kind = wordOf(kPlaces, line).kind;
-    for (const Point point : likelyPoints(kind)) {
-        player.move(point);
-        player.runFrames(4);
-        if (xDragAndDropNpc.valid && xDragAndDropNpc.target.kind == kind) return;
+    // Every such place may be taken for a while.
+    for (int second = 0; second < kMostCarryingSeconds; ++second) {
+        for (const Point point : likelyPoints(kind)) {
+            player.move(point);
+            player.runFrames(4);
+            if (xDragAndDropNpc.valid && xDragAndDropNpc.target.kind == kind) return;
+        }
+        player.wait(1);
     }
     throw Failure("the box never shows that place");
 }

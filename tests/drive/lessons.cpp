@@ -3,6 +3,7 @@
 #include "club/characters/guest_drag.h"
 #include "club/world_map.h"
 #include "drive/crowd.h"
+#include "drive/pang.h"
 #include "progress/dialog.h"
 #include "progress/quest_hud.h"
 #include "progress/tutorial.h"
@@ -23,7 +24,7 @@ constexpr double kGuestPatienceSeconds = 1200;
 constexpr int kPan = 200;
 
 constexpr std::array kUnaskedScreens{Screen::TodayBonus, Screen::EventTodayBonus, Screen::LvUp,
-                                     Screen::FameUp,     Screen::InviteRecv,      Screen::PartyResult};
+                                     Screen::FameUp,     Screen::InviteRecv,      Screen::PartyResult, Screen::Vote};
 
 // No lesson tells how to close a profile card, or what a tap has opened that was meant for somebody walking by.
 bool hasStrayed() {
@@ -58,14 +59,13 @@ void panTowards(Player& player, Point target) {
     player.drag({{cx, cy}, {cx - std::clamp(target.x - cx, -kPan, kPan), cy - std::clamp(target.y - cy, -kPan, kPan)}});
 }
 
-// The one that is explained, or else the one on top.
+// The first that is explained, or else the one on top.
 void tapTarget(Player& player) {
     std::vector<Hint> targets;
     std::ranges::copy_if(xTutoKey, std::back_inserter(targets), isInView);
     if (targets.empty()) return panTowards(player, xTutoKey[0].at);
-    const auto explained = std::find_if(targets.rbegin(), targets.rend(),
-                                        [](const Hint& target) { return target.text.view() != kNoHint; });
-    const Point at = (explained == targets.rend() ? targets.back() : *explained).at;
+    const auto explained = std::ranges::find_if(targets, hasBubble);
+    const Point at = (explained == targets.end() ? targets.back() : *explained).at;
     std::printf("step %d: tapping %d %d on screen %d\n", xTuto.step, at.x, at.y, toInt(xWorldMap.screen));
     player.tap(at);
     player.wait(kSlideSeconds);
@@ -89,12 +89,14 @@ void dragGuest(Player& player, const std::string& place) {
 
 void glance(Player& player) {
     player.wait(kGlanceSeconds);
-    // The targets of a step that is over stay for one more frame.
+    // What a finished step points at is there for one frame only.
     if (isBusy() || attendToModal(player) || xTuto.phase == TutoPhase::GoalMet) return;
     if (!xTutoShow.hints.empty()) {
         player.tap({cx, cy});
     } else if (const auto place = wantedPlace(); place && !xTutoKey.empty()) {
         dragGuest(player, *place);
+    } else if (onScreen(Screen::Pang) && !xTutoKey.empty()) {
+        dragChain(player, {});
     } else if (!xTutoKey.empty()) {
         tapTarget(player);
     } else if (hasStrayed()) {
