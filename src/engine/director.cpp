@@ -193,9 +193,10 @@ void Director::frame() {
     State& state = *state_;
     state.fonts.forgetUnused();
     if (state.animating) {
-        state.updateOverlays();
-        for (std::size_t i = 0; i < state.scheduled.size(); ++i) state.scheduled[i]();
-        state.http.deliverCompletions();
+        state.http.deliverCompletions([&state] {
+            state.updateOverlays();
+            for (std::size_t i = 0; i < state.scheduled.size(); ++i) state.scheduled[i]();
+        });
     }
     state.runPostedTasks();
     state.removeDismissedOverlays();

@@ -215,8 +215,10 @@ void HttpClient::send(HttpRequest request, Completion completion) {
     worker_->add(std::move(request), std::move(completion));
 }
 
-void HttpClient::deliverCompletions() {
-    for (const Transfer& transfer : worker_->takeFinished()) transfer.complete();
+void HttpClient::deliverCompletions(const std::function<void()>& first) {
+    const std::list<Transfer> finished = worker_->takeFinished();
+    first();
+    for (const Transfer& transfer : finished) transfer.complete();
 }
 
 void HttpClient::waitForTransfers(int patienceMillis) { worker_->wait(std::chrono::milliseconds(patienceMillis)); }

@@ -41,7 +41,8 @@ public:
     void send(HttpRequest request, Completion completion);
 
     // Calls the completions of the finished transfers, in the order of their sending. Once a frame.
-    void deliverCompletions();
+    // `first` runs before them; what finishes meanwhile waits for the next call, however quick it was.
+    void deliverCompletions(const std::function<void()>& first = [] {});
 
     // Blocks until every transfer has finished, so that a test's replies arrive in the same frame on every run.
     // A transfer that outlasts `patienceMillis` of real time counts as stalled: it goes on, but is not waited for

@@ -2,6 +2,7 @@
 
 #include "progress/tutorial.h"
 
+#include "club/characters/guest_drag.h"
 #include "club/characters/seats.h"
 #include "club/characters/stances.h"
 #include "club/world_map.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kLessonDone = 999;  // the amount that is reported, which meets any target
 constexpr int kTicksBeforeGuestLessons = 10;
+constexpr int kMostUnmarkedTicks = 60;
 
 bool isGuestLesson() { return xTuto.step >= kChairLesson; }
 
@@ -21,6 +23,7 @@ void startLesson(int firstStep) {
     xTuto.active = true;
     xTuto.phase = TutoPhase::Entered;
     xTuto.step = firstStep;
+    xTuto.unmarkedTicks = 0;
 }
 
 void startOnce(int flag, int firstStep) {
@@ -34,9 +37,16 @@ bool guestLessonIsLeft() {
     return isGuestLesson() && (!inOwnClub() || (!onScreen(Screen::Floor) && xTuto.step != kMoodLesson + 1));
 }
 
+// Its guest may go home or wish for something else, and the screen would stay dimmed over nothing.
+bool guestLessonHasLapsed() {
+    const bool busy = !xTutoShow.hints.empty() || !xTutoKey.empty() || xDragAndDropNpc.phase == DragPhase::Dragging;
+    xTuto.unmarkedTicks = busy || !isGuestLesson() ? 0 : xTuto.unmarkedTicks + 1;
+    return xTuto.unmarkedTicks > kMostUnmarkedTicks;
+}
+
 void checkGoal() {
     const TutoStep* step = findTutoStep(xTuto.step);
-    if ((step && step->goal && step->goal()) || guestLessonIsLeft()) xTuto.phase = TutoPhase::GoalMet;
+    if (guestLessonHasLapsed() || guestLessonIsLeft() || (step && step->goal && step->goal())) xTuto.phase = TutoPhase::GoalMet;
 }
 
 void startQuestLesson() {

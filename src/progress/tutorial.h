@@ -13,6 +13,7 @@ struct XTUTO {
     bool dropFailed = false;  // how the drop of a guest lesson went
     bool guestThrownOut = false;
     int dimTicks = 0;
+    int unmarkedTicks = 0;  // for how long a guest lesson has had nobody to point at
 };
 
 inline XTUTO xTuto;

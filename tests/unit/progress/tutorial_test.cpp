@@ -155,4 +155,15 @@ TEST_F(TutorialTest, AGuestLessonLetsGoOfAPlayerWhoLeavesTheFloor) {
     EXPECT_FALSE(xTuto.active);
 }
 
+TEST_F(TutorialTest, AGuestLessonEndsWhenItHasNobodyLeftToPointAt) {
+    runLessonAt(kRiotLesson);
+    for (int tick = 0; tick < 200; ++tick) {
+        addTutoShow({cx, cy}, kNoHint, HintSide::Left);
+        prcTuto();
+    }
+    EXPECT_TRUE(atTutoStep(kRiotLesson));
+    for (int tick = 0; tick < 70; ++tick) prcTuto();
+    EXPECT_FALSE(xTuto.active);
+}
+
 }  // namespace
