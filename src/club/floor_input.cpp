@@ -19,6 +19,8 @@
 #include "server/messages/friends.h"
 #include "server/users.h"
 #include "social/guest_book.h"
+#include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
 #include "social/profiles.h"
 
 namespace {
@@ -149,7 +151,15 @@ bool tapGuest() {
     return true;
 }
 
+// Only taps on this guest get through, so nothing that stands beside it may take them.
+bool tapLessonGuest() {
+    XSHOPNPC* guest = atTutoStep(kMoodLesson) ? elementAt(xShopNpc, xTuto.param) : nullptr;
+    if (guest) openGuestProfile(*guest);
+    return guest != nullptr;
+}
+
 void tapFloor() {
+    if (tapLessonGuest()) return;
     const TappedObject object = objectUnderFinger();
     if (tapTicketBooth() || tapPasserBy() || tapOuterWalls() || tapInnerBubbles()) return;
     if (inOwnClub() && (tapBeatBox(object) || tapDjBooth(object) || tapBar(object) || tapStage(object))) return;
