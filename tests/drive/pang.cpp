@@ -24,7 +24,7 @@ void extend(Chain& chain, Chain& best) {
 }
 
 // A board that has just been filled may still have to be shuffled.
-void traceLongestChain(Player& player) {
+Chain longestChain(Player& player) {
     Chain best;
     const auto seesChain = [&] {
         Chain chain;
@@ -33,8 +33,12 @@ void traceLongestChain(Player& player) {
         return countOf(best) >= kShortestPangChain;
     };
     player.waitUntil(seesChain, "there is no chain to drag");
-    player.press(pangCellCenter(best.front()));
-    for (const PangCell cell : best) player.move(pangCellCenter(cell));
+    return best;
+}
+
+// All within a frame, as a quick mouse does it.
+void flickTo(Player& player, Point point) {
+    player.send({engine::InputEvent::Kind::Move, {static_cast<float>(point.x), static_cast<float>(point.y)}});
 }
 
 }  // namespace
@@ -42,7 +46,11 @@ void traceLongestChain(Player& player) {
 void dragChain(Player& player, const Line& line) {
     const std::string manner = line.count() > 0 ? line.text(0) : "";
     do {
-        traceLongestChain(player);
+        const Chain chain = longestChain(player);
+        player.press(pangCellCenter(chain.front()));
+        for (const PangCell cell : chain) {
+            manner == "shuffle" ? flickTo(player, pangCellCenter(cell)) : player.move(pangCellCenter(cell));
+        }
         if (manner == "hold") return;
         player.release();
         player.waitUntil([] { return xPang.state != PangState::Refilling; }, "the board does not fill up");

@@ -20,6 +20,9 @@ void drawClub(Canvas& canvas) {
 void drawStage(Canvas& canvas) {
     constexpr double kWide = 235;
     constexpr double kDeep = 118;
+    // The audience stands in the shade.
+    canvas.fill(across({{0, kNight.alpha(0.5)}, {0.88, kNight.alpha(0.5)}, {1, kNight.alpha(0)}}));
+
     const Path foot = ellipse(kStageCenter + Point{0, 30}, kWide, kDeep);
     const Path top = ellipse(kStageCenter, kWide, kDeep);
     canvas.glow(foot, kPink.alpha(0.7), 22);
@@ -39,7 +42,7 @@ void drawStage(Canvas& canvas) {
 
 // Drawn at 350 %.
 void drawStageLight(Canvas& canvas) {
-    beam(canvas, {canvas.width() - 8, -6}, {26, canvas.height() - 6}, 38, kLavender.alpha(0.3));
+    beam(canvas, {canvas.width() - 8, -6}, {26, canvas.height() - 6}, 38, kLavender.alpha(0.5));
     canvas.blur(3);
 }
 
@@ -81,7 +84,7 @@ void drawPausePanel(Canvas& canvas) {
 
 void makeSurroundings() {
     picture("pang_bg0.chs", 1280, 720, drawClub);
-    picture("pang_bg3.chs", 610, 650, drawStage);
+    picture("pang_bg3.chs", 800, 720, drawStage);
     picture("pang_bg4.chs", 64, 184, drawStageLight);
     picture("pangauto0.chs", 88, 88, centered([](Canvas& canvas) { drawAutoButton(canvas, kSlate); }));
     picture("pangauto1.chs", 88, 88, centered([](Canvas& canvas) { drawAutoButton(canvas, kOrange); }));
@@ -102,7 +105,7 @@ void wordFrame(int id, std::string_view words, int size, Color color) {
           centered([=](Canvas& canvas) { headline(canvas, words, {}, size, color); }));
 }
 
-// The game puts them 15 pixels closer than their cells are wide, or 10.
+// The game puts them `overlap` pixels closer than their cells are wide.
 Canvas spacedDigits(int width, int overlap, int height, Color color) {
     return grid(10, 1, width + overlap, height, [=](Canvas& cell, int digit) {
         cell.drawCentered(digitSign(std::to_string(digit), width + 4, height, color), cell.center());
@@ -131,7 +134,7 @@ void makeWords() {
     frame(3014, 152, 144, centered(drawBigHeart));
     frame(3015, 60, 60, centered([](Canvas& canvas) { sticker(canvas, heartGlyph, {}, 60); }));
     saveFrame(3016, spacedDigits(38, 10, 60, kYellow));
-    saveFrame(3017, spacedDigits(38, 10, 60, kPink));
+    saveFrame(3017, spacedDigits(38, 10, 60, kMint));
     wordFrame(3024, "DANCE", 104, kPink);
     wordFrame(3025, "START!", 104, kGold);
     wordFrame(3028, "TIME OVER", 112, kCyan);

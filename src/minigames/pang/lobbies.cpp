@@ -116,6 +116,7 @@ void keyPangLobby(const ScreenTouch&) {
 void initPangLobbyFriend() {
     listPangCandidates(xPangLobbyFriend, [](int userKey) { return getUserData(userKey) != kNone; });
     xPangLobbyFriend.selected = {};
+    xPangLobbyFriend.list = {};
 }
 
 void drawPangLobbyFriend() {

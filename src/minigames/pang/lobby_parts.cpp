@@ -28,6 +28,7 @@ constexpr GridLayout kList{.lines = {.x = cx + 404, .y = cy - 104, .itemSize = 9
                            .lanePitch = 420,
                            .window = {cx + 184, cy - 150, 440, 385}};
 
+constexpr Color kBonusColor{226, 44, 128};
 constexpr int kCardFactsOffset = -104;  // from the card's middle
 
 void drawCandidate(const PangPartner& candidate, Point at) {
@@ -122,8 +123,8 @@ void drawOwnPangCard(int x) {
 
 void drawPangBonus(Point at, std::string_view name, PangMode mode) {
     gDrawString(at.x, at.y - 28, name, Anchor::Center, 24, kTextBrown);
-    gDrawStringBold(at.x, at.y + 18, format("+%d%%", pangFriendPercent(selectedPangPartners(mode))), Anchor::Center, 42,
-                    kWhite, kActionOutline);
+    gDrawString(at.x, at.y + 18, format("+%d%%", pangFriendPercent(selectedPangPartners(mode))), Anchor::Center, 42,
+                kBonusColor);
 }
 
 void drawPangLobbyHeartAny(Point at) {

@@ -34,7 +34,7 @@ constexpr Point kFriendsOrigin{cx - 335, cy - 40};
 constexpr Spot kSoloSpot{83, 35, DownRight};
 constexpr Spot kLeaderSpot{153, 112, DownRight};
 constexpr Spot kFriendSpots[] = {
-    {153, -157, DownRight}, {103, -49, DownRight}, {53, 59, DownRight}, {3, 167, DownRight}};
+    {3, 167, DownRight}, {53, 59, DownRight}, {103, -49, DownRight}, {153, -157, DownRight}};
 
 constexpr std::array kIdleMotions{Motion::Stand, Motion::Groove};
 constexpr std::array kCheerMotions{Motion::Cheer, Motion::Clap, Motion::JumpForJoy};
@@ -111,7 +111,7 @@ void drawPangDancers() {
         drawDancer(player, {cx, cy}, kCouplePlayerSpot);
         return;
     }
-    for (int i = 0; i < xPang.partners.size(); ++i) drawDancer(partners[i], kFriendsOrigin, kFriendSpots[i]);
+    for (int i = xPang.partners.size() - 1; i >= 0; --i) drawDancer(partners[i], kFriendsOrigin, kFriendSpots[i]);
     drawDancer(player, kFriendsOrigin, xPang.partners.empty() ? kSoloSpot : kLeaderSpot);
 }
 

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "backend/families/party_state.h"
+#include "unit/backend/backend_fixture.h"
+
+namespace backend {
+namespace {
+
+// Two players in a locked party, which no resident joins.
+class PangBackendTest : public BackendTest {
+protected:
+    PangBackendTest() {
+        inWorld([&](World& world) {
+            party = addParty(world, {.host = host.key, .level = 5, .guestLimit = 5, .password = "1234"});
+            for (const int user : {host.key, guest.key}) letIn(world, party.key, user, {});
+            cost = rulesOf(world, party).pangHearts;
+        });
+    }
+
+    Json::Value start(int type = 1) { return client.send(host, 139, {{"Party_Key", party.key}, {"Type", type}}); }
+
+    Json::Value report(int score) {
+        return client.send(host, 122,
+                           {{"Party_Key", party.key},
+                            {"ActionNum", 1},
+                            {"ActionScore", score},
+                            {"ReceiveuserKey", guest.key},
+                            {"Content", "베테랑님이 만원사례님과 커플팡을 했습니다."}});
+    }
+
+    int partyScore() {
+        int score = 0;
+        inWorld([&](World& world) { score = scoreOf(world, party.key); });
+        return score;
+    }
+
+    Player host = client.signIn("veteran");
+    Player guest = client.signIn("full");
+    Party party;
+    int cost = 0;
+};
+
+TEST_F(PangBackendTest, ARoundCostsItsHeartsAndTheSpecialPartnerPlaysThree) {
+    const int hearts = balances(host).hearts;
+    for (int round = 1; round <= 3; ++round) {
+        const Json::Value reply = start(0);
+        EXPECT_EQ(reply["heart"], hearts - round * cost);
+        EXPECT_EQ(reply["nikita"], 3 - round);
+        EXPECT_EQ(reply["PangCount"], round);
+    }
+    EXPECT_EQ(start(0)["RESULT"], kCannotPay);
+    EXPECT_EQ(start(1)["heart"], hearts - 4 * cost);
+    EXPECT_EQ(client.send(client.newPlayer("구경꾼"), 139, {{"Party_Key", party.key}, {"Type", 1}})["RESULT"], kFailed);
+}
+
+TEST_F(PangBackendTest, APaidRoundCountsOnceAndSendsThePartnerATenth) {
+    report(500);
+    start();
+    EXPECT_EQ(report(1234)["RESULT"], 0);
+    report(1234);
+    EXPECT_EQ(partyScore(), 1234);
+    EXPECT_THAT(column(client.send(guest, 128, {{"Party_Key", party.key}})["ActionPopupList"], "ActionScore"),
+                testing::ElementsAre(123));
+
+    start();
+    EXPECT_EQ(report(1'000'000)["Party_achieve"], 1);
+}
+
+TEST_F(PangBackendTest, AnEndedPartyTakesNeitherScoreNorHearts) {
+    start();
+    pass(kHour);
+    const Json::Value late = report(1234);
+    EXPECT_EQ(late["RESULT"], 2);
+    EXPECT_EQ(late["Party_achieve"], 2);
+    EXPECT_EQ(partyScore(), 0);
+
+    const int hearts = balances(host).hearts;
+    EXPECT_EQ(start()["RESULT"], 3);
+    EXPECT_EQ(balances(host).hearts, hearts);
+}
+
+TEST_F(PangBackendTest, DancesAreSetOnlyForOwnCharactersAndFromTheTable) {
+    const auto set = [&](const Player& owner, int dance) {
+        Fields fields{{"Character_Key", client.gameData(owner)["mainCharacter"]}, {"DancePang0", dance}};
+        for (int slot = 1; slot < 5; ++slot) fields.emplace_back("DancePang" + std::to_string(slot), -1);
+        return client.send(host, 211, fields)["RESULT"];
+    };
+    EXPECT_EQ(set(host, 7), 0);
+    EXPECT_EQ(set(host, 127), kFailed);
+    EXPECT_EQ(set(guest, 7), kFailed);
+}
+
+}  // namespace
+}  // namespace backend

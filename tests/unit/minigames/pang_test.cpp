@@ -1,0 +1,170 @@
+#include "minigames/pang.h"
+
+#include "club/world_map.h"
+#include "minigames/pang/chain.h"
+#include "minigames/pang/round.h"
+#include "minigames/pang_lobby.h"
+#include "progress/tutorial.h"
+#include "runtime/save.h"
+#include "runtime/tables/characters.h"
+#include "runtime/tables/tuning.h"
+#include "server/messages/pang.h"
+#include "social/party.h"
+#include "support/real_tables.h"
+#include "unit/minigames/pang_boards.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+constexpr int kOperator = 1;
+constexpr int kMember = 7;
+constexpr int kDance = 3;
+constexpr XTOUCH kButton{0, 300, 50, 50};
+
+// Each user's character has the user's key, and that row of the table.
+class PangTest : public MessageTest {
+protected:
+    PangTest() {
+        support::loadRealTables();
+        xPlayer.mainCharacter = kUserKey;
+        xPlayer.nickname = "나";
+        xPlayer.heart = 5;
+        xWorldMap.operatorKey = xWorldMap.operatorCharacterKey = kOperator;
+        for (const int key : {kUserKey, kOperator, kMember}) setUserCharacterDataCode(*meetUserCharacter(key), key);
+        for (const int key : {kUserKey, kMember}) xPartyTime.members.add({.userKey = key, .characterKey = key});
+        addUser(kMember).strNickName = "너";
+
+        xChs[toInt(Tuning::PangBlockScore)] = 100;
+        xDanceData[kDance].score = 50;
+        xCharacterData[kUserKey].pangScorePercent = 10;
+        xCharacterData[kUserKey].pangSeconds = 5;
+        xCharacterData[kMember].grade = 5;
+    }
+
+    static void startRound(PangMode mode) {
+        xPang.mode = mode;
+        setWorldMapState(pangLobbyOf(mode));
+        setWorldMapState(Screen::Pang);
+        while (xPang.state != PangState::Playing) prcPang();
+    }
+
+    static void touch(TouchType type, Point at) {
+        xTouch.w = xTouch.h = 20;
+        initTouchCletEvent(type, at.x, at.y);
+        keyWorldMapEvent({touchTypeTemp, at.x, at.y});
+    }
+
+    static void pop(int length, int afterMillis) {
+        xCalendar.millis += afterMillis;
+        paintPangBoard({{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}});
+        setPangState(PangState::Playing);
+        touch(TouchType::Began, pangCellCenter({2, 0}));
+        touch(TouchType::Moved, pangCellCenter({2, length - 1}));
+        touch(TouchType::Ended, {cx, cy});
+    }
+
+    static void passSeconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            xCalendar.second = (xCalendar.second + 1) % 60;
+            prcPang();
+        }
+    }
+};
+
+TEST_F(PangTest, ChainsScoreByLengthDanceCharacterAndCombo) {
+    startRound(PangMode::Friends);
+    pop(2, 0);
+    EXPECT_EQ(xPang.state, PangState::Playing);
+    pop(3, 0);
+    EXPECT_EQ(xPang.score.total(), 110);
+    EXPECT_EQ(xPang.combo, 0);
+
+    meetUserCharacter(kUserKey)->pangDances[0] = kDance;
+    pop(5, 1999);
+    EXPECT_EQ(xPang.score.withFriends(), 110 + 350 + 35 + 3);
+    pop(3, 2000);
+    EXPECT_EQ(xPang.combo, 0);
+    EXPECT_EQ(xPang.maxCombo, 1);
+}
+
+TEST_F(PangTest, ASharedDanceDoublesAChainAndThePartnersStarsAddAShare) {
+    startRound(PangMode::Couple);
+    pop(3, 0);
+    EXPECT_EQ(xPang.score.couple, 0) << "two empty slots are no shared dance";
+
+    for (const int key : {kUserKey, kMember}) meetUserCharacter(key)->pangDances[0] = kDance;
+    pop(3, 5000);
+    EXPECT_EQ(xPang.score.couple, 165);
+    EXPECT_EQ(xPang.score.friends, (110 + 2 * 165) * 12 / 100);
+}
+
+TEST_F(PangTest, TimeStandsStillInPausesAndLessonsAndItsEndIsReported) {
+    startRound(PangMode::Couple);
+    pop(3, 0);
+    paintPangBoard({{2, 0}, {2, 1}, {2, 2}});
+    passSeconds(2);  // the first is the refill's
+    EXPECT_EQ(xPang.secondsLeft, 24);
+
+    touch(TouchType::Began, pangCellCenter({2, 0}));
+    pausePang();
+    EXPECT_TRUE(xPangChain.links.empty());
+    passSeconds(5);
+    setPangState(PangState::Playing);
+    xTuto = {.active = true, .step = kPangTimeStep};
+    passSeconds(5);
+    EXPECT_EQ(xPang.secondsLeft, 24);
+
+    xTuto = {};
+    passSeconds(100);
+    EXPECT_EQ(xPang.state, PangState::TimeOver) << "it waits for the reply";
+    const Reply report = sendQueued();
+    EXPECT_EQ(report["ActionScore"], 123);
+    EXPECT_EQ(report["ReceiveActionScore"], 12);
+    EXPECT_EQ(report["ReceiveuserKey"], kMember);
+    EXPECT_EQ(report.text("Content"), "나님이 너님과 커플팡을 했습니다.");
+
+    answerQueued(R"("Party_achieve": 1)");
+    prcPang();
+    EXPECT_EQ(xPang.state, PangState::Result);
+    EXPECT_EQ(xPartyTime.phase, PartyPhase::Succeeded);
+    EXPECT_THAT(xSaveGame.pangBestScores, testing::ElementsAre(123, 0));
+}
+
+TEST_F(PangTest, TheSelectedCandidateDecidesTheTypeWhenTheChosenPartnerHasGone) {
+    xPangLobby.start = kButton;
+    const auto pressStart = [](int chosen, int specialUses) {
+        xWorldMap.connecting = false;
+        xPartyTime.specialPartnerUses = specialUses;
+        xPangLobby.chosenKey = chosen;
+        setWorldMapState(Screen::PangLobby);
+        touch(TouchType::Began, kButton.center());
+    };
+    for (const auto& [chosen, specialUses, type] : {std::array{999, 1, 0}, {kOperator, 0, 1}, {kMember, 1, 1}}) {
+        pressStart(chosen, specialUses);
+        EXPECT_EQ(sendQueued()["Type"], type);
+        answerQueued(R"("RESULT": 2)");
+        EXPECT_EQ(takePopup(Popup::Notice), "재화부족.");
+        EXPECT_FALSE(xWorldMap.connecting);
+    }
+
+    xPartyTime.members.remove(1);
+    pressStart(kMember, 0);
+    EXPECT_EQ(netEventCount(), 0);
+    EXPECT_EQ(xPlayer.heart, 5);
+}
+
+TEST_F(PangTest, TooFewHeartsStartNothing) {
+    xPlayer.heart = 0;
+    xPangLobbyFriend.start = xPangButtons.replay = kButton;
+    setWorldMapState(Screen::PangLobbyFriend);
+    touch(TouchType::Began, kButton.center());
+    EXPECT_NE(takePopup(Popup::NoHearts), "");
+
+    startRound(PangMode::Friends);
+    setPangState(PangState::Result);
+    touch(TouchType::Began, kButton.center());
+    EXPECT_FALSE(isPopupOpen());
+    EXPECT_EQ(netEventCount(), 0);
+}
+
+}  // namespace
