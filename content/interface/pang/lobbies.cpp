@@ -94,7 +94,7 @@ void makeLobbies() {
     savePicture("panglobby0.png", grid(1, kBlocks.size(), 68, 68, [](Canvas& cell, int color) {
                     sticker(cell, heartGlyph, cell.center(), 68, kBlocks[color].color);
                 }));
-    savePicture("panglobby1.png", glyphPicture(heartGlyph, 36));
+    savePicture("panglobby1.png", glyphPicture(heartGlyph, 26));
     picture("panglobby2.png", kRowWidth + 16, kRowHeight + 16,
             [](Canvas& canvas) { selection(canvas, canvas.bounds().inset(kPanelMargin + 1), kPink, 14); });
     savePicture("panglobby3.png", buttonPicture(232, 78, kActionColor));

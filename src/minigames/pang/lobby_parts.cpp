@@ -127,12 +127,12 @@ void drawPangBonus(Point at, std::string_view name, PangMode mode) {
                 kBonusColor);
 }
 
-void drawPangLobbyHeartAny(Point at) {
+void drawPangLobbyHeartAny(Point slot) {
     constexpr std::array kScales{100, 128, 143, 154, 163, 170, 176, 180, 184, 188, 191,
                                  193, 196, 197, 199, 200, 201, 202, 202, 202, 203};
     constexpr std::array kAlphas{100, 99, 97, 93, 89, 84, 78, 71, 64, 57, 50, 42, 35, 28, 21, 15, 10, 6, 2, 0, 0};
     const int step = prcCnt % countOf(kScales);
-    drawLook(imgPulsingHeart, at, {kScales[step], kAlphas[step]});
+    drawLook(imgPulsingHeart, {slot.x - 20, slot.y - 22}, {kScales[step], kAlphas[step]});
 }
 
 int keyPangLobbyControls(PangLobby& lobby, PangMode mode) {

@@ -28,8 +28,8 @@ void drawPangCard(int x, const PangPartner& owner);
 void drawOwnPangCard(int x);
 void drawPangBonus(Point at, std::string_view name, PangMode mode);
 
-// The pulsing heart of a dance that both of a couple have.
-void drawPangLobbyHeartAny(Point at);
+// The pulsing heart of a dance that both of a couple have, on the corner of its slot.
+void drawPangLobbyHeartAny(Point slot);
 
 // Deals with the buttons and the list; gives the candidate who was tapped, or kNone.
 int keyPangLobbyControls(PangLobby& lobby, PangMode mode);
