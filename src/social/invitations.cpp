@@ -67,7 +67,7 @@ void drawFriend(const ListRow& at, const FriendEntry& row, bool paid) {
     UserCharacter character;
     character.index = row.characterIndex;
     character.dances = row.dances;
-    drawCardDancer(dancers[at.index], character, at.x + 60, at.y + 40, 50);
+    drawCardDancer(dancers[at.index], character, at.x + 60, at.y + 22, 50);
     drawInviteButton(inviteButtons[at.slot], at.x + 248, at.y, row.userKey, paid);
 }
 

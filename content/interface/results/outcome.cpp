@@ -59,7 +59,7 @@ void drawColumn(Canvas& canvas, int x, std::string_view role, std::string_view h
     const Rect top = Rect::around({x, -140}, 526, 100);
     canvas.outlined(rounded(top, 16), rgb(255, 241, 210), kSand.darker(0.1), 2);
     photoWindow(canvas, Rect::around({x - 213.5, -140}, 79, 79), color);
-    tag(canvas, {x - 262, -200, 84, 24}, color, role);
+    tag(canvas, {x - 263, -203, 100, 30}, color, role);
     well(canvas, {x - 263, -48, 526, 302});
     glyph(canvas, icon, {x - 70, -67}, 32);
     text(canvas, heading, {x + 8, -67}, {.size = 24, .paint = color.darker(0.25)});
@@ -84,7 +84,8 @@ void drawListRow(Canvas& cell, int state) {
 
 void drawMedal(Canvas& cell, int place) {
     constexpr std::array kMetals{kGold, kSilver, kBronze};
-    burstBadge(cell, cell.center(), 26, kMetals[place], std::to_string(place + 1));
+    burstBadge(cell, cell.center(), 26, kMetals[place]);
+    caption(cell, std::to_string(place + 1), cell.center(), 26);
 }
 
 void drawPoints(Canvas& canvas) {
@@ -98,7 +99,7 @@ void drawPoints(Canvas& canvas) {
     for (int i = 0; i < base::countOf(kSources); ++i) {
         const Point at{-150 + 100 * i, 39};
         well(canvas, Rect::around(at + Point{0, 14}, 94, 96));
-        tag(canvas, Rect::around(at + Point{0, 42}, 86, 26), kColors[i], kSources[i]);
+        text(canvas, kSources[i], at + Point{0, 42}, {.size = 20, .paint = kColors[i].darker(0.3), .maxWidth = 86});
     }
     card(canvas, Rect::around({0, 167}, 400, 60));
     text(canvas, "이번 주 합계", {-182, 167}, {.size = 24, .paint = kBrown, .align = Align::Left});

@@ -12,22 +12,22 @@ void drawPartyPoint(Canvas& canvas) {
 
 void drawStanding(Canvas& canvas, Rect area, std::string_view label, Color color) {
     card(canvas, area);
-    tag(canvas, {area.x + 8, area.y + 7, 100, 26}, color, label);
+    tag(canvas, {area.x + 5, area.y + 4, textWidth(label, 18) + 34, 32}, color, label);
 }
 
 void drawRanking(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, {-484, -306, 974, 646}, "주간 파티 랭킹", kGold, 72);
-    for (const int side : {-1, 1}) glyph(canvas, trophyGlyph, {3 + 170 * side, -270}, 50, {}, 12 * side);
+    panel(canvas, {-480, -306, 936, 646}, "주간 파티 랭킹", kGold, 72);
+    for (const int side : {-1, 1}) glyph(canvas, trophyGlyph, {-12 + 196 * side, -270}, 50, {}, 12 * side);
     closeButton(canvas, {450, -270});
     well(canvas, {-458, -226, 608, 514});
-    drawStanding(canvas, {160, -222, 300, 100}, "내 순위", kPink);
-    drawStanding(canvas, {160, -116, 300, 88}, "등급", kViolet);
-    drawStanding(canvas, {160, -22, 300, 88}, "파티 포인트", kBlue);
+    drawStanding(canvas, {160, -222, 268, 100}, "내 순위", kPink);
+    drawStanding(canvas, {160, -116, 268, 88}, "등급", kViolet);
+    drawStanding(canvas, {160, -22, 268, 88}, "파티 포인트", kBlue);
     button(canvas, Rect::around({226, 112}, 130, 60), kActionColor);
     text(canvas, "파티에서 포인트를 모아 보세요!", {294, 170}, {.size = 19, .paint = kTan});
     button(canvas, Rect::around({292, 240}, 250, 90), kConfirmColor);
-    darkWell(canvas, Rect::around({3, 313}, 944, 36), 12);
+    darkWell(canvas, Rect::around({-12, 313}, 908, 36), 12);
 }
 
 void drawRankingRow(Canvas& cell, int state) {

@@ -17,6 +17,7 @@ constexpr int kWideRows = 4;  // the other grades go two to a row
 constexpr int kRowPitch = 74;
 
 constexpr XTOUCH kClaimOk{cx - 115, cy + 238, 230, 80};
+constexpr Rect kClaimStage{cx - 260, cy - 47, 520, 262};
 constexpr int kFirstRewardTick = 15;
 constexpr int kTicksBetweenRewards = 20;
 
@@ -32,20 +33,15 @@ constexpr std::array kEchoOpacity{100, 91, 83, 75, 66, 58, 50, 41, 33, 25, 16, 8
 int spreadX(int middle, int pitch, int index, int count) { return middle + pitch * index - pitch * (count - 1) / 2; }
 
 void drawTableReward(int x, int y, Reward reward) {
-    if (reward.kind == RewardKind::Pop) {
-        drawIcon(x - 22, y, Icon::Pop, IconSize::Medium);
-    } else if (reward.kind == RewardKind::DrawTicket) {
-        drawIconGacha(x - 22, y, reward.value, GachaIconSize::Medium);
-    } else {
-        return;
-    }
+    if (reward.kind != RewardKind::Pop && reward.kind != RewardKind::DrawTicket) return;
+    drawIconGiftType(x - 16, y, reward, IconSize::Medium);
     const int amount = reward.kind == RewardKind::Pop ? reward.value : 1;
-    gDrawString(x + 4, y, format("x%s", setCommaNum(amount).c_str()), Anchor::Left, 24, kTextBrown);
+    gDrawString(x + 10, y, format("x%s", setCommaNum(amount).c_str()), Anchor::Left, 24, kTextBrown);
 }
 
 void drawGrade(int grade, int iconX, Point rewardsAt, int rewardPitch) {
     drawPartyGradeIcon(iconX, rewardsAt.y, grade, 75);
-    gDrawString(iconX + 82, rewardsAt.y, partyGradeLimitText(grade), Anchor::Center, 22, kTextTan);
+    gDrawString(iconX + 78, rewardsAt.y, partyGradeLimitText(grade), Anchor::Center, 22, kTextTan);
     const auto& rewards = partyRankData(grade).rewards;
     for (int i = 0; i < rewards.size(); ++i) {
         drawTableReward(spreadX(rewardsAt.x, rewardPitch, i, rewards.size()), rewardsAt.y, rewards[i]);
@@ -103,7 +99,10 @@ void drawpartyRankGiftResult() {
     xPartyRank.claimTicks += xGame.ticks;
     const auto placeOf = [&](int i) { return Point{spreadX(cx, 180, i, tier.rewards.size()), cy + 100}; };
     const auto stepOf = [](int i) { return xPartyRank.claimTicks - kFirstRewardTick - kTicksBetweenRewards * i; };
-    for (int i = 0; i < tier.rewards.size() && stepOf(i) >= 0; ++i) drawRays(placeOf(i));
+    for (int i = 0; i < tier.rewards.size() && stepOf(i) >= 0; ++i) {
+        ScopedClip clip(kClaimStage);
+        drawRays(placeOf(i));
+    }
     for (int i = 0; i < tier.rewards.size(); ++i) drawDroppingPrize(placeOf(i), tier.rewards[i], stepOf(i));
 
     drawButtonCaption(kClaimOk, "확인", 35, kConfirmOutline);

@@ -43,7 +43,7 @@ bool mayClaim() { return xPartyRank.claimable && xPartyRank.lastWeekPoints > 0; 
 
 void drawStanding() {
     constexpr int kPlaceY = cy - 148;
-    constexpr int kGradeY = cy - 66;
+    constexpr int kGradeY = cy - 54;
     const int place = xPartyRank.myPlace;
     gSetColor(kTextBrown);
     if (place == kNone) {
@@ -58,7 +58,7 @@ void drawStanding() {
         gDrawString(kStandingRight, kGradeY, name, Anchor::Right, 28);
         drawPartyGradeIcon(kStandingRight - getLabelWidth(name, 28) - 36, kGradeY, grade, 80);
     }
-    drawPartyPoints(kStandingRight, cy + 38, xPlayer.partyPoint);
+    drawPartyPoints(kStandingRight, cy + 40, xPlayer.partyPoint);
 }
 
 void drawButtons() {
@@ -92,7 +92,7 @@ void drawRow(const ListRow& at, PartyRankRow& row) {
     gDrawString(at.x - 186, at.y, format("%d위", place), Anchor::Center, 26, kTextBrown);
     gDrawString(at.x - 52, at.y - 20, userOf(userKey).strNickName, Anchor::Left, 28);
     drawPartyPoints(at.x + 176, at.y + 22, row.points);
-    drawCardDancer(row.dancer, row.character, at.x + 240, at.y + 42, 50);
+    drawCardDancer(row.dancer, row.character, at.x + 240, at.y + 22, 50);
 }
 
 void drawPartyRank() {

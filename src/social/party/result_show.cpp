@@ -57,7 +57,7 @@ bool jackpot() { return xPartyResult.tick >= kRevealTick && xPartyTime.myNumber 
 
 void prcLucky() {
     if (xPartyResult.tick == 0) playSnd(Sound::LuckyDraw);
-    if (jackpot() && xPartyResult.tick % 10 == 0) makeFire2(kJackpotAt, 30);
+    if (jackpot() && xPartyResult.tick % 10 == 0) makeFire(kJackpotAt, 20);
     if (++xPartyResult.tick > kLastLuckyTick) initPartyResult();
 }
 
