@@ -9,6 +9,7 @@
 #include "runtime/popup.h"
 #include "runtime/text.h"
 #include "runtime/web_page.h"
+#include "server/account_forms.h"
 #include "server/game_make.h"
 #include "server/messages/account.h"
 #include "server/photos.h"
@@ -41,12 +42,7 @@ struct XCLAUSE {
     bool allAgreed() const { return !contains(agreed, false); }
 };
 
-struct XIDMAKE {
-    XTOUCH login;
-};
-
 XCLAUSE xClause;
-XIDMAKE xIdMake;
 
 void drawClause() {
     drawPacker(kTermsFrame, cx, cy);

@@ -123,8 +123,9 @@ void drawProgress() {
 void initInitFile() { xResCheck = {.step = Step::RequestList}; }
 
 void prcInitFile() {
-    if (xResCheck.step == Step::RequestList)
+    if (xResCheck.step == Step::RequestList) {
         return download("DATA", "initfile.dat", kDownloadBufferFile, Step::AwaitList);
+    }
     if (xResCheck.step == Step::Idle || !arrived()) return;
 
     const std::string bytes = loadNativeFileData(kDownloadBufferFile);

@@ -129,6 +129,7 @@ void recvLogin(const Reply& reply) {
 void buildIdMake(Request& request) { addCredentials(request, xNetIdMake); }
 
 void recvIdMake(const Reply& reply) {
+    enum { kFailed = 1, kIdTaken = 2, kNoShard = 5 };
     switch (reply.result()) {
         case 0:
             setGoogleADInfo(kAccountConversionLabel, "0");
@@ -137,12 +138,12 @@ void recvIdMake(const Reply& reply) {
             xNetLogin = {xNetIdMake, xNetLogin.accessToken};
             sendFromTitle(Protocol::Login);
             break;
-        case 1: showFatal("아이디 생성 실패"); break;
-        case 2:
+        case kFailed: showFatal("아이디 생성 실패"); break;
+        case kIdTaken:
             showFatal("이미 사용중인 아이디 입니다.");
             xMainMenu.state = TitleState::LoginButton;
             break;
-        case 5: showNotice("샤딩키 부여 실패 서버확인필요"); break;
+        case kNoShard: showNotice("샤딩키 부여 실패 서버확인필요"); break;
     }
 }
 
@@ -173,8 +174,9 @@ void buildGameMake(Request& request) {
 }
 
 void recvGameMake(const Reply& reply) {
-    if (reply.result() == 2) return refuseNickname("이미 사용중인 닉네임입니다.");
-    if (reply.result() == 3) return refuseNickname("해당 닉네임은 사용하실수 없습니다.");
+    enum { kNicknameTaken = 2, kNicknameForbidden = 3 };
+    if (reply.result() == kNicknameTaken) return refuseNickname("이미 사용중인 닉네임입니다.");
+    if (reply.result() == kNicknameForbidden) return refuseNickname("해당 닉네임은 사용하실수 없습니다.");
     if (refusedFatally(reply)) return;
     requestOwnGameData();
     trackNewCharacter();

@@ -66,6 +66,8 @@ protected:
         EXPECT_EQ(xPopup.message, "파일다운로드 실패\n종료후 재접속 해주세요");
     }
 
+    int countDrawnNodes() { return countOf(director.runningScene().children().front()->children()); }
+
     GameApplication game;
 };
 
@@ -84,6 +86,21 @@ TEST_F(TitleTest, ADamagedArchiveKeepsTheVersion) {
     expectDownloadFailure();
     gameLoad(SaveSlot::Game);
     EXPECT_EQ(xSaveGame.resourceVersion, 1);
+}
+
+TEST_F(TitleTest, AStalledLoginGetsTheSpinnerAfterEightSeconds) {
+    acceptUpdate();
+    runUntilTitle(TitleState::Terms);
+    server.stall(toInt(Protocol::Login));
+    logIn();
+    runUntil([] { return xNet.inFlight; });
+
+    // It lies exactly over the title screen's own, so only the ring and its centre being drawn again show it.
+    runFrames(support::framesIn(7.5));
+    const int drawnBefore = countDrawnNodes();
+    runFrames(support::framesIn(2));
+    EXPECT_EQ(countDrawnNodes(), drawnBefore + 2);
+    EXPECT_FALSE(isPopupOpen());
 }
 
 TEST_F(TitleTest, AfterALogoutTheSameCharacterComesBack) {
