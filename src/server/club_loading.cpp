@@ -4,6 +4,7 @@
 #include "club/floor/objects.h"
 #include "club/hud/hud.h"
 #include "club/hud/notices.h"
+#include "club/social_help.h"
 #include "club/world_map.h"
 #include "manage/music_player.h"
 #include "progress/daily_bonus.h"
@@ -126,10 +127,7 @@ void enterForTheFirstTime() {
 
 void reportVisit() {
     setTabjoyEventQV("소셜/유저", "방문하기", kNoDetail, kNoDetail, "방문하기", 1);
-    if (const int memberNo = userOf(xWorldMap.ownerKey).memberNo; memberNo > 0) {
-        vantoSend(VantoCommand::Messenger, kNone, "0", format("%d", memberNo),
-                  format("%s님이 방문하셨습니다.", xPlayer.nickname.c_str()));
-    }
+    tellByMessenger(userOf(xWorldMap.ownerKey), format("%s님이 방문하셨습니다.", xPlayer.nickname.c_str()));
     if (xWorldMap.restrictedVisit) setQuest(QuestCode::VisitSpecialClub, themeFriendIndex(xWorldMap.ownerKey), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "club/hud/notices.h"
 #include "club/inventory.h"
+#include "club/social_help.h"
 #include "club/world_map.h"
 #include "minigames/pang/banners.h"
 #include "minigames/pang/chain.h"
@@ -14,7 +15,6 @@
 #include "runtime/sound.h"
 #include "runtime/tables/characters.h"
 #include "server/messages/pang.h"
-#include "server/platform.h"
 #include "social/party.h"
 
 namespace {
@@ -39,9 +39,7 @@ void thankPartner() {
     const XUSERDATA& partner = userOf(xPang.partners[0].userKey);
     const char* name = partner.strNickName.c_str();
     addWorldMapInfoBar(InfoBar::GreenNow, format("%s님과의 친밀도가 %d 증가 되었습니다.", name, kCoupleIntimacy));
-    if (partner.memberNo <= 0) return;
-    vantoSend(VantoCommand::Messenger, kNone, "0", std::to_string(partner.memberNo),
-              format("%s님이 %s님과 커플댄스를 추셨습니다.", xPlayer.nickname.c_str(), name));
+    tellByMessenger(partner, format("%s님이 %s님과 커플댄스를 추셨습니다.", xPlayer.nickname.c_str(), name));
 }
 
 void endRound() {

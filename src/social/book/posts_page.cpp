@@ -1,5 +1,6 @@
 // The posts of a guest book: reading, writing, answering and deleting them.
 
+#include "club/social_help.h"
 #include "club/world_map.h"
 #include "progress/quests.h"
 #include "runtime/button.h"
@@ -8,7 +9,6 @@
 #include "runtime/text_format.h"
 #include "runtime/text_input.h"
 #include "server/messages/posts.h"
-#include "server/platform.h"
 #include "social/book/pages.h"
 #include "social/guest_book.h"
 
@@ -96,8 +96,8 @@ RowButtons drawPost(int index, int y) {
 void drawPosts() {
     int height = 0;
     for (int index = 0; index < xMail.posts.size(); ++index) height += rowHeight(index);
-    scrollList(xMail.postList,
-               {.itemSize = kScrollWindow, .visible = 1, .extra = -std::max(height - kScrollWindow, 0)}, 1);
+    scrollList(xMail.postList, {.itemSize = kScrollWindow, .visible = 1, .extra = -std::max(height - kScrollWindow, 0)},
+               1);
 
     ScopedClip clip(kListArea.x, kListArea.y, kListArea.w, kListArea.h);
     shownRows.clear();
@@ -143,10 +143,7 @@ void sendPost() {
     if (!xWorldMap.visiting) return;
 
     setQuest(QuestCode::WriteGuestBook, kNone, 1);
-    if (const int member = userOf(xWorldMap.ownerKey).memberNo; member > 0) {
-        vantoSend(VantoCommand::Messenger, kNone, std::to_string(member),
-                  format("%s님이 방명록을 남기셨습니다.", xPlayer.nickname.c_str()));
-    }
+    tellByMessenger(userOf(xWorldMap.ownerKey), format("%s님이 방명록을 남기셨습니다.", xPlayer.nickname.c_str()));
 }
 
 void startPost() {
