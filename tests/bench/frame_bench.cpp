@@ -1,18 +1,15 @@
 // The cost of immediate-mode drawing: a busy frame through the game's calls, and the same draws sent straight to SDL.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "base/files.h"
+#include "bench/measuring.h"
 #include "engine/director.h"
 #include "engine/fonts.h"
-#include "engine/handle.h"
 #include "engine/node.h"
 #include "engine/rasterizer.h"
-#include "engine/viewport.h"
 #include "runtime/frame.h"
 #include "runtime/text.h"
 #include "support/sandbox.h"
@@ -23,7 +20,6 @@ constexpr int kSprites = 2000;
 constexpr int kLabels = 60;
 constexpr int kPictures = 40;
 constexpr int kPictureSide = 64;
-constexpr double kMostTimesSdl = 1.25;
 
 // A disc with a soft edge, in a colour of its own.
 engine::Image disc(int number) {
@@ -65,11 +61,7 @@ public:
             gDrawString(100 + i % 6 * 200, 40 + i / 6 * 70, texts_[i], Anchor::Center, 24, kWhite);
     }
 
-    std::vector<engine::Quad> quads() {
-        const engine::Viewport viewport(director_.designSize(), director_.windowSize(),
-                                        engine::ResolutionPolicy::ShowAll);
-        return viewport.toWindow(director_.record().quads());
-    }
+    std::vector<engine::Quad> quads() { return quadsOf(director_); }
 
 private:
     support::TemporaryFolder folder_;
@@ -80,45 +72,6 @@ private:
     std::array<XIMG, kPictures> pictures_;
     std::array<std::string, kLabels> texts_;
 };
-
-// SDL's own software renderer, with every texture and rectangle made beforehand.
-class PlainSdl {
-public:
-    explicit PlainSdl(const std::vector<engine::Quad>& quads) {
-        for (const engine::Quad& quad : quads) {
-            auto& texture = textures_[quad.texture];
-            if (!texture) {
-                const engine::Image& image = quad.texture->image();
-                texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                image.width, image.height));
-                SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
-                SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            }
-            const engine::Rect box = quad.toScreen.bounds({quad.source.width, quad.source.height});
-            draws_.emplace_back(texture.get(), SDL_FRect{box.x, box.y, box.width, box.height});
-        }
-    }
-
-    void draw() {
-        SDL_RenderClear(renderer_.get());
-        for (const auto& [texture, box] : draws_) SDL_RenderCopyF(renderer_.get(), texture, nullptr, &box);
-        SDL_RenderFlush(renderer_.get());
-    }
-
-private:
-    engine::Handle<SDL_Surface, SDL_FreeSurface> surface_{
-        SDL_CreateRGBSurfaceWithFormat(0, lcdW, lcdH, 32, SDL_PIXELFORMAT_RGB888)};
-    engine::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
-    std::map<const engine::Texture*, engine::Handle<SDL_Texture, SDL_DestroyTexture>> textures_;
-    std::vector<std::pair<SDL_Texture*, SDL_FRect>> draws_;
-};
-
-template <class Work>
-double secondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The budget is 1 ms.
 void buildAndSweepFrame(benchmark::State& state) {

@@ -4,6 +4,7 @@ namespace {
 
 constexpr int kMaxExpansions = 200;
 constexpr int kMaxNodes = 4 * kMaxExpansions + 1;
+constexpr int kBucketSide = 32;  // a power of two
 
 // The order in which neighbours are tried; it decides between paths that are equally good.
 constexpr std::array<Tile, 4> kNeighbours{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -16,6 +17,7 @@ struct Node {
     bool closed = false;
     Node* parent = nullptr;  // one step closer to the goal
     Node* nextOpen = nullptr;
+    Node* nextInBucket = nullptr;
     std::array<Node*, kNeighbours.size()> children{};
 
     int cost() const { return steps + estimate; }
@@ -45,9 +47,13 @@ private:
         return onFloor(onMap) && (tile == start_ || !isBlocked(Layer::Object, onMap));
     }
 
+    // The street has no bounds, so far-apart tiles may share a bucket.
+    Node*& bucketOf(Tile tile) { return buckets_[tile.x & (kBucketSide - 1)][tile.y & (kBucketSide - 1)]; }
+
     Node* known(Tile tile) {
-        const auto found = std::find_if(nodes_.begin(), nodes_.end(), [&](const Node& n) { return n.tile == tile; });
-        return found == nodes_.end() ? nullptr : found;
+        Node* node = bucketOf(tile);
+        while (node && node->tile != tile) node = node->nextInBucket;
+        return node;
     }
 
     // Among nodes of equal cost the newest comes first.
@@ -57,6 +63,7 @@ private:
                                  .steps = parent ? parent->steps + 1 : 0,
                                  .estimate = away.x * away.x + away.y * away.y,
                                  .parent = parent});
+        node->nextInBucket = std::exchange(bucketOf(tile), node);
         Node** link = &open_;
         while (*link && (*link)->cost() < node->cost()) link = &(*link)->nextOpen;
         node->nextOpen = std::exchange(*link, node);
@@ -98,6 +105,7 @@ private:
     Tile start_;
     Obstacles obstacles_;
     List<Node, kMaxNodes> nodes_;
+    std::array<std::array<Node*, kBucketSide>, kBucketSide> buckets_{};
     Node* open_ = nullptr;
 };
 
