@@ -10,7 +10,7 @@ extern const Family kCharactersFamily;
 extern const Family kInventoryFamily;
 extern const Family kLayoutFamily;
 extern const Family kProductionFamily;
-extern const Family kStageMusicFamily;
+extern const Family kStaffFamily;
 extern const Family kMusicFamily;
 extern const Family kDrawsFamily;
 extern const Family kStorageFamily;
@@ -36,13 +36,14 @@ extern const Family kPartyInvitationsFamily;
 
 const std::vector<const Family*>& families() {
     static const std::vector<const Family*> all = {
-        &kPlatformFamily,     &kUsersFamily,        &kPhotosFamily,           &kAccountFamily,    &kCharactersFamily,
-        &kInventoryFamily,    &kLayoutFamily,       &kStageMusicFamily,       &kMusicFamily,      &kDrawsFamily,
-        &kStorageFamily,      &kGuestsFamily,       &kFriendsFamily,          &kGuestBookFamily,  &kGiftsFamily,
-        &kQuestsFamily,       &kShopFamily,         &kInfiniteFamily,         &kDealsFamily,      &kEventsFamily,
-        &kBonusesFamily,      &kPartyStateFamily,   &kPartyRoomsFamily,       &kPartyTimeFamily,  &kPangFamily,
-        &kPartyResultsFamily, &kPartyRankingFamily, &kPartyInvitationsFamily, &kProductionFamily, &kHelpFamily,
-        &kRelationsFamily,
+        &kPlatformFamily,   &kUsersFamily,        &kPhotosFamily,       &kAccountFamily,
+        &kCharactersFamily, &kInventoryFamily,    &kLayoutFamily,       &kStaffFamily,
+        &kMusicFamily,      &kDrawsFamily,        &kStorageFamily,      &kGuestsFamily,
+        &kFriendsFamily,    &kGuestBookFamily,    &kGiftsFamily,        &kQuestsFamily,
+        &kShopFamily,       &kInfiniteFamily,     &kDealsFamily,        &kEventsFamily,
+        &kBonusesFamily,    &kPartyStateFamily,   &kPartyRoomsFamily,   &kPartyTimeFamily,
+        &kPangFamily,       &kPartyResultsFamily, &kPartyRankingFamily, &kPartyInvitationsFamily,
+        &kProductionFamily, &kHelpFamily,         &kRelationsFamily,
     };
     return all;
 }

@@ -4,7 +4,7 @@
 
 #include "backend/families/guests.h"
 #include "backend/families/music.h"
-#include "backend/families/stage_music.h"
+#include "backend/families/staff.h"
 
 namespace backend {
 namespace {

@@ -13,7 +13,7 @@
 #include "manage/stage_edit.h"
 #include "progress/tutorial.h"
 #include "runtime/tables/characters.h"
-#include "server/messages/stage_music.h"
+#include "server/messages/staff.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "runtime/tables/characters.h"
 #include "runtime/text.h"
 #include "server/messages/inventory.h"
-#include "server/messages/stage_music.h"
+#include "server/messages/staff.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "server/messages/layout.h"
 #include "server/messages/music.h"
 #include "server/messages/party_rooms.h"
-#include "server/messages/stage_music.h"
+#include "server/messages/staff.h"
 #include "server/platform.h"
 #include "social/chat.h"
 #include "social/friends.h"

@@ -23,7 +23,7 @@
 #include "server/messages/production.h"
 #include "server/messages/quests.h"
 #include "server/messages/roses.h"
-#include "server/messages/stage_music.h"
+#include "server/messages/staff.h"
 #include "server/messages/storage.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "server/messages/guests.h"
 #include "server/messages/layout.h"
 #include "server/messages/music.h"
-#include "server/messages/stage_music.h"
+#include "server/messages/staff.h"
 
 namespace {
 

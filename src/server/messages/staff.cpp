@@ -1,4 +1,4 @@
-#include "server/messages/stage_music.h"
+#include "server/messages/staff.h"
 
 #include "club/facilities/facilities.h"
 #include "club/floor/layout.h"

@@ -1,4 +1,4 @@
-#include "backend/families/stage_music.h"
+#include "backend/families/staff.h"
 
 #include "backend/families/characters.h"
 #include "backend/families/layout.h"
@@ -62,7 +62,7 @@ int addDancer(World& world, int stage, int characterKey, StagePlace place) {
                            characterKey, place.x, place.y, place.direction);
 }
 
-extern const Family kStageMusicFamily = {
+extern const Family kStaffFamily = {
     .schema = kSchema,
     .routes =
         {
