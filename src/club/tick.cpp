@@ -11,6 +11,7 @@
 #include "runtime/sound.h"
 #include "runtime/tables.h"
 #include "runtime/web_page.h"
+#include "server/messages/music.h"
 #include "server/photos.h"
 #include "server/queue.h"
 #include "social/guest_book.h"
@@ -96,6 +97,7 @@ void tickTimers() {
     xPartyTime.room.secondsLeft = std::max(xPartyTime.room.secondsLeft, secondsThisTick()) - secondsThisTick();
     if (xWorldMap.inParty) prcPartyTime();
     prcMusic();
+    prcMusicList();
     for (int& seconds : xInteriorShop.freeDrawSeconds) seconds = saturatedSum(seconds, secondsThisTick());
 }
 

@@ -151,7 +151,7 @@ void keyMusicPlayer(const ScreenTouch& touch) {
     if (pressed(kMusicCloseArea)) return closeScreen(Screen::MusicPlayer);
     if (pressed(kRequestsButton)) {
         openMusicRecv(Screen::MusicPlayer);
-        requestMusicList(xPlayer.userKey);
+        refreshOwnMusicList();
         return;
     }
     if (isPress()) pressedSide = touch.x < cx ? &leftSide : &rightSide;

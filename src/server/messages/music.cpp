@@ -38,6 +38,9 @@ MusicSendRecord xNetMusicSend;
 MusicRecvRecord xNetMusicRecv;
 MusicSuccessRecord xNetMusicSuccess;
 
+bool ownListWaits = false;
+bool ownListHoldsInput = false;
+
 void readSong(XSOUNDDATA& song, const Reply& element) {
     song.owned = true;
     song.musicKey = element["musicKey"];
@@ -59,9 +62,21 @@ void requestMusicList(int ownerKey) {
     netSend(Protocol::GetMusicList);
 }
 
+void refreshOwnMusicList() {
+    xWorldMap.connecting = ownListHoldsInput = ownListWaits = true;
+    prcMusicList();
+}
+
+void prcMusicList() {
+    if (!ownListWaits || netEventCount() > 0) return;
+    ownListWaits = false;
+    requestMusicList(xPlayer.userKey);
+}
+
 void buildGetMusicList(Request& request) { request.addKeys(xNetGetMusicList.userKey); }
 
 void recvGetMusicList(const Reply& reply) {
+    if (std::exchange(ownListHoldsInput, false)) xWorldMap.connecting = false;
     if (refusedWithNotice(reply)) return;
     for (XSOUNDDATA& song : xSoundData) {
         song.owned = song.inPlaylist = false;

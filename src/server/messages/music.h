@@ -6,6 +6,11 @@
 
 // Direct.
 void requestMusicList(int ownerKey);
+// The player's own songs, asked for once the queue has delivered what the player did before: a reply that overtook it
+// would undo it. Input waits for the reply.
+void refreshOwnMusicList();
+// One tick: sends the list that waits.
+void prcMusicList();
 void buildGetMusicList(Request& request);
 void recvGetMusicList(const Reply& reply);
 

@@ -2,6 +2,7 @@
 #include "manage/music_player.h"
 #include "manage/song_requests.h"
 #include "runtime/tables/tuning.h"
+#include "server/messages/music.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
 
@@ -61,6 +62,29 @@ TEST_F(SongsTest, ReceivedRequestsAreListedAgainWhenTheSongsArrive) {
     openMusicRecv(Screen::Floor);
     receive(Protocol::GetMusicList, R"("Music": [{"musicIdx": 0, "state": -1}, {"musicIdx": 3, "state": 0}])");
     EXPECT_THAT(rows(xMusicRecv.songs), ElementsAre(3, 0));
+}
+
+// A list that overtook the play request would show the song as still waiting.
+TEST_F(SongsTest, TheOwnListWaitsForWhatThePlayerDidAndHoldsInputUntilItComes) {
+    own(0, SongRequest::Waiting).requestSeconds = 600;
+    playOrPauseRequest(0);
+    refreshOwnMusicList();
+    EXPECT_TRUE(xWorldMap.connecting);
+    EXPECT_EQ(sendQueued()["PROTOCOL"], toInt(Protocol::MusicRecv));
+    prcMusicList();
+    EXPECT_EQ(xNet.protocol, Protocol::MusicRecv);
+
+    answerQueued();
+    prcMusicList();
+    EXPECT_EQ(xNet.protocol, Protocol::GetMusicList);
+    EXPECT_TRUE(xWorldMap.connecting);
+    receive(Protocol::GetMusicList, R"("Music": [{"musicIdx": 0, "state": 1, "startTime": 5}])");
+    EXPECT_FALSE(xWorldMap.connecting);
+    EXPECT_EQ(songData(0).request, SongRequest::Playing);
+
+    prcMusicList();
+    EXPECT_EQ(netEventCount(), 0);
+    EXPECT_FALSE(xNet.inFlight);
 }
 
 TEST_F(SongsTest, OneRequestPlaysAtATimeAndKeepsItsSeconds) {
