@@ -1,15 +1,15 @@
 #include "progress/tutorial.h"
 
-
-
 #include "club/characters/npc.h"
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "progress/dialog.h"
+#include "progress/quest_hud.h"
 #include "progress/quests.h"
 #include "progress/tutorial_steps.h"
-#include "engine/node.h"
 #include "runtime/save.h"
 #include "runtime/text.h"
+#include "server/player.h"
 #include "support/engine_fixture.h"
 #include "support/real_tables.h"
 
@@ -115,6 +115,24 @@ TEST_F(TutorialTest, ALessonStartsWithItsOpenQuestButNotOverTheAttendanceScreens
     EXPECT_EQ(playState, PlayState::Dialog);
 }
 
+TEST_F(TutorialTest, ARewardDialogOutlivesTheResultAndIsTitledByTheCollectedStep) {
+    xPlayer.lv = 1;
+    main = {.step = 37, .state = QuestState::Running, .progress = {30}};
+    prcQuest();
+    setQuestResult(kMainQuest);
+    ASSERT_EQ(playState, PlayState::QuestResult);
+    okQuestResult(kMainQuest);
+    EXPECT_EQ(playState, PlayState::Dialog);
+    EXPECT_EQ(std::pair(xDialog.questStep, main.step), std::pair(37, 38));
+
+    readDialog();
+    runDialog(51);
+    ASSERT_EQ(playState, PlayState::None);
+    prcQuest();
+    prcTuto();
+    EXPECT_TRUE(atTutoStep(26000));
+}
+
 TEST_F(TutorialTest, AGuestLessonCollectsNothingWhileTheMainLineIsClosed) {
     main = {.step = 151};
     xQuest.lines[1].state = QuestState::Running;
@@ -140,7 +158,8 @@ TEST_F(TutorialTest, OnlyOneGuestLessonEverStartsAndTheCardFollowsUnlessTheGuest
     prcTuto();
     EXPECT_FALSE(xTuto.active);
 
-    for (const auto& [lesson, cardFollows] : {std::pair{kRiotLesson, false}, {kDateLesson, true}, {kChairLesson, false}}) {
+    for (const auto& [lesson, cardFollows] :
+         {std::pair{kRiotLesson, false}, {kDateLesson, true}, {kChairLesson, false}}) {
         runLessonAt(lesson);
         passSteps(3);
         EXPECT_EQ(atTutoStep(kMoodLesson), cardFollows) << lesson;
