@@ -7,6 +7,7 @@
 #include "drive/words.h"
 #include "runtime/game.h"
 #include "runtime/tables/characters.h"
+#include "server/player.h"
 #include "social/profiles.h"
 
 namespace drive {
@@ -43,6 +44,8 @@ const std::vector<Sight> kSights{
     {"queueing", xWaitNpc.npcs, isWaitingInQueue},
     {"paying", xWaitNpc.npcs, isIn<QueueBuyingTicket>},
     {"entering", xWaitNpc.npcs, isIn<QueueEntering>},
+    {"waiting", xWaitNpc.npcs,
+     [](const XSHOPNPC& npc) { return isWaitingInQueue(npc) && npc.ownerKey == xPlayer.userKey; }},
     {"avatar", std::span(xShopNpc).first(1), [](const XSHOPNPC&) { return true; }},
     {"guest", guestsWithoutOwner(), [](const XSHOPNPC& guest) { return !isWalkingGuest(guest); }},
     {"sitting", guestsWithoutOwner(), isSeated},
@@ -69,7 +72,7 @@ struct Place {
 
 constexpr Place kPlaces[] = {{"chair", DropKind::Chair}, {"bar", DropKind::Bar},    {"friend", DropKind::Friend},
                              {"date", DropKind::Date},   {"dj", DropKind::DjBooth}, {"stage", DropKind::Stage},
-                             {"street", DropKind::Door}};
+                             {"street", DropKind::Door}, {"floor", DropKind::Floor}};
 
 Point screenPointOf(Tile tile, int rise) {
     const Point at = getMapPos(tile);
@@ -89,9 +92,11 @@ bool isUnderBubble(const XSHOPNPC& npc) {
     });
 }
 
-// Nobody stands so near that a finger could take them instead.
+// Nobody stands so near that a finger could take them instead. At a party's door the player's own avatar is
+// lifted, whoever stands in front of it.
 bool standsClear(const XSHOPNPC& npc) {
     const Point at = getMapPos(npc.tile);
+    if (xWorldMap.inParty && npc.type == NpcType::Queue) return isClearOfHud(screenPointOf(npc.tile, kBodyRise));
     return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) && !isUnderBubble(npc) &&
            std::ranges::none_of(xShopNpc, [&](const XSHOPNPC& other) {
                const Point near = getMapPos(other.tile);
@@ -128,6 +133,7 @@ std::vector<Point> likelyPoints(DropKind kind) {
     if (kind == DropKind::Bar) addItems(xBar);
     if (kind == DropKind::Stage) addItems(xStage);
     if (kind == DropKind::DjBooth) addItem(xDjBooth.code, xDjBooth.tile);
+    if (kind == DropKind::Floor) points.push_back(screenPointOf(floorOrigin() + Tile{xMap.w / 2, xMap.h / 2}, -32));
     if (kind == DropKind::Door) points.push_back(screenPointOf({xMap.x0 + xMap.w + 2, xMap.y0 + 2}, 0));
     if (kind == DropKind::Friend || kind == DropKind::Date) {
         for (const XSHOPNPC& guest : xShopNpc) {

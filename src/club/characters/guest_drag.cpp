@@ -5,9 +5,11 @@
 #include "club/facilities/facilities.h"
 #include "club/floor/select_tile.h"
 #include "club/floor/tile_marks.h"
+#include "club/hud/party_hud.h"
 #include "club/world_map.h"
 #include "progress/tutorial.h"
 #include "runtime/sprite.h"
+#include "social/party.h"
 
 namespace {
 
@@ -40,9 +42,13 @@ constexpr WishedTarget kWishedTargets[] = {
     {NpcState::WantsStage, Select::Stage, DropKind::Stage},
 };
 
-XSHOPNPC& liftedGuest() { return xShopNpc[xDragAndDropNpc.slot]; }
+XSHOPNPC& liftedGuest() {
+    return xDragAndDropNpc.fromQueue ? xWaitNpc.npcs[xDragAndDropNpc.slot] : xShopNpc[xDragAndDropNpc.slot];
+}
 
 bool floorHasFinger() { return onScreen(Screen::Floor) && playState == PlayState::None; }
+
+bool waitsAtPartyDoor() { return xWorldMap.inParty && !insideParty(); }
 
 void followFinger() { xDragAndDropNpc.finger = {xTouchS.x, xTouchS.y}; }
 
@@ -53,6 +59,32 @@ void lift(int slot) {
     delShopNpcLink(liftedGuest());
     liftedGuest().nextFacing.reset();
     setShopNpcStateAi(liftedGuest(), NpcState::Dragged, Motion::Stand);
+}
+
+// The avatar keeps its place in the queue, and nobody moves up into it.
+void liftFromQueue(int position) {
+    xDragAndDropNpc.phase = DragPhase::Dragging;
+    xDragAndDropNpc.slot = position;
+    xDragAndDropNpc.fromQueue = true;
+    xWorldMap.tapValid = false;
+    setWaitNpcState(liftedGuest(), NpcState::Dragged, Motion::Stand);
+}
+
+bool startsLift() {
+    if (waitsAtPartyDoor()) {
+        const int position = waitingAvatarUnderFinger();
+        if (position != kNone) liftFromQueue(position);
+        return position != kNone;
+    }
+    if (!selectTile(Select::Guest)) return false;
+    lift(xSelectTile.slot);
+    return true;
+}
+
+// Anywhere on the floor asks to come in; the popup's answer, or a refusal, puts the avatar back in line.
+void dropWaitingAvatar() {
+    if (xDragAndDropNpc.valid && floorHasFinger() && offerToJoinParty()) return;
+    cancelJoinParty();
 }
 
 int scrollAt(int position, int extent) {
@@ -80,8 +112,15 @@ std::optional<DropKind> groundUnderFinger(const XSHOPNPC& guest) {
     return guest.prevState == NpcState::WantsFloor ? std::optional(DropKind::Floor) : std::nullopt;
 }
 
+std::optional<DropKind> floorUnderFinger() {
+    if (!selectTile(Select::FloorTile)) return std::nullopt;
+    addMeCursor4(xSelectTile.tile);
+    return DropKind::Floor;
+}
+
 // Leaves the tile, and a guest's slot, in xSelectTile.
 std::optional<DropKind> targetUnderFinger(const XSHOPNPC& guest) {
+    if (xDragAndDropNpc.fromQueue) return floorUnderFinger();
     const auto foundItself = [&] { return xSelectTile.slot == guest.slot; };
     for (const WishedTarget& wished : kWishedTargets) {
         if (guest.prevState != wished.wish || !selectTile(wished.search)) continue;
@@ -96,21 +135,21 @@ std::optional<DropKind> targetUnderFinger(const XSHOPNPC& guest) {
 
 }  // namespace
 
+bool isLifted(const XSHOPNPC& npc) { return xDragAndDropNpc.phase != DragPhase::None && &liftedGuest() == &npc; }
+
 void prcMoveEventTime() {
-    if (!floorHasFinger() || xWorldMap.swallowTouch || !inOwnClub() || !xWorldMap.tapValid) return;
+    if (!floorHasFinger() || xWorldMap.swallowTouch || !xWorldMap.tapValid) return;
+    if (!inOwnClub() && !waitsAtPartyDoor()) return;
     if (atTutoStep(kGuestCardStep) || ++xWorldMap.pressTicks != kLongPressTicks) return;
     followFinger();
-    if (xDragAndDropNpc.phase == DragPhase::None && selectTile(Select::Guest)) {
-        lift(xSelectTile.slot);
-        checkDragAndDropInfoBox();
-    }
+    if (xDragAndDropNpc.phase == DragPhase::None && startsLift()) checkDragAndDropInfoBox();
 }
 
 void prcDragAndDropNpc() {
     XDRAGANDDROPNPC& drag = xDragAndDropNpc;
     if (drag.phase == DragPhase::Dropped) {
         drag.phase = DragPhase::None;
-        dropGuest();
+        drag.fromQueue ? dropWaitingAvatar() : dropGuest();
     } else if (drag.phase == DragPhase::Dragging && !floorHasFinger()) {
         drag.phase = DragPhase::Dropped;
     } else if (drag.phase == DragPhase::Dragging) {

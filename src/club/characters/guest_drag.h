@@ -1,6 +1,7 @@
 #pragma once
 
-// Lifting a guest with a long press, and dropping it on what it asks for.
+// Lifting a guest with a long press, and dropping it on what it asks for. In a party the player lifts
+// their own avatar from the door queue instead, and lets it down on the floor to come in.
 
 #include "club/floor/tile.h"
 #include "runtime/common.h"
@@ -26,6 +27,8 @@ struct DropTarget {
     int guest = 0;  // of a friend or a date
 };
 
+struct XSHOPNPC;
+
 struct TrailMark {
     Tile tile;
     int age = 0;  // ticks
@@ -33,8 +36,9 @@ struct TrailMark {
 
 struct XDRAGANDDROPNPC {
     DragPhase phase = DragPhase::None;
-    int slot = 0;
-    Point finger;  // in map space
+    int slot = 0;            // of the guest, or in the door queue
+    bool fromQueue = false;  // the player's avatar, waiting at a party's door
+    Point finger;            // in map space
     bool valid = false;
     DropTarget target;  // its kind stays while the box closes
     int boxTicks = 0;
@@ -42,6 +46,9 @@ struct XDRAGANDDROPNPC {
 };
 
 inline XDRAGANDDROPNPC xDragAndDropNpc;
+
+// The character on the finger, while there is one: else nothing is drawn of it where it stood.
+bool isLifted(const XSHOPNPC& npc);
 
 // The long press that lifts a guest.
 void prcMoveEventTime();

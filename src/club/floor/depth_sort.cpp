@@ -112,7 +112,7 @@ void collectCharacters() {
         markEnteringGuest(npc);
     }
     for (XSHOPNPC& npc : xWaitNpc.npcs) {
-        if (showsInQueue(npc)) addCharacter(npc);
+        if (showsInQueue(npc) && !isLifted(npc)) addCharacter(npc);
     }
     for (XSHOPNPC& guest : std::span(xShopNpc).subspan(placingAvatar ? kOwnerSlot + 1 : kOwnerSlot)) {
         if (guest.present() && guest.state != NpcState::Dragged) addCharacter(guest);

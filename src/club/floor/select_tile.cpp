@@ -8,6 +8,7 @@
 #include "club/characters/stances.h"
 #include "club/facilities/facilities.h"
 #include "club/floor/objects.h"
+#include "server/player.h"
 #include "social/profiles.h"
 
 namespace {
@@ -239,3 +240,9 @@ bool find(Select what) {
 }  // namespace
 
 bool selectTile(Select what) { return xSelectTile.found = find(what); }
+
+int waitingAvatarUnderFinger() {
+    return findIndex(xWaitNpc.npcs, [](const XSHOPNPC& npc) {
+        return isWaitingInQueue(npc) && npc.ownerKey == xPlayer.userKey && hitsCharacter(npc);
+    });
+}

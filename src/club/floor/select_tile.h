@@ -46,3 +46,6 @@ struct XSELECTTILE {
 inline XSELECTTILE xSelectTile;
 
 bool selectTile(Select what);
+
+// The door queue's position of the player's own avatar when the finger is on it, else kNone.
+int waitingAvatarUnderFinger();

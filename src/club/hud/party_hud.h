@@ -25,8 +25,8 @@ void drawPartyHud();
 // True when a button took the touch.
 bool keyPartyHud();
 
-// Asks whether the player, who waits at the door, pays to come in; or says why they cannot.
-void offerToJoinParty();
+// Asks whether the player, who waits at the door, pays to come in; or says why they cannot (false).
+bool offerToJoinParty();
 
 // The player is inside a party that still has time.
 bool mayPlayPang();

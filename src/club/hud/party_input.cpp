@@ -46,7 +46,7 @@ const HudAction kActions[] = {
     {xPartyButtons.vote, opens<Screen::Vote>, [] { return insideParty() && !partyRunning(); }},
     {xPartyButtons.friendsPang, opens<Screen::PangLobbyFriend>, mayPlayPang},
     {xPartyButtons.couplePang, openCouplePang, mayPlayAsCouple},
-    {xPartyButtons.join, offerToJoinParty, [] { return partyRunning() && !insideParty(); }},
+    {xPartyButtons.join, [] { offerToJoinParty(); }, [] { return partyRunning() && !insideParty(); }},
     {xPartyButtons.status, offerToLeave},
     {xPartyTime.chatButton, opens<Screen::Chatting>},
 };
@@ -55,14 +55,15 @@ const HudAction kActions[] = {
 
 bool mayPlayPang() { return partyRunning() && insideParty() && xPartyTime.secondsLeft > 0; }
 
-void offerToJoinParty() {
-    if (!canPay(Currency::Hearts, partyJoinCost())) return;
+bool offerToJoinParty() {
+    if (!canPay(Currency::Hearts, partyJoinCost())) return false;
     if (!partyRunning() || xPartyTime.secondsLeft <= 0) {
         showNotice("파티가 종료되어 입장하실수 없습니다.");
-        return;
+        return false;
     }
     xSelectTile.tile = tileInsideDoor();
     openPopup(Popup::JoinParty);
+    return true;
 }
 
 bool keyPartyHud() { return runPressedAction(kActions); }

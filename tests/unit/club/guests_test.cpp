@@ -7,6 +7,7 @@
 #include "progress/tutorial.h"
 #include "runtime/game.h"
 #include "runtime/numbers.h"
+#include "runtime/popup.h"
 #include "runtime/sound.h"
 #include "runtime/sprite.h"
 #include "runtime/tables.h"
@@ -332,3 +333,70 @@ TEST_F(Guests, TheQueueFillsAroundAnyDoorWithoutCrossingTheFloor) {
 }
 
 }  // namespace
+
+// In a party the player's own avatar waits at the door, and is let down on the floor to ask to come in.
+TEST_F(Guests, TheWaitingAvatarIsCarriedOntoTheFloorToJoinAndGoesBackInLineOtherwise) {
+    xWorldMap.inParty = true;
+    xPartyTime.myState = MemberState::AtDoor;
+    xPartyTime.elapsed = 0;
+    xPartyData[0][0] = {.targetScore = 100, .seconds = 180, .joinHearts = 2};
+    xPartyTime.secondsLeft = 180;
+    xPlayer.userKey = 77;
+    const auto waitWith = [](int ownerKey, int position) -> XSHOPNPC& {
+        XSHOPNPC model = newNpc({});
+        model.ownerKey = ownerKey;
+        makeWaitNpc(position, model);
+        return xWaitNpc.npcs[position];
+    };
+    const auto pressOn = [](const XSHOPNPC& npc) {
+        const Point body = getMapPos(npc.tile);
+        xTouchS = {body.x, body.y - 50, 2, 2};
+        xWorldMap.tapValid = true;
+        xWorldMap.pressTicks = 0;
+        for (int tick = 0; tick < 10; ++tick) prcMoveEventTime();
+    };
+    const auto carryTo = [](Tile tile) {
+        const Point point = getMapPos(tile);
+        xTouchS = {point.x, point.y + 32, 2, 2};
+        prcDragAndDropNpc();
+    };
+    const auto letGo = [] {
+        xDragAndDropNpc.phase = DragPhase::Dropped;
+        prcDragAndDropNpc();
+    };
+    XSHOPNPC& other = waitWith(78, 0);
+    XSHOPNPC& mine = waitWith(77, 3);
+
+    pressOn(other);
+    EXPECT_EQ(xDragAndDropNpc.phase, DragPhase::None);
+
+    const struct {
+        int hearts;
+        Tile to;
+        bool asks;
+    } cases[] = {{5, at(4, 4), true}, {5, at(12, 12), false}, {1, at(4, 4), false}};
+    for (const auto& [hearts, to, asks] : cases) {
+        SCOPED_TRACE(format("%d hearts, to %d, %d", hearts, to.x, to.y));
+        xPlayer.heart = hearts;
+        playState = PlayState::None;
+        pressOn(mine);
+        ASSERT_EQ(xDragAndDropNpc.phase, DragPhase::Dragging);
+        EXPECT_TRUE(isLifted(mine));
+        EXPECT_EQ(mine.state, Dragged);
+
+        carryTo(to);
+        EXPECT_EQ(xDragAndDropNpc.valid, onFloor(to));
+        letGo();
+        EXPECT_FALSE(isLifted(mine));
+        EXPECT_EQ(isPopupOpen() && xPopup.type == Popup::JoinParty, asks);
+        EXPECT_EQ(isPopupOpen() && xPopup.type == Popup::NoHearts, hearts < 2);
+        if (asks) {
+            EXPECT_EQ(mine.state, Dragged);
+            EXPECT_EQ(xSelectTile.tile, tileInsideDoor());
+            xPopup.answer = PopupAnswer::No;
+            setPopupResult();
+        }
+        EXPECT_EQ(mine.state, QueueWaiting);
+        EXPECT_EQ(xPlayer.heart, hearts);
+    }
+}
