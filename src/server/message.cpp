@@ -32,6 +32,10 @@ bool checkBalances(const Reply& reply, std::initializer_list<Balance> balances) 
 
 void showRecvFailure(const Reply& reply) { showFatal(format("Recv(%d)(%d)실패\n", reply["PROTOCOL"], reply.result())); }
 
+void failOnRecvError(const Reply& reply) {
+    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+}
+
 void showProtocolFailure() { showFatal(protocolFailureText()); }
 
 void showProtocolNotice() { showNotice(protocolFailureText()); }

@@ -31,6 +31,9 @@ bool checkBalances(const Reply& reply, std::initializer_list<Balance> balances);
 // "Recv(protocol)(result)실패", which ends the game.
 void showRecvFailure(const Reply& reply);
 
+// RESULT 1: "Recv(1)실패", which ends the game.
+void failOnRecvError(const Reply& reply);
+
 // "(protocol)실패", as a popup that ends the game or as a notice.
 void showProtocolFailure();
 void showProtocolNotice();

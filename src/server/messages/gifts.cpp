@@ -91,8 +91,9 @@ void receiveContents(const Reply& reply) {
     }
 }
 
-void showGiftRefusal(int result) {
-    if (result == 1) showFatal(format("Recv(%d)실패\n", result));
+void showGiftRefusal(const Reply& reply) {
+    const int result = reply.result();
+    failOnRecvError(reply);
     if (result == 2) showFatal(format("없는 선물데이터(%d)실패\n", result));
     if (result == 3) showFatal(format("잘못된 선물타입(%d)실패\n", result));
 }
@@ -104,7 +105,7 @@ void buildGetGiftList(Request& request) { request.addOwnKeys().add("page", 0).ad
 
 void recvGetGiftList(const Reply& reply) {
     xWorldMap.connecting = false;
-    if (reply.result() == 1) showGiftRefusal(reply.result());
+    if (reply.result() == 1) showGiftRefusal(reply);
     if (!reply.ok()) return;
 
     xMail.gifts.clear();
@@ -126,7 +127,7 @@ void recvAcceptGift(const Reply& reply) {
     xWorldMap.connecting = false;
     if (!reply.ok()) {
         xMail.giftState = GiftState::List;
-        return showGiftRefusal(reply.result());
+        return showGiftRefusal(reply);
     }
     for (MailGift& gift : xMail.gifts) {
         if (gift.key == xMail.openedGift.key) gift.key = kNone;

@@ -47,8 +47,6 @@ void takePhase(const Reply& reply) {
         xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
 }
 
-void showFailure(const Reply& reply) { showFatal(format("Recv(%d)실패\n", reply.result())); }
-
 void startRound(const Reply& reply) {
     if (onScreen(Screen::PangLobby)) xPang.mode = PangMode::Couple;
     if (onScreen(Screen::PangLobbyFriend)) xPang.mode = PangMode::Friends;
@@ -97,7 +95,7 @@ void recvStartAction(const Reply& reply) {
     xWorldMap.connecting = false;
     switch (static_cast<StartResult>(reply.result())) {
         case StartResult::Started: return startRound(reply);
-        case StartResult::Failed: return showFailure(reply);
+        case StartResult::Failed: return failOnRecvError(reply);
         case StartResult::CannotPay: return showNotice("재화부족.");
         case StartResult::PartyOver: return showNotice("파티가 종료되었습니다.");
     }
@@ -129,7 +127,7 @@ void recvResultAction(const Reply& reply) {
     takePhase(reply);
     switch (static_cast<ReportResult>(reply.result())) {
         case ReportResult::Counted: return trackRound();
-        case ReportResult::Failed: return showFailure(reply);
+        case ReportResult::Failed: return failOnRecvError(reply);
         case ReportResult::PartyOver: return showNotice("파티가 종료되어\n결과가 반영되지 않았습니다.");
     }
 }

@@ -33,7 +33,7 @@ Request& addMembership(Request& request) {
 }
 
 void readPhase(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+    failOnRecvError(reply);
     if (reply.ok()) xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
 }
 

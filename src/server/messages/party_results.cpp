@@ -89,10 +89,6 @@ void showResult(const Reply& reply) {
     if (hostingParty()) trackOutcome(succeeded ? "성공" : "실패");
 }
 
-void failOnError(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
-}
-
 void readInvitations(const Reply& reply) {
     auto& invitations = xInviteRecv.invitations;
     invitations.clear();
@@ -157,7 +153,7 @@ void buildPartyResult(Request& request) {
 void recvPartyResult(const Reply& reply) {
     xWorldMap.connecting = false;
     if (reply.ok()) showResult(reply);
-    failOnError(reply);
+    failOnRecvError(reply);
     if (reply.result() == kPartyStillRuns) showNotice("party_achieve가1이나2가아님");
     if (reply.result() == kResultTaken && !onScreen(Screen::PartyResult)) {
         setWorldMapState(Screen::Floor);
@@ -176,7 +172,7 @@ void recvVoteList(const Reply& reply) {
     for (const PartyMember& member : xPartyTime.members) {
         if (member.state != MemberState::AtDoor) xVote.members.add({member.userKey});
     }
-    failOnError(reply);
+    failOnRecvError(reply);
     if (!reply.ok()) return;
 
     // Here, unlike in the vote itself, "recommenduserKey" is the voter.

@@ -143,7 +143,7 @@ void buildOutParty(Request& request) {
 }
 
 void recvOutParty(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+    failOnRecvError(reply);
     if (reply.ok()) canclePush(kPartyEndPushSlot);
 }
 

@@ -181,7 +181,7 @@ void buildQuestFastCash(Request& request) {
 }
 
 void recvQuestFastCash(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+    failOnRecvError(reply);
     if (reply.result() == 2) showFatal("재화부족\n");
     if (reply.ok() && checkBalances(reply, {Balance::Pop})) {
         trackStoryStep(xNetQuestFastCash.place, "퀘스트 즉시완료", "즉시완료");

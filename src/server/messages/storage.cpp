@@ -123,7 +123,7 @@ void buildAllTile(Request& request) {
 }
 
 void recvAllTile(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("Recv(%d)실패\n", reply.result()));
+    failOnRecvError(reply);
     if (reply.result() == 2) showFatal("재화부족\n");
     if (reply.ok()) checkBalances(reply, {Balance::Pop, Balance::Gold});
 }
