@@ -130,14 +130,17 @@ void recvSystemNotice(const Reply& reply) {
 void recvHotDeal(const Reply& reply) {
     const bool answered = reply.ok() || reply.result() == 2;
     if (reply.result() == 1) return showProtocolFailure();
-    const int offer = answered ? reply["hotDealCode"] : kNone;
-    xHotDeal.offer = inRange(offer, xHotDealData) ? offer : kNone;
-    xHotDeal.bought = reply.flag("state");
-    xHotDeal.stock = reply["count"];
+    // Any other answer leaves the offer that the HUD shows as it was.
+    if (answered) {
+        const int offer = reply["hotDealCode"];
+        xHotDeal.offer = inRange(offer, xHotDealData) ? offer : kNone;
+        xHotDeal.bought = reply.flag("state");
+        xHotDeal.stock = reply["count"];
+    }
 
     if (xHotDeal.state == HotDealState::Loading) {
         xHotDeal.state = HotDealState::Idle;
-        if (xHotDeal.offer == kNone) {
+        if (!answered || xHotDeal.offer == kNone) {
             showNotice("판매중인 상품이 없습니다.");
             closeScreen(Screen::HotDeal);
         }

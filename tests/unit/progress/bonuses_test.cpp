@@ -150,11 +150,16 @@ TEST_F(BonusTest, HotDealScreenIsNeverLeftWaitingOrCharged) {
     EXPECT_EQ(takePopup(Popup::Notice), "판매 수량이 모두 소진 되었습니다.");
     EXPECT_EQ(std::tuple(xPlayer.pop, xHotDeal.stock, xHotDeal.state), std::tuple(100, 0, HotDealState::Idle));
 
+    // An unknown answer keeps the HUD's offer, and does not leave the screen waiting.
+    xHotDeal.offer = 0;
+    receive(Protocol::HotDeal, R"("RESULT": 9)");
+    EXPECT_EQ(std::tuple(xHotDeal.offer, xHotDeal.stock), std::tuple(0, 0));
     xWorldMap.screen = Screen::HotDeal;
     xHotDeal.state = HotDealState::Loading;
     receive(Protocol::HotDeal, R"("RESULT": 9)");
     EXPECT_EQ(takePopup(Popup::Notice), "판매중인 상품이 없습니다.");
     EXPECT_TRUE(onScreen(Screen::Floor));
+    EXPECT_EQ(xHotDeal.offer, 0);
 }
 
 TEST_F(BonusTest, CouponResultsHaveTheirMessages) {
@@ -162,7 +167,10 @@ TEST_F(BonusTest, CouponResultsHaveTheirMessages) {
         int result;
         Popup popup;
         const char* text;
-    } cases[] = {{0, Popup::Notice, "정상 지급"}, {3, Popup::Notice, "이미 지급"}, {4, Popup::Notice, "잘못된 번호"}, {7, Popup::Fatal, "(7)실패"}};
+    } cases[] = {{0, Popup::Notice, "정상 지급"},
+                 {3, Popup::Notice, "이미 지급"},
+                 {4, Popup::Notice, "잘못된 번호"},
+                 {7, Popup::Fatal, "(7)실패"}};
     for (const auto& [result, popup, text] : cases) {
         requestCoupon("ABC-123");
         EXPECT_EQ(sendQueued().text("CouponNum"), "ABC-123");
