@@ -16,6 +16,8 @@ constexpr int kMusicBox = 11;
 constexpr int kDjBooth = 10008;
 constexpr int kPopDjBooth = 10007;
 constexpr int kBar = 20001;  // 1 x 3
+constexpr int kTicketBooth = 140001;
+constexpr int kOtherTicketBooth = 140002;  // 2,100 gold
 constexpr int kTile = 70001;
 constexpr int kWallpaper = 90001;
 constexpr int kWidePicture = 100006;  // 2 long
@@ -70,8 +72,9 @@ TEST_F(EditTest, DraggingKeepsAnItemWhereItsKindMayBe) {
         Tile finger, place;
         int rotation;
     } cases[] = {
-        {kMusicBox, {-3, 20}, {0, 7}, 0},   {kBar, {0, 7}, {1, 5}, 0},          {kBar + 1'000'000, {7, 0}, {5, 1}, 1},
-        {kWidePicture, {9, 2}, {6, -1}, 1}, {kWidePicture, {-4, -4}, {-1, 0}, 0}, {kOuterLamp, {2, 6}, {2, 8}, 1},
+        {kMusicBox, {-3, 20}, {0, 7}, 0},      {kBar, {0, 7}, {1, 5}, 0},
+        {kBar + 1'000'000, {7, 0}, {5, 1}, 1}, {kWidePicture, {9, 2}, {6, -1}, 1},
+        {kWidePicture, {-4, -4}, {-1, 0}, 0},  {kOuterLamp, {2, 6}, {2, 8}, 1},
         {kOuterLamp, {12, 12}, {8, 7}, 0},
     };
     for (const auto& [code, finger, place, rotation] : cases) {
@@ -164,6 +167,32 @@ TEST_F(EditTest, AReplacedDjBoothLeavesAtTheOldBalanceAndItsDjIsSeatedUnderTheNe
     EXPECT_EQ(xNet.protocol, Protocol::DjChange);
     EXPECT_EQ(seating["Interior_Key"], 8);
     EXPECT_EQ(seating["Character_Key"], 40);
+}
+
+// The seller still counts as at work when the new booth arrives, and must stay on it all the same.
+TEST_F(EditTest, AReplacedTicketBoothKeepsItsSellerUnderTheNewKey) {
+    gainCharacter(40, 1);
+    placeLayoutItem({.code = kTicketBooth, .key = 7, .staffKey = 40});
+    prcWorking();
+    ASSERT_TRUE(isWorking(40));
+    buy(kOtherTicketBooth, {});
+    okEdit();
+    EXPECT_EQ(xEdit.code, kNone);
+    EXPECT_EQ(withoutRotation(xTicketBooth.code), kOtherTicketBooth);
+
+    EXPECT_EQ(sendQueued()["Interior_Key"], 7);
+    answerQueued(R"("gold": 5000)");
+    EXPECT_EQ(sendQueued()["Item_Index"], kTicketBooth);
+    answerQueued();
+    EXPECT_EQ(sendQueued().text("item_id"), "item_interior_TCbooth_140002");
+    answerQueued(R"("gold": 2900, "Interior_Key": 8)");
+
+    const Reply seating = sendQueued();
+    EXPECT_EQ(xNet.protocol, Protocol::SetStaff);
+    EXPECT_EQ(seating["Interior_Key"], 8);
+    EXPECT_EQ(seating["Character_Key"], 40);
+    EXPECT_EQ(xTicketBooth.key, 8);
+    EXPECT_EQ(xTicketBooth.staff.userCharacterKey, 40);
 }
 
 TEST_F(EditTest, AFillUsesStoredPiecesFirstAndStoresWhatItCovers) {
