@@ -17,8 +17,9 @@ void section(Canvas& canvas, Rect area, std::string_view title, Color color) {
 }
 
 void drawOptions(Canvas& canvas) {
-    panel(canvas, {-424, -260, 848, 568}, "설정", kCyan, 80);
-    closeButton(canvas, {380, -220});
+    // Its top stays clear of the info bar, which confirms the consents.
+    panel(canvas, {-424, -232, 848, 540}, "설정", kCyan, 68);
+    closeButton(canvas, {382, -208}, 28);
 
     section(canvas, {-394, -140, 788, 126}, "소리", kViolet);
     for (const auto& [name, left] : {std::pair{"배경음", -262}, std::pair{"효과음", 110}}) {
@@ -28,7 +29,8 @@ void drawOptions(Canvas& canvas) {
 
     section(canvas, {-394, 14, 450, 84}, "알림", kPink);
     section(canvas, {76, 14, 318, 84}, "화면", kBlue);
-    for (const auto& [name, x] : {std::pair{"푸시 알림", -234}, std::pair{"야간 푸시", -52}, std::pair{"화면 꽉 채우기", 338}}) {
+    for (const auto& [name, x] :
+         {std::pair{"푸시 알림", -234}, std::pair{"야간 푸시", -52}, std::pair{"화면 꽉 채우기", 338}}) {
         label(canvas, name, {x - 32, 60});
         checkbox(canvas, {x, 60});
     }
@@ -42,7 +44,8 @@ void drawOptions(Canvas& canvas) {
 
 // In line with the painted buttons beside it.
 void drawGamesService(Canvas& cell, int signedIn) {
-    button(cell, {0, 9, 200, 58}, signedIn ? kConfirmColor : kDisabledColor, signedIn ? "연결됨" : "게임 연결", gamepadGlyph);
+    button(cell, {0, 9, 200, 58}, signedIn ? kConfirmColor : kDisabledColor, signedIn ? "연결됨" : "게임 연결",
+           gamepadGlyph);
 }
 
 void drawPlatformMenu(Canvas& canvas) {
@@ -67,7 +70,8 @@ void drawNoticeBanner(Canvas& canvas) {
 void makeOptions() {
     screenPicture("option0.png", kBlue, drawOptions);
     picture("option1.png", kBarWidth, kBarHeight, [](Canvas& canvas) { gaugeFill(canvas, canvas.bounds(), kPink); });
-    picture("option2.png", 48, 48, [](Canvas& canvas) { roundButton(canvas, canvas.center(), 22, kViolet, noteGlyph); });
+    picture("option2.png", 48, 48,
+            [](Canvas& canvas) { roundButton(canvas, canvas.center(), 22, kViolet, noteGlyph); });
     savePicture("option3.png", grid(1, 2, 200, 94, drawGamesService));
     savePicture("option4.png", buttonPicture(160, 60, kActionColor));
     centeredPicture("vanto1.png", 772, 424, drawPlatformMenu);

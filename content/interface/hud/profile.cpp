@@ -5,7 +5,8 @@ namespace content {
 namespace {
 
 constexpr Rect kPhoto = Rect::around({83, 73}, 102, 102);
-constexpr Rect kExpBar = Rect::around({249, 72}, 200, 10);
+// Short enough to leave room for a full row of icons to its right.
+constexpr Rect kExpBar = Rect::around({231, 72}, 164, 10);
 constexpr Rect kIntimacyBar = Rect::around({240, 90}, 188, 18);
 
 void drawPanelBase(Canvas& canvas, Point center, double right, Color color) {
@@ -15,12 +16,12 @@ void drawPanelBase(Canvas& canvas, Point center, double right, Color color) {
 }
 
 void drawOwnPanel(Canvas& canvas) {
-    drawPanelBase(canvas, {193, 78}, 364, kPink);
+    drawPanelBase(canvas, {193, 78}, 328, kPink);
     const Path levelPlate = rounded({143, 30, 40, 50}, 9) + rounded(kExpBar.inset(-3), 8);
     canvas.outlined(levelPlate, downward(kDusk, kNight), kInk, 1.2);
     canvas.fill(pill(kExpBar), kMidnight);
     text(canvas, "Lv", {162, 40}, {.size = 14, .paint = kLavender});
-    glassPill(canvas, {150, 91, 205, 29}, kViolet);
+    glassPill(canvas, {150, 91, 172, 29}, kViolet);
 }
 
 void drawOwnersPanel(Canvas& canvas) {
