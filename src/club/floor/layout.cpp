@@ -173,6 +173,7 @@ void placeStageDancer(Stage& stage, const StageDancer& dancer) {
     XSHOPNPC* npc = stage.dancers.add();
     if (!npc) return;
     hireStaff(*npc, NpcType::Dancer, dancer.characterKey);
+    npc->slot = stage.dancers.size() - 1;
     npc->stagePlacementKey = dancer.placementKey;
     npc->tile = stage.tile + dancer.offset;
     faceTowards(*npc, dancer.facing);

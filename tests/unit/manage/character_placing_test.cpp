@@ -77,8 +77,31 @@ TEST_F(CharacterPlacing, ANewDancerIsAddedOnceEvenIfItsDancesAreLeftUnsaved) {
     EXPECT_EQ(move["stageKey"], 55);
     EXPECT_EQ(move["x"], 1);
 
+    answerQueued(R"("RESULT": 0, "stageKey": 99)");
+    EXPECT_EQ(xStage[0].dancers[0].stagePlacementKey, 55);
+
+    xStageEdit.chosenKey = kDancerKey;
+    pressRing(&EditRing::ok, keyStageEdit);
+    sendQueued();
     answerQueued(R"("RESULT": 9)");
     EXPECT_FALSE(xWorldMap.connecting);
+}
+
+TEST_F(CharacterPlacing, TheStageListSkipsWhatItCannotPlace) {
+    placeLayoutItem({.code = kStage, .key = 7, .place = {2, 2}});
+    gainCharacter(kDancerKey + 1, 2);
+    receive(Protocol::GetStageList, R"("RESULT": 0, "StageCharacterList": [
+        {"stageKey": 1, "Interior_Key": 99, "Character_Key": 40, "x": 0, "y": 0, "direction": 0},
+        {"stageKey": 2, "Interior_Key": 7, "Character_Key": 40, "x": 1, "y": 0, "direction": 1},
+        {"stageKey": 3, "Interior_Key": 7, "Character_Key": 41, "x": 0, "y": 1, "direction": 2}])");
+    EXPECT_EQ(takePopup(Popup::Notice), "(스테이지검색 실패 확인필요 : 153)");
+
+    ASSERT_EQ(xStage[0].dancers.size(), 2);
+    const XSHOPNPC& second = xStage[0].dancers[1];
+    EXPECT_EQ(second.slot, 1);
+    EXPECT_EQ(second.stagePlacementKey, 3);
+    EXPECT_EQ(second.tile, at(2, 3));
+    EXPECT_EQ(second.face.id, 2);
 }
 
 TEST_F(CharacterPlacing, ADancerIsNotPutOnAnother) {

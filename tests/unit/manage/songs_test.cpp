@@ -87,6 +87,23 @@ TEST_F(SongsTest, TheOwnListWaitsForWhatThePlayerDidAndHoldsInputUntilItComes) {
     EXPECT_FALSE(xNet.inFlight);
 }
 
+TEST_F(SongsTest, TheSongListTimesOnlyWhatPlaysAndKeepsAKnownPhoto) {
+    addUser(61).photos[0] = 2;
+    own(4).inPlaylist = true;
+    receive(Protocol::GetMusicList, R"("Music": [
+        {"musicIdx": 0, "musicKey": 9, "state": 1, "startTime": 40, "runTime": 5, "request_userKey": 61,
+         "shardingKey": 4, "request_photo0": 1},
+        {"musicIdx": 1, "state": 2, "startTime": 40, "runTime": 7, "request_userKey": 62, "request_photo0": 1}])");
+    EXPECT_EQ(songData(0).elapsedSeconds, 40);
+    EXPECT_EQ(songData(1).elapsedSeconds, 0);
+    EXPECT_EQ(songData(1).accumulatedSeconds, 7);
+    EXPECT_FALSE(songData(4).owned);
+    EXPECT_EQ(songData(4).playOrder, kNone);
+    EXPECT_EQ(userOf(61).photos[0], 2);
+    EXPECT_EQ(userOf(61).shardingKey, 4);
+    EXPECT_EQ(userOf(62).photos[0], 1);
+}
+
 TEST_F(SongsTest, OneRequestPlaysAtATimeAndKeepsItsSeconds) {
     XSOUNDDATA& first = own(0, SongRequest::Playing);
     first.requestSeconds = 600;
