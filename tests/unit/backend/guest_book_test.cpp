@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/families/friends.h"
 #include "backend/families/gifts.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -109,6 +110,25 @@ TEST_F(BackendGuestBook, AMessageIsAnsweredOnceAndOnlyByItsReceiver) {
     EXPECT_EQ(inbox(owner)[0]["state"], 1);
     EXPECT_EQ(client.send(owner, 283, {{"MessageKey", message}})["RESULT"], 0);
     EXPECT_EQ(inbox(owner).size(), 0);
+}
+
+TEST_F(BackendGuestBook, TheBookShowsTheEightClosestAndTheTenLatestVisitors) {
+    std::vector<int> visitors;
+    for (int i = 0; i < 11; ++i) {
+        const Player visitor = client.newPlayer("방문" + std::to_string(i));
+        client.send(visitor, 228, {{"friend_userKey", owner.key}});
+        visitors.push_back(visitor.key);
+        pass(60);
+    }
+    inWorld([&](World& world) {
+        for (int i = 0; i < 11; ++i) addIntimacy(world, owner.key, visitors[i], 10 * (i + 1));
+    });
+    client.send(owner, 143, {{"friend_userKey", visitors[10]}, {"Type", 1}});  // blocked
+
+    const std::vector<int> closest(visitors.rbegin() + 1, visitors.rbegin() + 9);
+    EXPECT_EQ(column(client.send(owner, 219)["FriendRankList"], "friend_userKey"), closest);
+    const std::vector<int> latest(visitors.rbegin(), visitors.rbegin() + 10);
+    EXPECT_EQ(column(client.send(owner, 163)["VisitorInfoList"], "visitor_userKey"), latest);
 }
 
 TEST_F(BackendGuestBook, AGiftIsPaidOnceToItsOwnerBeforeItExpires) {
