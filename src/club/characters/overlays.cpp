@@ -127,7 +127,8 @@ void drawPoppingIn(int frame, Point at, int step, int widthPercent) {
 
 void setSpeak(XSPEAK& speak, std::string_view text, int ticks) {
     if (text.empty() || text.front() == '0' || !onScreen(Screen::Floor)) return;
-    const int chance = xWorldMap.inParty ? kPartySpeechPercent - xPartyTime.members.size() : tuning(Tuning::SpeechPercent);
+    const int chance =
+        xWorldMap.inParty ? kPartySpeechPercent - xPartyTime.members.size() : tuning(Tuning::SpeechPercent);
     if (ranDom(0, 99) < chance) speak = {.shown = true, .duration = ticks, .text = text};
 }
 
