@@ -21,15 +21,21 @@ void drawBackdrop(Canvas& canvas, Color inner, Color outer, int grade) {
     }
 }
 
-// A row of grade + 1 stars along the lower edge.
-void drawStars(Canvas& canvas, int grade) {
+enum class StarRow { Bottom, Left };
+
+constexpr double kStarPitch = 11.5;
+
+// Grade + 1 stars along the lower edge, or up the left one from the lower corner. The screens put a dance's count
+// badge on its icon's lower right, so the stars of a dance stay clear of it.
+void drawStars(Canvas& canvas, int grade, StarRow row) {
     for (int i = 0; i <= grade; ++i) {
-        const Point at{kIconSize / 2.0 + 11.5 * (i - grade / 2.0), kIconSize - 9};
+        const Point at = row == StarRow::Bottom ? Point{kIconSize / 2.0 + kStarPitch * (i - grade / 2.0), kIconSize - 9}
+                                                : Point{11, kIconSize - 12 - kStarPitch * i};
         canvas.outlined(star(at, 6.2, 3.1, 5, 0.6), downward(kYellow, kGold), kInk, 1.2);
     }
 }
 
-void makeIcon(const std::string& name, int grade, const Drawing& drawInside) {
+void makeIcon(const std::string& name, int grade, StarRow stars, const Drawing& drawInside) {
     picture(name, kIconSize, kIconSize, [&](Canvas& canvas) {
         const Color color = kGradeColors[grade];
         const Path window = rounded(canvas.bounds().inset(5), kCorner - 4);
@@ -40,13 +46,13 @@ void makeIcon(const std::string& name, int grade, const Drawing& drawInside) {
             drawInside(canvas);
         }
         canvas.stroke(window, color.darker(0.5), 1);
-        drawStars(canvas, grade);
+        drawStars(canvas, grade, stars);
     });
 }
 
 void makeCharacterIcon(int id) {
     const Look& look = lookOf(id);
-    makeIcon(base::format("charactericon%d.chs", id), look.grade, [&](Canvas& canvas) {
+    makeIcon(base::format("charactericon%d.chs", id), look.grade, StarRow::Bottom, [&](Canvas& canvas) {
         drawBackdrop(canvas, kWhite, kGradeColors[look.grade].lighter(0.35), look.grade);
         drawPortrait(canvas, look, canvas.bounds().inset(4));
     });
@@ -73,7 +79,7 @@ void makeDanceIcon(int id, const Row& row) {
     const int grade = row.number("grade");
     Pose pose = dance(row.text("style")).poster;
     pose.lift = std::min(pose.lift, 4.0) - std::min(pose.body.up, 0.0) / 2;
-    makeIcon(base::format("danceicon%d.chs", id), grade, [&](Canvas& canvas) {
+    makeIcon(base::format("danceicon%d.chs", id), grade, StarRow::Left, [&](Canvas& canvas) {
         drawBackdrop(canvas, kGradeColors[grade].darker(0.1), kGradeColors[grade].darker(0.7), grade);
         Canvas dancer(kIconSize, kIconSize);
         drawFigure(dancer, danceModel(id), pose, {kIconSize / 2, kIconSize - 12},
