@@ -2,6 +2,7 @@
 #include "progress/deals.h"
 #include "runtime/game.h"
 #include "runtime/tables.h"
+#include "server/messages/storage.h"
 #include "server/platform.h"
 #include "server/purchases.h"
 #include "server/title.h"
@@ -106,4 +107,31 @@ TEST_F(PurchaseTest, AGiftGoesToTheFriendAlone) {
     EXPECT_EQ(xPlayer.pop, 0);
     EXPECT_EQ(request["RuserKey"], 200);
     EXPECT_EQ(request["Rmember_no"], 7002);
+}
+
+// Hearts and notes are bought for pop in the game; only a pack paid on the platform is confirmed aloud.
+TEST_F(PurchaseTest, APackIsNamedByItsShelfAndCheckedInItsOwnCurrencies) {
+    const struct {
+        int salesIndex;
+        const char* itemId;
+        const char* balances;
+        const char* notice;
+    } cases[] = {
+        {90'003, "shop_heart_3", R"("heart": 10, "total_balance": 20)", ""},
+        {100'005, "shop_beat_5", R"("beat": 30, "total_balance": 20)", ""},
+        {60'003, "shop_gold_3", R"("gold": 40)", "정상 구매 되었습니다."},
+    };
+    xPlayer.heart = 10;
+    xPlayer.beat = 30;
+    xPlayer.pop = 20;
+    xPlayer.gold = 40;
+    for (const auto& [salesIndex, itemId, balances, notice] : cases) {
+        requestBuyBuyBuy(salesIndex);
+        const Reply request = sendQueued();
+        EXPECT_EQ(request["Sales_Index"], salesIndex);
+        EXPECT_EQ(request.text("item_id"), itemId);
+        EXPECT_EQ(request.text("order_id"), "");
+        answerQueued(balances);
+        EXPECT_EQ(takePopup(Popup::Notice), notice) << itemId;
+    }
 }
