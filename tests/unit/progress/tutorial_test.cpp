@@ -133,6 +133,20 @@ TEST_F(TutorialTest, ARewardDialogOutlivesTheResultAndIsTitledByTheCollectedStep
     EXPECT_TRUE(atTutoStep(26000));
 }
 
+TEST_F(TutorialTest, AStartDialogKeepsTheNextLineWaitingUntilItCloses) {
+    main = {.step = 70, .state = QuestState::Running};
+    for (const int line : {1, 2}) xQuestData[line].steps[0].startDialog = line - 1;
+    prcQuest();
+    EXPECT_EQ(std::pair(xQuest.lines[1].state, xQuest.lines[2].state), std::pair(QuestState::New, QuestState::Closed));
+    EXPECT_EQ(std::pair(xDialog.questLine, playState), std::pair(1, PlayState::Dialog));
+
+    readDialog();
+    runDialog(51);
+    prcQuest();
+    EXPECT_EQ(xQuest.lines[2].state, QuestState::New);
+    EXPECT_EQ(xDialog.questLine, 2);
+}
+
 TEST_F(TutorialTest, AGuestLessonCollectsNothingWhileTheMainLineIsClosed) {
     main = {.step = 151};
     xQuest.lines[1].state = QuestState::Running;
