@@ -1,3 +1,4 @@
+#include "club/characters/npc.h"
 #include "club/counters.h"
 #include "club/world_map.h"
 #include "runtime/game.h"
@@ -80,6 +81,23 @@ TEST_F(PartyTest, ARefusedEntryLeavesThePlayerInTheListWithoutAParty) {
         EXPECT_EQ(takePopup(Popup::Notice).empty(), result == 7);
         EXPECT_FALSE(xPartyList.entering || xWorldMap.connecting || xWorldMap.inParty);
         EXPECT_EQ(xPartyTime.partyKey, kNone);
+    }
+}
+
+TEST_F(PartyTest, AJoinRefusedAtTheDoorPutsTheAvatarBackInLineAndTakesNoHearts) {
+    beInParty();
+    xPartyTime.myState = MemberState::AtDoor;
+    XSHOPNPC& avatar = xWaitNpc.npcs[2];
+    avatar.ownerKey = kUserKey;
+    for (const int result : {3, 4}) {
+        avatar.state = NpcState::Dragged;
+        joinParty();
+        const Reply request = exchange(Protocol::EnterParty, format(R"("RESULT": %d)", result));
+        EXPECT_EQ(request["type"], 0);
+        EXPECT_NE(takePopup(Popup::Notice), "");
+        EXPECT_EQ(avatar.state, NpcState::QueueWaiting);
+        EXPECT_EQ(xPlayer.heart, 10);
+        EXPECT_FALSE(xWorldMap.connecting);
     }
 }
 
