@@ -158,6 +158,11 @@ void initCharacterShop() {
     }
 }
 
+void initCharacterShopFriend() {
+    xCharacterShop.list = {};
+    initCharacterShop();
+}
+
 void drawCharacterShop() {
     XCHARACTERSHOP& shop = xCharacterShop;
     const bool own = onScreen(Screen::CharacterShop);
@@ -196,7 +201,10 @@ void keyCharacterShop(const ScreenTouch&) {
 
 void keyCharacterShopFriend(const ScreenTouch&) {
     if (keyTabs()) return;
-    if (pressed(kClose)) return closeScreen(Screen::CharacterShopFriend);
+    if (pressed(kClose)) {
+        xCharacterShop.list = {};  // nor does the player's own list go on where this one was left
+        return closeScreen(Screen::CharacterShopFriend);
+    }
     feedListTapped(xCharacterShop.list);
 }
 

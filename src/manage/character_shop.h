@@ -39,6 +39,8 @@ inline XIMG imgCharacterShopInfoBg{"charactershopinfobg.chs"};
 
 // Lays out the cards of the current tab.
 void initCharacterShop();
+// Another user's characters are a list of their own, which starts at its first card.
+void initCharacterShopFriend();
 void drawCharacterShop();
 void keyCharacterShop(const ScreenTouch& touch);
 void keyCharacterShopFriend(const ScreenTouch& touch);
