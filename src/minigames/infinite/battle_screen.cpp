@@ -174,12 +174,12 @@ void drawInfiniteResult() {
     if (gameCnt % 10 == 0) {
         makeBlinkEff2({kRewardAt.x + ranDom(-50, 50), kRewardAt.y + ranDom(-50, 50)}, EffectLayer::Screen);
     }
+    drawBlinkEff2(EffectLayer::Screen);  // behind the reward, so that its amount can be read
     drawIconGiftType(kRewardAt.x, kRewardAt.y, reward, IconSize::Large);
     if (isAmount(reward)) {
         gDrawStringBold(cx, cy + 63, format(" %s", setCommaNum(reward.value).c_str()), Anchor::Center, 30, kWhite,
                         kFloorNameColor);
     }
-    drawBlinkEff2(EffectLayer::Screen);
     setBackTarget(kRewardClose);
 }
 
