@@ -2,6 +2,7 @@
 
 #include "club/counters.h"
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "manage/interior_shop.h"
 #include "progress/menu_locks.h"
 #include "progress/quest_hud.h"
@@ -179,6 +180,24 @@ TEST_F(QuestTest, CollectingPaysEndsTheLessonAndChecksTheBalances) {
     EXPECT_EQ(sendQueued()["mquestNum"], 0);
     answerQueued(R"("rewardType1": 0, "rewardValue1": 100, "rewardType2": 5, "rewardType3": 3, "rewardValue3": 8)");
     EXPECT_THAT(takePopup(Popup::Fatal), HasSubstr("(7!=8)"));
+}
+
+TEST_F(QuestTest, TickersRunOneAtATimeAndAResultWaitsForTheOpenModal) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    const std::array<std::pair<const char*, int>, 3> tickers{{{"첫째", kTickerStopped}, {"둘째", 40}, {"셋째", 60}}};
+    for (int line = 0; line < 3; ++line) {
+        xQuest.lines[line].ticker = tickers[line].first;
+        xQuest.lines[line].tickerFrame = tickers[line].second;
+        questBoard(QuestKind::Story).shown.add(line);
+    }
+    drawQuestList();
+    runFrames();
+    EXPECT_TRUE(sees("둘째"));
+    EXPECT_FALSE(sees("첫째") || sees("셋째"));
+
+    playState = PlayState::Popup;
+    setQuestResult(kMainQuest);
+    EXPECT_EQ(playState, PlayState::Popup);
 }
 
 TEST_F(QuestTest, NobodyPaysForAConditionThatWasMetMeanwhile) {
