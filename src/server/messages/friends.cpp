@@ -152,9 +152,13 @@ void recvGetJiInList(const Reply& reply) {
         case FriendListType::Blocked: readBlockList(reply); break;
         case FriendListType::Friends: readFriends(reply); break;
     }
+    // The theme tab asks for nothing, so a list that was on its way when it was chosen would stay under it.
+    if (xNetGetJiInList.type != FriendListType::Blocked && xFriend.tab == FriendView::Themes) initFriend();
 }
 
-void requestFriendSearch(std::string_view nickname) { addNetEvent(NetEvent::FriendSearch, xNetFriendSearch, {nickname}); }
+void requestFriendSearch(std::string_view nickname) {
+    addNetEvent(NetEvent::FriendSearch, xNetFriendSearch, {nickname});
+}
 
 void buildFriendSearch(Request& request) {
     request.add("userKey", xPlayer.userKey).add("strNickName", xNetFriendSearch.nickname);

@@ -91,6 +91,17 @@ TEST_F(FriendsTest, AListIsCutAtItsCapacity) {
     EXPECT_EQ(xFriend.rows.size(), 502);
 }
 
+TEST_F(FriendsTest, AListThatArrivesUnderTheThemeTabLeavesTheThemeClubsShown) {
+    constexpr int kThemeClub = 90;
+    xFriend.themeFriends.add({.userKey = kThemeClub});
+    xFriend.tab = FriendView::Acquaintances;
+    initFriend();
+    xFriend.view = xFriend.tab = FriendView::Themes;
+    initFriend();
+    answerList({{2, 5}, {3, 9}});
+    EXPECT_THAT(shownKeys(), ElementsAre(kThemeClub));
+}
+
 TEST_F(FriendsTest, RanksAreComparedWithYesterdaysAllDay) {
     const auto changesOn = [](int day, const std::vector<Listed>& users) {
         xTodayBonus.day = day;
