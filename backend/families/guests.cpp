@@ -30,17 +30,19 @@ int starsOf(Call& call, int character) { return call.tables.characters[character
 
 void payNotes(Call& call, int notes) { pay(call, {RewardKind::Notes, notes}); }
 
-// Not the operator, who is everybody's friend already: the tutorial has the player befriend a visitor.
+// Players only: not the operator, who is everybody's friend already, nor a showcase club, which nobody befriends.
+// The tutorial has the player befriend a visitor.
 Rows possibleVisitors(Call& call, bool onlyAcquaintances) {
     return call.db.rows(R"(
         SELECT userKey AS guestuserKey, mainCharacter AS CharacterKey, Character_Index, shardingKey, strNickName,
                photo0 AS photo, lv, age, sex, coalesce(intimacy, 0) AS friendly
         FROM cards LEFT JOIN relations ON relations.user = ?1 AND other = userKey
-        WHERE userKey NOT IN (?1, ?3) AND mainCharacter IS NOT NULL AND blocked IS NOT 1
+        WHERE userKey != ?1 AND mainCharacter IS NOT NULL AND blocked IS NOT 1
+          AND userKey NOT IN (SELECT id FROM users WHERE role IN (?3, ?4))
           AND NOT EXISTS (SELECT 1 FROM guests WHERE guests.user = ?1 AND player = userKey)
           AND (NOT ?2 OR friend OR intimacy > 0)
         ORDER BY userKey)",
-                        call.user, onlyAcquaintances, operatorUser(call));
+                        call.user, onlyAcquaintances, Role::Operator, Role::Theme);
 }
 
 // A stranger comes when no acquaintance can.

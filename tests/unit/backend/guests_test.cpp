@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "backend/families/users.h"
 #include "unit/backend/backend_fixture.h"
 
 namespace backend {
@@ -57,6 +58,13 @@ TEST_F(BackendGuests, EveryOtherPlayerVisitsOnceAndThenNobody) {
     EXPECT_EQ(visitor["RESULT"], 2);
     EXPECT_GT(visitors.size(), 20U);
     EXPECT_EQ(column(guests(), "guestuserKey"), visitors);
+
+    // Each of them can be befriended.
+    inWorld([&](World& world) {
+        for (const Role role : {Role::Operator, Role::Theme}) {
+            for (const int key : usersOf(world, role)) EXPECT_EQ(std::ranges::count(visitors, key), 0) << key;
+        }
+    });
 }
 
 TEST_F(BackendGuests, TheEveningGiftComesOnceADay) {
