@@ -19,11 +19,15 @@ constexpr int kMostUnmarkedTicks = 60;
 
 bool isGuestLesson() { return xTuto.step >= kChairLesson; }
 
+void enterStep(int id) {
+    xTuto.step = id;
+    xTuto.phase = TutoPhase::Entered;
+    xTuto.unmarkedTicks = 0;
+}
+
 void startLesson(int firstStep) {
     xTuto.active = true;
-    xTuto.phase = TutoPhase::Entered;
-    xTuto.step = firstStep;
-    xTuto.unmarkedTicks = 0;
+    enterStep(firstStep);
 }
 
 void startOnce(int flag, int firstStep) {
@@ -37,16 +41,22 @@ bool guestLessonIsLeft() {
     return isGuestLesson() && (!inOwnClub() || (!onScreen(Screen::Floor) && xTuto.step != kMoodLesson + 1));
 }
 
-// Its guest may go home or wish for something else, and the screen would stay dimmed over nothing.
-bool guestLessonHasLapsed() {
+// A guest or a passer-by that a step points at may go, and the screen would stay dimmed over nothing.
+bool markingHasLapsed(const TutoStep* step) {
+    const bool watched = isGuestLesson() || (step && step->fallBack);
     const bool busy = !xTutoShow.hints.empty() || !xTutoKey.empty() || xDragAndDropNpc.phase == DragPhase::Dragging;
-    xTuto.unmarkedTicks = busy || !isGuestLesson() ? 0 : xTuto.unmarkedTicks + 1;
+    xTuto.unmarkedTicks = busy || !watched ? 0 : xTuto.unmarkedTicks + 1;
     return xTuto.unmarkedTicks > kMostUnmarkedTicks;
 }
 
 void checkGoal() {
     const TutoStep* step = findTutoStep(xTuto.step);
-    if (guestLessonHasLapsed() || guestLessonIsLeft() || (step && step->goal && step->goal())) xTuto.phase = TutoPhase::GoalMet;
+    const bool lapsed = markingHasLapsed(step);
+    if (lapsed && step && step->fallBack) {
+        if (xTuto.phase == TutoPhase::Waiting) enterStep(*step->fallBack);
+        return;
+    }
+    if (lapsed || guestLessonIsLeft() || (step && step->goal && step->goal())) xTuto.phase = TutoPhase::GoalMet;
 }
 
 void startQuestLesson() {

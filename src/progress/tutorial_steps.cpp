@@ -64,7 +64,8 @@ bool hasDancer() {
 }
 
 bool danceIsChosen() {
-    return onScreen(Screen::DancerEdit) && std::ranges::any_of(xDancerEdit.slots, [](int dance) { return dance != kNone; });
+    return onScreen(Screen::DancerEdit) &&
+           std::ranges::any_of(xDancerEdit.slots, [](int dance) { return dance != kNone; });
 }
 
 bool firstGuestIsIn() { return !xGuestProfile.instantEntry; }
@@ -171,7 +172,7 @@ constexpr TutoStep kSteps[] = {
     {23001}, {23002}, {23003, 27},
     {.id = 23004, .enter = returnToFloor},
     {23005},
-    {.id = 23006, .last = true},
+    {.id = 23006, .last = true, .fallBack = 23005},  // the visitor may walk on before the photo is tapped
     {.id = 24000, .last = true, .goal = onFriendsFloor},
     {.id = 25000, .dialog = 28, .ready = isVisiting},
     {25001},

@@ -188,6 +188,19 @@ TEST_F(TutorialTest, AGuestLessonLetsGoOfAPlayerWhoLeavesTheFloor) {
     EXPECT_FALSE(xTuto.active);
 }
 
+TEST_F(TutorialTest, AVisitorWhoWalksOnBeforeThePhotoIsTappedIsWaitedForAgain) {
+    runLessonAt(23006);
+    xTuto.phase = TutoPhase::Waiting;
+    for (int tick = 0; tick < 200; ++tick) {
+        addTutoKey({cx, cy}, kNoHint, HintSide::Left);
+        prcTuto();
+    }
+    EXPECT_TRUE(atTutoStep(23006));
+    for (int tick = 0; tick < 70; ++tick) prcTuto();
+    EXPECT_TRUE(atTutoStep(23005));
+    EXPECT_EQ(xTuto.phase, TutoPhase::Waiting);
+}
+
 TEST_F(TutorialTest, AGuestLessonEndsWhenItHasNobodyLeftToPointAt) {
     runLessonAt(kRiotLesson);
     for (int tick = 0; tick < 200; ++tick) {
