@@ -204,6 +204,8 @@ void Director::frame() {
 }
 
 void Director::send(const InputEvent& event) { state_->input.route(event, runningScene(), designSize().height); }
+void Director::minimise() { state_->heed(Window::Notice::Minimised); }
+void Director::restore() { state_->heed(Window::Notice::Restored); }
 
 const Canvas& Director::record() {
     state_->canvas.reset(designSize());

@@ -90,7 +90,7 @@ public:
     void startTextInput(Rect field);
     void stopTextInput();
 
-    // `run` is the whole main loop. Tests call `frame` and `send` instead.
+    // `run` is the whole main loop. Tests call `frame`, `send`, `minimise` and `restore` instead.
     bool launch(Application& application);
     void run();
     void quit();
@@ -100,6 +100,8 @@ public:
     // brought up to date.
     void frame();
     void send(const InputEvent& event);
+    void minimise();  // what the window tells when it is minimised and restored
+    void restore();
 
     // The scene as it stands: its draws and texts, or its pixels at the window's size.
     const Canvas& record();

@@ -179,6 +179,8 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line& line) { player.wait(line.number(0)); }},
     {"skip", Observes, "SECONDS", "makes the clock jump, as after a time in the background",
      [](Player& player, const Line& line) { player.skip(line.number(0)); }},
+    {"away", Acts, "SECONDS", "minimises the window for that long, and restores it",
+     [](Player& player, const Line& line) { leaveFor(player, line.number(0)); }},
     {"see", Observes, "[not] \"text\"", "waits until a visible label contains the text, or a second until none does", see},
     {"watch", Observes, "SIGHT [SECONDS]", "waits until a character is seen so", watchCharacter},
     {"lifted", Observes, "SIGHT", "checks that the guest who was lifted last is seen so", checkLiftedGuest},

@@ -1,6 +1,7 @@
 #include "drive/entering.h"
 
 #include "club/world_map.h"
+#include "engine/http_client.h"
 #include "runtime/game.h"
 #include "runtime/popup.h"
 #include "runtime/video.h"
@@ -106,6 +107,15 @@ void enterClub(Player& player) {
         return quietFrames == kQuietFrames;
     };
     repeatUntil(player, step, "the club floor does not come into view");
+}
+
+void leaveFor(Player& player, double seconds) {
+    engine::Director& director = player.app().director();
+    player.waitUntil([&] { return director.http().idle(); }, "requests are still out");
+    director.minimise();
+    player.skip(seconds);
+    director.restore();
+    player.wait(1);
 }
 
 }  // namespace drive

@@ -13,4 +13,7 @@ void signIn(Player& player);
 // The same, but only through the resource update of a first start.
 void takeUpdate(Player& player);
 
+// Minimises the window with nothing in flight, lets the clock run, and restores it.
+void leaveFor(Player& player, double seconds);
+
 }  // namespace drive
