@@ -64,6 +64,8 @@ const std::vector<Key> kKeys{
     {"popup", [](Player&) { return isPopupOpen() ? toInt(xPopup.type) : kNone; }},
     {"box", [](Player& player) -> int { return player.app().host().showsDialog(); }},
     {"typing", [](Player&) -> int { return xTextField.active; }},
+    {"connecting", [](Player&) -> int { return xWorldMap.connecting; }},
+    {"requests", [](Player&) { return netEventCount(); }},
     {"gold", [](Player&) { return xPlayer.gold; }},
     {"pop", [](Player&) { return xPlayer.pop; }},
     {"notes", [](Player&) { return xPlayer.beat; }},

@@ -78,9 +78,9 @@ bool isOnGuest(const XEVENTBOX& box) {
 
 bool isPassingAnother(const XEVENTBOX& box) {
     return isOnGuest(box) && std::ranges::any_of(xEventBoxPrc.drawn, [&](const XEVENTBOX* other) {
-        return other != &box && std::abs(other->area.x - box.area.x) < box.area.w &&
-               std::abs(other->area.y - box.area.y) < box.area.h;
-    });
+               return other != &box && std::abs(other->area.x - box.area.x) < box.area.w &&
+                      std::abs(other->area.y - box.area.y) < box.area.h;
+           });
 }
 
 std::vector<const XEVENTBOX*> shownBubbles(const Line& line) {
@@ -115,6 +115,15 @@ void countBubbles(Player& player, const Line& line) {
     player.wait(0.5);
     const int count = countOf(shownBubbles(line));
     if (count != line.integer(1)) throw Failure(format("%d are shown", count));
+}
+
+void tendClub(Player& player) {
+    for (const Bubble type : {Bubble::DjDone, Bubble::DjIdle, Bubble::BeatBoxDone}) {
+        const auto due = std::ranges::find_if(xEventBoxPrc.drawn, [&](const XEVENTBOX* box) {
+            return box->type == type && box->ticks > kPopInTicks && !isPassingAnother(*box);
+        });
+        if (due != xEventBoxPrc.drawn.end()) player.tap(getWorldMapPos((*due)->area.center()));
+    }
 }
 
 std::string describeFacilityWords() { return listWords("FACILITY", kFacilities) + listWords("BUBBLE", kBubbles); }

@@ -10,6 +10,9 @@ void tapFacility(Player& player, const Line& line);
 void tapBubble(Player& player, const Line& line);
 void countBubbles(Player& player, const Line& line);
 
+// What an attentive owner does now and then: collects the DJ's and the music boxes' takings and starts the next set.
+void tendClub(Player& player);
+
 std::string describeFacilityWords();
 
 }  // namespace drive
