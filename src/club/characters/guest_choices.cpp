@@ -68,6 +68,29 @@ enum class Rule {
     GetUp = 104,
 };
 
+// The first weight of each node of the tree, which content/tables/ai_weights.txt names. A node's branches, or its
+// pairs of rows, have consecutive weights.
+enum class Node {
+    Root = 0,
+    Alone = 4,
+    About = 7,
+    Dance = 13,
+    Sit = 20,
+    Stroll = 22,
+    Visit = 24,
+    MoodRiot = 30,
+    MoodWish = 32,
+    Chair = 39,
+    Table = 41,
+    VisitPairs = 43,
+    Riot = 55,
+    ChairPairs = 57,
+    TablePairs = 61,
+    RiotLoud = 65,
+    RiotDrunk = 71,
+    RiotLoudPairs = 74,
+};
+
 struct Reaction {
     AiCategory to;
     int within;  // tiles
@@ -156,39 +179,39 @@ bool reactToSurroundings(XSHOPNPC& guest) {
 }
 
 // A node of the tree is a run of weights; this draws one of its branches, counted from 0, or kNone.
-int drawBranch(int firstWeight, int branches) {
+int drawBranch(Node node, int branches) {
     int rest = ranDom(0, 99);
     for (int branch = 0; branch < branches; ++branch) {
-        rest -= aiWeight(firstWeight + branch);
+        rest -= aiWeight(toInt(node) + branch);
         if (rest < 0) return branch;
     }
     return kNone;
 }
 
 // A node whose branches are consecutive rows.
-int drawRow(int firstWeight, int branches, int firstRow) {
-    const int branch = drawBranch(firstWeight, branches);
+int drawRow(Node node, int branches, int firstRow) {
+    const int branch = drawBranch(node, branches);
     return branch == kNone ? kNone : firstRow + branch;
 }
 
 // A node whose branches are consecutive pairs of rows, each pair with two weights of its own.
-int drawFromPairs(int firstWeight, int pairs, int firstPairWeight, int firstRow) {
-    const int pair = drawBranch(firstWeight, pairs);
-    return pair == kNone ? kNone : drawRow(firstPairWeight + 2 * pair, 2, firstRow + 2 * pair);
+int drawFromPairs(Node node, int pairs, Node pairWeights, int firstRow) {
+    const int pair = drawBranch(node, pairs);
+    return pair == kNone ? kNone : drawRow(Node{toInt(pairWeights) + 2 * pair}, 2, firstRow + 2 * pair);
 }
 
 int drawRiot() {
-    switch (drawBranch(55, 2)) {
-        case 0: return drawFromPairs(65, 6, 74, kRiot.first);
-        case 1: return drawRow(71, 3, kRiot.last - 2);
+    switch (drawBranch(Node::Riot, 2)) {
+        case 0: return drawFromPairs(Node::RiotLoud, 6, Node::RiotLoudPairs, kRiot.first);
+        case 1: return drawRow(Node::RiotDrunk, 3, kRiot.last - 2);
         default: return kNone;
     }
 }
 
 int drawByMood(Mood mood) {
     if (mood == Mood::InLove) return kCourt;
-    if (mood != Mood::Riot) return drawRow(32, 7, kFirstWish);
-    switch (drawBranch(30, 2)) {
+    if (mood != Mood::Riot) return drawRow(Node::MoodWish, 7, kFirstWish);
+    switch (drawBranch(Node::MoodRiot, 2)) {
         case 0: return drawRiot();
         case 1: return kStormOut;
         default: return kNone;
@@ -196,27 +219,27 @@ int drawByMood(Mood mood) {
 }
 
 int drawOnTheSpot(Mood mood) {
-    switch (drawBranch(4, 3)) {
+    switch (drawBranch(Node::Alone, 3)) {
         case 0: return drawByMood(mood);
-        case 1: return drawRow(13, 7, kFirstDance);
+        case 1: return drawRow(Node::Dance, 7, kFirstDance);
         case 2: return kGroove;
         default: return kNone;
     }
 }
 
 int drawSeat() {
-    switch (drawBranch(20, 2)) {
-        case 0: return drawFromPairs(39, 2, 57, kFirstSeat);
-        case 1: return drawFromPairs(41, 2, 61, kFirstSeat + 4);
+    switch (drawBranch(Node::Sit, 2)) {
+        case 0: return drawFromPairs(Node::Chair, 2, Node::ChairPairs, kFirstSeat);
+        case 1: return drawFromPairs(Node::Table, 2, Node::TablePairs, kFirstSeat + 4);
         default: return kNone;
     }
 }
 
 int drawGoingAbout() {
-    switch (drawBranch(7, 3)) {
+    switch (drawBranch(Node::About, 3)) {
         case 0: return drawSeat();
-        case 1: return drawRow(22, 2, kStroll);
-        case 2: return drawFromPairs(24, 6, 43, kFirstVisit);
+        case 1: return drawRow(Node::Stroll, 2, kStroll);
+        case 2: return drawFromPairs(Node::Visit, 6, Node::VisitPairs, kFirstVisit);
         default: return kNone;
     }
 }
@@ -259,7 +282,7 @@ bool setAiBefore(XSHOPNPC& guest) {
 
 // content/tables/ai_weights.txt names the nodes.
 int getAi(const XSHOPNPC& guest) {
-    switch (drawBranch(0, 4)) {
+    switch (drawBranch(Node::Root, 4)) {
         case 0: return drawOnTheSpot(guest.mood);
         case 1: return drawGoingAbout();
         case 2: return kStaySeated;
