@@ -46,6 +46,8 @@ std::set<std::pair<int, int>> guestsInside() {
     return guests;
 }
 
+bool leavesTheGame(Popup popup) { return popup == Popup::Logout || popup == Popup::Unregister; }
+
 bool isAtHome() {
     return xWorldMap.screen == Screen::Floor && playState == PlayState::None && !xTextField.active &&
            !xWorldMap.connecting;
@@ -92,6 +94,7 @@ void goHome(Player& player) {
         return std::tuple(xWorldMap.screen, playState, isPopupOpen() ? xPopup.type : Popup{}, xPlayer.gold, xPlayer.exp,
                           xPang.state, xPang.secondsLeft);
     };
+    std::set<Popup> refused;
     for (int step = 0, idle = 0; !isAtHome() && !xTuto.active; ++step) {
         if (idle == kMostIdleStepsHome || step == kMostStepsHome) throw Failure("the floor cannot be reached any more");
         player.refuseFatalPopup();
@@ -105,10 +108,13 @@ void goHome(Player& player) {
             // the round goes on
         } else if (isPopupOpen() && xTouchClr == kNoTouch) {
             player.tap(xTouchOk.center());  // the back key does not close a popup with one button
+        } else if (isPopupOpen() && refused.contains(xPopup.type) && !leavesTheGame(xPopup.type)) {
+            player.tap(xTouchOk.center());  // asked again: "leave without saving?" wants a yes
         } else if (idle % 2 == 1 && confirm) {
             player.tap(*confirm);  // nor some results that have only this button
         } else if (!xWorldMap.connecting) {
-            player.pressKey(engine::Key::Back);
+            if (isPopupOpen()) refused.insert(xPopup.type);
+            player.pressKey(engine::Key::Back);  // also a popup's no
         }
         player.wait(kStepSeconds);
         idle = glance() == before ? idle + 1 : 0;
