@@ -25,6 +25,10 @@ namespace {
 
 constexpr Color kStageEditBackdrop{59, 68, 82};
 
+// Two placeholder steps of the tutorial, which no quest leads to.
+constexpr int kChairWishStep = 22001;
+constexpr int kChairMoveStep = 22002;
+
 void drawBackground() {
     if (onScreen(Screen::StageEdit)) {
         ScopedZoom unzoomed(1.0f);
@@ -67,8 +71,8 @@ void drawHud() {
     }
     drawInWorldMapInfo();
 
-    if (atTutoStep(22001)) addTutoShow({cx, cy}, "의자요구발생(구현중)", HintSide::UpperRight);
-    if (atTutoStep(22002)) addTutoShow({cx, cy}, "의자 이동(구현중)", HintSide::UpperRight);
+    if (atTutoStep(kChairWishStep)) addTutoShow({cx, cy}, "의자요구발생(구현중)", HintSide::UpperRight);
+    if (atTutoStep(kChairMoveStep)) addTutoShow({cx, cy}, "의자 이동(구현중)", HintSide::UpperRight);
 }
 
 void drawScreen() {

@@ -58,8 +58,22 @@ constexpr GuestLesson kGuestLessons[] = {
 };
 // clang-format on
 
-constexpr int kBodyRise = 50;  // from a character's point to its middle
+constexpr int kBodyRise = 50;    // from a character's point to its middle
 constexpr int kDancerRise = 30;  // a dancer is raised by the stage, and the area that takes a tap is not
+
+// Steps of the tutorial that point at something on the floor.
+constexpr int kCoupleFirstStep = 3;  // the couple at the operator's club shows its hearts until the last
+constexpr int kPickPhotoStep = 5;
+constexpr int kCoupleLastStep = 7;
+constexpr int kMusicBoxLesson = 10000;
+constexpr int kCollectTicketsLesson = 13001;
+constexpr int kDjBoothLesson = 14001;
+constexpr int kGuestEntersStep = 16003;
+constexpr int kDjExcitementStep = 16005;
+constexpr int kShowFriendStep = 23005;
+constexpr int kFriendPhotoStep = 23006;
+constexpr int kStageDancerStep = 28000;
+constexpr int kAvatarLesson = 35001;
 
 bool atLessonStep(int lesson, LessonStep step) { return atTutoStep(lesson + toInt(step)); }
 
@@ -126,8 +140,8 @@ bool suitsLiftedGuest(const XSHOPNPC& npc) {
 }
 
 bool isOfCouple(const XSHOPNPC& npc, Gender gender) {
-    return xTuto.step >= 3 && xTuto.step <= 7 && npc.type == NpcType::Guest && npc.state == NpcState::TutorialCouple &&
-           npc.gender == gender;
+    return xTuto.step >= kCoupleFirstStep && xTuto.step <= kCoupleLastStep && npc.type == NpcType::Guest &&
+           npc.state == NpcState::TutorialCouple && npc.gender == gender;
 }
 
 void markFacility(int step, Point at) {
@@ -145,7 +159,7 @@ void drawLessonMarks(XSHOPNPC& npc, Point at) {
     if (isOfCouple(npc, Gender::Female)) drawTutoLoveHeart({at.x + 16, at.y - 130});
 
     const bool picksDancer = onScreen(Screen::StageEdit) && xStageEdit.chosenKey == kNone;
-    if (atTutoStep(28000) && picksDancer && npc.type == NpcType::Dancer) addTarget(at, kDancerRise, kNoHint);
+    if (atTutoStep(kStageDancerStep) && picksDancer && npc.type == NpcType::Dancer) addTarget(at, kDancerRise, kNoHint);
 
     for (const GuestLesson& lesson : kGuestLessons) markLessonGuest(npc, at, lesson);
     if (atTutoStep(kMoodLesson) && npc.type == NpcType::Guest && npc.slot == xTuto.param) {
@@ -156,34 +170,37 @@ void drawLessonMarks(XSHOPNPC& npc, Point at) {
 }
 
 void markEnteringGuest(const XSHOPNPC& passerBy) {
-    if (!atTutoStep(16003) || !isEntering(passerBy)) return;
+    if (!atTutoStep(kGuestEntersStep) || !isEntering(passerBy)) return;
     const Point at = getMapPos(passerBy.tile);
     addTarget({at.x + passerBy.offset.x, at.y + passerBy.offset.y}, 80,
               "게스트가 클럽으로 입장하면\n해당 게스트의 등급에 따라 흥분도가 증가합니다.");
 }
 
 void markDj(const XSHOPNPC& dj) {
-    if (atTutoStep(16005)) addTarget(getMapPos(dj.tile), 60, "클럽의 흥분도는 DJ가 가장 큰 영향을 미칩니다.");
+    if (atTutoStep(kDjExcitementStep))
+        addTarget(getMapPos(dj.tile), 60, "클럽의 흥분도는 DJ가 가장 큰 영향을 미칩니다.");
 }
 
 void markAvatar(Point at) {
     const bool partying = xWorldMap.inParty && xPartyTime.myState == MemberState::Inside;
-    if (atTutoStep(35001) && partying && onScreen(Screen::Floor)) {
+    if (atTutoStep(kAvatarLesson) && partying && onScreen(Screen::Floor)) {
         addTarget(at, 106, "내 캐릭터를 선택하시면\n다양한 메뉴가 발생됩니다.");
     }
 }
 
 void markVisitorPhoto(Point at, bool first) {
-    if (atTutoStep(23005)) addTutoShow(getWorldMapPos(at), "다른 유저가 클럽에 방문했습니다.", HintSide::UpperRight);
-    if (atTutoStep(23006)) addTarget(at, 0, "유저의 사진을 선택하시면\n세부 정보를 보실 수 있습니다.");
-    if (atTutoStep(5)) addTarget(at, 0, first ? "사진을 터치하시면\n원하는 대상을 선택하실 수 있습니다." : kNoHint);
+    if (atTutoStep(kShowFriendStep))
+        addTutoShow(getWorldMapPos(at), "다른 유저가 클럽에 방문했습니다.", HintSide::UpperRight);
+    if (atTutoStep(kFriendPhotoStep)) addTarget(at, 0, "유저의 사진을 선택하시면\n세부 정보를 보실 수 있습니다.");
+    if (atTutoStep(kPickPhotoStep))
+        addTarget(at, 0, first ? "사진을 터치하시면\n원하는 대상을 선택하실 수 있습니다." : kNoHint);
 }
 
-void markWorkingBeatBox(Point at) { markFacility(10000, at); }
+void markWorkingBeatBox(Point at) { markFacility(kMusicBoxLesson, at); }
 
-void markPlayingDjBooth(Point at) { markFacility(14001, at); }
+void markPlayingDjBooth(Point at) { markFacility(kDjBoothLesson, at); }
 
-void markTicketBooth(Point at) { markFacility(13001, at); }
+void markTicketBooth(Point at) { markFacility(kCollectTicketsLesson, at); }
 
 void pointAtWantedItem(int code, Point tilePoint) {
     const InteriorKind kind = interiorKind(code);

@@ -33,6 +33,7 @@ namespace {
 
 // A daily bonus that is only looked at opens with its stamp's animation over.
 constexpr int kStampSettledTicks = 100;
+constexpr int kShopLinkStep = 17003;  // of the tutorial, which opens the shop at the item it names
 
 HudButtons& buttons = xWorldMapUi.buttons;
 
@@ -144,7 +145,7 @@ void togglePhotos() {
 void openShop() {
     xInteriorShop.caller = Screen::Floor;
     openScreen(Screen::InteriorShop);
-    if (atTutoStep(17003)) getInteriorShopLink(xTuto.param);
+    if (atTutoStep(kShopLinkStep)) getInteriorShopLink(xTuto.param);
 }
 
 void chooseMenuItem(MenuItem item) {

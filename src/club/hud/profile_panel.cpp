@@ -26,6 +26,7 @@ constexpr int kIntimacyBarFrame = 4106;
 
 constexpr Color kFollowerColor{89, 124, 82};
 constexpr int kFollowerDigitWidth = 9;
+constexpr int kOperatorClubStep = 3;  // of the tutorial, which visits the operator's club
 
 void addHints(int x, int y) {
     const Point level{x + 60, y - 5};
@@ -33,7 +34,8 @@ void addHints(int x, int y) {
     const Point photo{x - 87, y - 5};
     constexpr HintSide kSide = HintSide::LowerRight;
     addTutoShowAt({17001}, level, "플레이어의 레벨과 경험치를 표시하며\n그래프가 가득 차면 레벨업이 됩니다.", kSide);
-    addTutoShowAt({17002}, fame, "플레이어의 명성도 등급을 아이콘으로 표시하며\n그래프가 가득 차면 등급이 오릅니다.", kSide);
+    addTutoShowAt({17002}, fame, "플레이어의 명성도 등급을 아이콘으로 표시하며\n그래프가 가득 차면 등급이 오릅니다.",
+                  kSide);
     addTutoShowAt({17004}, fame, "인테리어 설치에 의해 명성도가 증가했습니다.", kSide);
     addTutoShowAt({2001}, photo, "이곳은 자신의 프로필을 볼 수 있는 곳입니다.", kSide);
     addTutoKeyAt({2002}, photo, "사진 영역을 선택하면\n프로필 메뉴로 진입하실 수 있습니다.", kSide);
@@ -98,7 +100,7 @@ void drawProfilePanel() {
         ScopedScale scale(80);
         drawProfilePhoto(x - 87, y - 5, xWorldMap.visiting ? xWorldMap.ownerKey : xPlayer.userKey);
     }
-    if (xWorldMap.visiting && atTutoStep(3)) showTutorialClub();
+    if (xWorldMap.visiting && atTutoStep(kOperatorClubStep)) showTutorialClub();
     xWorldMapUi.buttons.photo = {x - 137, y - 55, 100, 100};
     xWorldMapUi.buttons.name = {x - 30, y - 55, 160, 100};
     addHints(x, y);
