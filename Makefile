@@ -1,6 +1,6 @@
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize bench game everything packages clean
+.PHONY: run test sanitize bench soak game everything packages clean
 
 run: game
 	build/zolvary $(ARGS)
@@ -13,6 +13,15 @@ sanitize: game
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+# The long runs, of which `make test` has short forms: damaged replies and requests in every play script, under the
+# sanitizers, and a hundred kills each of the game and of the backend.
+soak: everything
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	cmake --build --preset sanitize
+	tests/drive/damaged_scripts.sh build/sanitize/zolvary-drive 4 $(JOBS)
+	tests/drive/kills.sh build/zolvary-drive 100 7
+	ZOLVARY_KILLS=100 build/zolvary-tests --gtest_filter='BackendKills.*'
 
 bench: everything
 	build/zolvary-bench $(ARGS)

@@ -58,7 +58,8 @@ public:
         state = State::Finished;
     }
 
-    void complete() const {
+    void complete(const HttpClient::Inspector& inspector) {
+        if (inspector) inspector(request_, response_);
         if (completion_) completion_(response_);
     }
 
@@ -216,9 +217,9 @@ void HttpClient::send(HttpRequest request, Completion completion) {
 }
 
 void HttpClient::deliverCompletions(const std::function<void()>& first) {
-    const std::list<Transfer> finished = worker_->takeFinished();
+    std::list<Transfer> finished = worker_->takeFinished();
     first();
-    for (const Transfer& transfer : finished) transfer.complete();
+    for (Transfer& transfer : finished) transfer.complete(inspector_);
 }
 
 void HttpClient::waitForTransfers(int patienceMillis) { worker_->wait(std::chrono::milliseconds(patienceMillis)); }

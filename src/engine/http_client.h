@@ -34,6 +34,8 @@ std::string resolveUrl(const std::string& pageUrl, const std::string& address);
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
+    // Sees each finished exchange on the main thread just before its completion, and may change the response.
+    using Inspector = std::function<void(const HttpRequest&, HttpResponse&)>;
 
     HttpClient();
     ~HttpClient();  // abandons what is in flight
@@ -52,9 +54,13 @@ public:
     // Whether every transfer, stalled or not, has been delivered.
     bool idle() const;
 
+    // For tests that look at, or tamper with, what the other side answered.
+    void inspect(Inspector inspector) { inspector_ = std::move(inspector); }
+
 private:
     class Worker;
     std::unique_ptr<Worker> worker_;
+    Inspector inspector_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "drive/checks.h"
 #include "drive/commands.h"
+#include "drive/damaging.h"
 #include "engine/files.h"
 #include "runtime/popup.h"
 #include "support/sandbox.h"
@@ -54,6 +55,7 @@ void reportFailure(Player& player, const Line& line, const Failure& failure, con
 
 // Missing content fails the run only at its end, so that one run names all of it.
 void reportMissingContent(Player& player, const Line& line, std::set<std::string>& reported) {
+    if (inDamagedCopy()) return;  // damaged numbers name pictures that do not exist
     std::string names;
     for (const std::string& name : player.app().director().files().missing()) {
         if (reported.insert(name).second) names += " " + name;
@@ -66,6 +68,7 @@ bool playGame(const std::vector<Line>& script, const app::Options& options, cons
               Progress& progress) {
     base::ManualClock clock(progress.millis);
     Player player(options, clock, divertOutput(settings));
+    if (settings.damage > 0) damageExchanges(player, settings, std::as_writable_bytes(std::span(&progress, 1)));
     std::set<std::string> missing;
     for (bool last = false; !last; ++progress.line) {
         const Line& line = script[progress.line];
@@ -74,12 +77,16 @@ bool playGame(const std::vector<Line>& script, const app::Options& options, cons
             runCommand(player, line);
             if (last) player.refuseFatalPopup();
         } catch (const Failure& failure) {
+            endDamagedCopy();
             reportMissingContent(player, line, missing);
             reportFailure(player, line, failure, settings);
             return false;
         }
         reportMissingContent(player, line, missing);
     }
+    endDamagedCopy();
+    if (settings.damage > 0) complain(damageSummary());
+    if (damageFaults() > 0) return false;
     player.waitForTransfers();
     progress.lacksContent |= !missing.empty() && !settings.allowMissing;
     progress.millis = clock.epochMillis() + kMillisBetweenGames;

@@ -14,6 +14,7 @@ struct Settings {
     std::uint32_t seed = 1;
     bool verbose = false;
     bool allowMissing = false;
+    int damage = 0;  // damaged forms of each kind of exchange
 };
 
 // Plays the script, and tells on the standard error what went wrong. The game's records are globals, so each start of

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "drive/damaging.h"
 #include "engine/http_client.h"
 #include "runtime/popup.h"
 #include "runtime/text_input.h"
@@ -43,6 +44,7 @@ void Player::print(const std::string& line) const {
 }
 
 void Player::waitForTransfers() {
+    if (inDamagedCopy()) return;  // its transfers have no thread to run on
     app_.director().http().waitForTransfers(backendStalls_ ? kStalledPatienceMillis : support::kPatienceMillis);
 }
 
@@ -54,6 +56,7 @@ void Player::runFrames(int count) {
         waitForTransfers();
         clock_.advance(support::kFrameMillis);
         director.frame();
+        if (inDamagedCopy()) countDamagedFrame();
     }
 }
 
@@ -166,6 +169,7 @@ std::optional<Point> Player::find(std::string_view text) {
 }
 
 void Player::saveScreenshot(const std::string& path) {
+    if (inDamagedCopy()) return;  // the true run takes the same one
     const auto file = (std::filesystem::path(base::contentFolder()) / "../shots" / path).lexically_normal();
     std::filesystem::create_directories(file.parent_path());
     if (!base::replaceFile(file, app_.director().screenshot().encodePng()))

@@ -23,6 +23,7 @@ public:
     Player(const app::Options& options, base::ManualClock& clock, std::FILE* output);
 
     app::App& app() { return app_; }
+    base::ManualClock& clock() { return clock_; }
     const app::Options& options() const { return options_; }
     void print(const std::string& line) const;
 

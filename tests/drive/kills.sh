@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The game, with its backend, is killed at random moments: while it downloads and unpacks its resources, saves, and
+# plays. After each kill the next start must work and agree with the backend, in the same data folder.
+# Usage: kills.sh DRIVE [KILLS [SEED]]
+set -euo pipefail
+drive=$1
+kills=${2:-3}
+RANDOM=${3:-1}
+data=$(mktemp -d)
+trap 'rm -rf "$data" "$data".log' EXIT
+
+fresh_every=3  # kills; a new folder downloads everything again
+longest_life=1500  # milliseconds
+
+works=(
+    'enter veteran|wait 20|agree|restart|wait 5|agree'
+    'enter veteran|monkey 30|agree'
+    'enter newcomer|wait 10|agree'
+)
+
+run() { tr '|' '\n' <<<"$1" | "$drive" --data "$data" --seed "$2" - >"$data.log" 2>&1; }
+
+for ((kill = 0; kill < kills; ++kill)); do
+    if ((kill % fresh_every == 0)); then
+        rm -rf "$data"
+        mkdir -p "$data"
+    fi
+    work=${works[RANDOM % ${#works[@]}]}
+    life=$((RANDOM % longest_life))
+    setsid bash -c 'tr "|" "\n" <<<"$1" | "$2" --data "$3" --seed "$4" - >/dev/null 2>&1' _ "$work" "$drive" "$data" \
+        "$kill" &
+    leader=$!
+    sleep "$(printf '0.%03d' "$life")"
+    kill -KILL -- "-$leader" 2>/dev/null || true
+    wait "$leader" 2>/dev/null || true
+    # What was killed may still be winding down in another process of the group.
+    while pgrep -g "$leader" >/dev/null; do sleep 0.05; done
+
+    if ! run 'enter veteran|agree|restart|agree' "$kill"; then
+        echo "the start after kill $kill (${life} ms into \"$work\") fails:"
+        cat "$data.log"
+        exit 1
+    fi
+done
+echo "$kills kills, each followed by a start that works"
