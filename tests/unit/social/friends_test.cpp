@@ -1,16 +1,21 @@
 #include "social/friends.h"
 
 #include "club/floor/map.h"
+#include "club/world_map.h"
 #include "engine/node.h"
 #include "progress/daily_bonus.h"
+#include "progress/menu_locks.h"
 #include "runtime/game.h"
 #include "runtime/pictures.h"
 #include "runtime/save.h"
 #include "runtime/tables/characters.h"
+#include "runtime/tables/events.h"
+#include "runtime/tables/interior.h"
 #include "runtime/tables/levels.h"
 #include "runtime/tables/tuning.h"
 #include "server/messages/friends.h"
 #include "server/messages/roses.h"
+#include "social/guest_book.h"
 #include "social/profiles.h"
 #include "social/profiles/common.h"
 #include "social/rose.h"
@@ -63,6 +68,13 @@ protected:
         xTouch = {at.x, at.y, 2, 2};
         touchType = TouchType::Began;
         touchTypeTemp = TouchEvent::Press;
+        key({});
+    }
+
+    static void tap(void (*key)(const ScreenTouch&), Point at) {
+        press(key, at);
+        touchType = TouchType::Ended;
+        touchTypeTemp = TouchEvent::Release;
         key({});
     }
 };
@@ -170,6 +182,44 @@ TEST_F(FriendsTest, NoRoseIsSentUntilOneIsBought) {
     EXPECT_EQ(netEventCount(), 0) << "the list is not fetched again";
 }
 
+TEST_F(FriendsTest, ClosedContentSaysSoAndOpensNothing) {
+    addUser(kOther);
+    freeLoadImg(Screen::Friends, true);
+    xFriend.view = xFriend.tab = FriendView::Friends;
+    xFriend.rows.add({.userKey = kOther});
+    xEventStateData.friendScreenLocked = true;
+    drawJiInList();
+    constexpr Point kFirstRose{317, 362};
+    tap(keyJiInList, kFirstRose);
+    EXPECT_EQ(takePopup(Popup::Notice), "해당 컨텐츠는 잠금 상태 입니다.");
+    EXPECT_FALSE(onScreen(Screen::Rose));
+    xEventStateData.friendScreenLocked = false;
+    drawJiInList();
+    tap(keyJiInList, kFirstRose);
+    EXPECT_TRUE(onScreen(Screen::Rose));
+
+    // The gift box, a tab of the player's own guest book.
+    freeLoadImg(Screen::Mail, true);
+    xMail.tab = MailTab::Posts;
+    xSystemLock[toInt(SystemLock::Gifts)] = true;
+    drawMail();
+    constexpr Point kGiftTab{cx + 10, cy - 291};
+    press(keyMail, kGiftTab);
+    EXPECT_EQ(takePopup(Popup::Notice), "해당 컨텐츠는 잠금 상태 입니다.");
+    EXPECT_EQ(xMail.tab, MailTab::Posts);
+    xSystemLock = {};
+    xWorldMap.visiting = true;
+    drawMail();
+    const int queued = netEventCount();  // the posts' first page
+    press(keyMail, kGiftTab);
+    EXPECT_EQ(xMail.tab, MailTab::Posts) << "no gift box in another's book";
+    EXPECT_EQ(netEventCount(), queued);
+    xWorldMap.visiting = false;
+    drawMail();
+    press(keyMail, kGiftTab);
+    EXPECT_EQ(xMail.tab, MailTab::Gifts);
+}
+
 TEST_F(FriendsTest, ALateProfileDoesNotTakeOverTheNextCard) {
     loadImg(imgClr);
     openMiniProfile(kOther, 0, Screen::Mail);
@@ -216,6 +266,13 @@ TEST_F(FriendsTest, InstantEntryIsRefusedBeforeAnythingIsPaid) {
     EXPECT_EQ(netEventCount(), 0);
 
     xPlayer.beat = 220;
+    placedAt(Layer::Object, tileInsideDoor())->code = interiorCode(InteriorKind::Table, 1);
+    checkMapDataAstar(Layer::Object);
+    letGuestIn();
+    EXPECT_EQ(takePopup(Popup::Notice), "입구가 막혀있습니다.");
+    EXPECT_EQ(xPlayer.beat, 220);
+    placedAt(Layer::Object, tileInsideDoor())->code = 0;
+    checkMapDataAstar(Layer::Object);
     letGuestIn();
     EXPECT_EQ(xPlayer.beat, 0);
     EXPECT_EQ(xGuestProfile.entering, &passerBy);
