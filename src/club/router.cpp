@@ -17,6 +17,7 @@ namespace {
 
 constexpr bool kOverFloor = true;
 constexpr bool kFullScreen = false;
+constexpr int kPangPauseCorner = 20;  // pixels: a release in the top left corner pauses Pang
 
 constexpr HudCounters kNoCounters{};
 constexpr HudCounters kNotes{.notes = true};
@@ -160,7 +161,7 @@ void drawModal() {
 
 void keyWorldMapEvent(const ScreenTouch& touch) {
     if (isRelease()) {
-        if (touch.x < 20 && touch.y < 20) pausePang();
+        if (touch.x < kPangPauseCorner && touch.y < kPangPauseCorner) pausePang();
         wakeHud();
     }
     if (xWorldMap.connecting && !isPopupOpen()) return;
