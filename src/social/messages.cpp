@@ -42,6 +42,8 @@ struct XSENDMESSAGE {
     MessageKind kind = MessageKind::New;
     int receiverKey = 0;
     Text<256> text;
+    // A copy, since the list may be read again while the answer is written.
+    std::optional<PrivateMessage> answered;
 };
 
 MessageBox box;
@@ -119,11 +121,10 @@ void tapRow(int index) {
 }
 
 void sendMessage() {
-    const auto& [kind, receiverKey, text] = xSendMessage;
+    const auto& [kind, receiverKey, text, answered] = xSendMessage;
     if (text.empty()) return;
     xWorldMap.connecting = true;
-    requestSendMessage(receiverKey, text,
-                       kind == MessageKind::Answer ? elementAt(xMessage.messages, xMessage.selected) : nullptr);
+    requestSendMessage(receiverKey, text, answered ? &*answered : nullptr);
 }
 
 }  // namespace
@@ -155,6 +156,8 @@ void keyMessage(const ScreenTouch&) {
 void setSendMessage(MessageKind kind, int receiverKey) {
     playState = PlayState::SendMessage;
     xSendMessage = {kind, receiverKey};
+    const PrivateMessage* answered = elementAt(xMessage.messages, xMessage.selected);
+    if (kind == MessageKind::Answer && answered) xSendMessage.answered = *answered;
     loadImg(imgSendMessage);
 }
 

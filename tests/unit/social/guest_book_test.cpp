@@ -3,6 +3,7 @@
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "manage/interior_shop.h"
+#include "runtime/game.h"
 #include "server/messages/posts.h"
 #include "server/messages/private_messages.h"
 #include "social/messages.h"
@@ -81,6 +82,28 @@ TEST_F(GuestBookTest, AMessageCountsAsAnsweredOnlyOnceTheServerTookTheAnswer) {
         answerQueued(format(R"("RESULT": %d)", result));
         EXPECT_EQ(message.answered, result == 0);
     }
+}
+
+TEST_F(GuestBookTest, AnAnswerStaysWithItsMessageWhenTheListIsReadAgain) {
+    xMessage.messages.add({.key = 4, .senderKey = 200, .text = "지운 것"});
+    xMessage.messages.add({.key = 5, .senderKey = 201, .text = "질문"});
+    xMessage.selected = 1;
+    setSendMessage(MessageKind::Answer, 201);
+    setSendMessageText("답");
+
+    // The first one was deleted meanwhile, so the list comes again without it.
+    forgetMessages();
+    requestMessages(kNone);
+    answer(R"("Message": [{"MessageKey": 5, "SenduserKey": 201, "SContent": "질문"}])");
+    xTouch = {cx, cy + 140, 2, 2};
+    touchType = TouchType::Began;
+    touchTypeTemp = TouchEvent::Press;
+    keySendMessage({});
+    const Reply request = sendQueued();
+    EXPECT_EQ(request["MessageKey"], 5);
+    EXPECT_EQ(request.text("RContent"), "질문");
+    answerQueued();
+    EXPECT_TRUE(xMessage.messages[0].answered);
 }
 
 TEST_F(GuestBookTest, TheGiftListDropsWhatHasExpiredOrDoesNotFit) {
