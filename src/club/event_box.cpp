@@ -1,5 +1,6 @@
 #include "club/event_box.h"
 
+#include "club/characters/overlays.h"
 #include "club/facilities/facilities.h"
 #include "club/floor/map.h"
 #include "club/help_marks.h"
@@ -15,21 +16,6 @@
 namespace {
 
 constexpr int kRise = 150;
-
-struct Pose {
-    Point offset;
-    int degrees = 0;
-    Point percent{100, 100};
-};
-
-// The first ticks of a new bubble.
-constexpr std::array<Pose, 6> kPopIn{{{{0, 0}, -18, {7, 82}},
-                                      {{4, -31}, -5, {14, 165}},
-                                      {{19, -25}, 8, {45, 148}},
-                                      {{14, -11}, 3, {103, 116}},
-                                      {{8, 1}, -2, {134, 99}},
-                                      {{10, -7}, 1, {117, 99}}}};
-constexpr Pose kAtRest{{11, -2}};
 
 // Of imgEventBox.
 enum class Picture {
@@ -171,7 +157,7 @@ void setBubble(XEVENTBOX& box, Bubble type) {
 
 void drawEventBox(XEVENTBOX& box, Point at) {
     if (box.type == Bubble::None) return;
-    const Pose& pose = inRange(box.ticks - 1, kPopIn) ? kPopIn[box.ticks - 1] : kAtRest;
+    const PopInPose& pose = popInPose(box.ticks);
     const Point middle{at.x + pose.offset.x, at.y + pose.offset.y - kRise};
     {
         ScopedRotation rotation(pose.degrees);

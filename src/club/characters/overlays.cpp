@@ -10,19 +10,13 @@
 
 namespace {
 
-struct PopInStep {
-    Point offset;
-    int degrees;
-    Point percent;
-};
-
-constexpr std::array<PopInStep, kPopInSteps> kPopIn{{{{0, 0}, -18, {7, 82}},
-                                                     {{4, -31}, -5, {14, 165}},
-                                                     {{19, -25}, 8, {45, 148}},
-                                                     {{14, -11}, 3, {103, 116}},
-                                                     {{8, 1}, -2, {134, 99}},
-                                                     {{10, -7}, 1, {117, 99}},
-                                                     {{11, -2}, 0, {100, 100}}}};
+constexpr std::array<PopInPose, kPopInSteps - 1> kPopIn{{{{0, 0}, -18, {7, 82}},
+                                                         {{4, -31}, -5, {14, 165}},
+                                                         {{19, -25}, 8, {45, 148}},
+                                                         {{14, -11}, 3, {103, 116}},
+                                                         {{8, 1}, -2, {134, 99}},
+                                                         {{10, -7}, 1, {117, 99}}}};
+constexpr PopInPose kAtRest{{11, -2}};
 
 constexpr int kLineTicks = 40;
 constexpr int kPartySpeechPercent = 31;  // less one for each member
@@ -117,9 +111,11 @@ void drawSulk(Point at, int ticks) {
 
 }  // namespace
 
+const PopInPose& popInPose(int step) { return inRange(step - 1, kPopIn) ? kPopIn[step - 1] : kAtRest; }
+
 void drawPoppingIn(int frame, Point at, int step, int widthPercent) {
     if (step < 1) return;
-    const PopInStep pose = curveAt(kPopIn, step - 1);
+    const PopInPose& pose = popInPose(step);
     ScopedRotation rotation(pose.degrees);
     ScopedScaleXY scale(pose.percent.x * widthPercent / 100, pose.percent.y);
     drawPacker(frame, at.x + pose.offset.x, at.y + pose.offset.y);
@@ -145,7 +141,7 @@ void drawSpeak(XSPEAK& speak, Point at) {
     drawPoppingIn(kBalloonFrame, at, speak.ticks + 1, std::max(textWidth(lines) * 100 / kBalloonRoom, 100));
     if (speak.ticks < kBalloonTextFrom) return;
 
-    const Point offset = curveAt(kPopIn, speak.ticks).offset;
+    const Point offset = popInPose(speak.ticks + 1).offset;
     int y = at.y + offset.y - kBalloonTextRise - kBalloonTextSize * (lines.size() - 1) / 2;
     for (const auto& line : lines) {
         gDrawString(at.x + offset.x, y, line, Anchor::Center, kBalloonTextSize, kBlack);

@@ -14,8 +14,14 @@ void drawSpeak(XSPEAK& speak, Point at);
 void setEmoticon(XEMOTICON& emoticon, int type);
 void drawEmoticon(XEMOTICON& emoticon, Point at);
 
-// A bubble that pops up in steps 1 to 6, and rests from then on.
+// A bubble that pops up in steps 1 to 6, and rests from then on, as it does before step 1.
 constexpr int kPopInSteps = 7;
+struct PopInPose {
+    Point offset;
+    int degrees = 0;
+    Point percent{100, 100};
+};
+const PopInPose& popInPose(int step);
 void drawPoppingIn(int frame, Point at, int step, int widthPercent = 100);
 
 // The icon of what a guest asks for. The seven are in the order of the states that show them.
