@@ -22,6 +22,8 @@ soak: everything
 	tests/drive/damaged_scripts.sh build/sanitize/zolvary-drive 4 $(JOBS)
 	tests/drive/kills.sh build/zolvary-drive 100 7
 	ZOLVARY_KILLS=100 build/zolvary-tests --gtest_filter='BackendKills.*'
+	tests/soak/monkey.sh build/sanitize/zolvary-drive 20 5000
+	build/zolvary-drive tests/soak/day.play
 
 bench: everything
 	build/zolvary-bench $(ARGS)
