@@ -149,8 +149,9 @@ private:
             });
         });
         server_.Get(kPhotoPath, [this](const httplib::Request& request, httplib::Response& response) {
-            transact(response,
-                     [&](World& world) { response.set_content(loadPhoto(world, photoNamedBy(request), servedFolder_ + "photos/"), "image/png"); });
+            transact(response, [&](World& world) {
+                response.set_content(loadPhoto(world, photoNamedBy(request), servedFolder_ + "photos/"), "image/png");
+            });
         });
     }
 

@@ -15,12 +15,12 @@
 #include "manage/facility_info.h"
 #include "manage/staff_select.h"
 #include "manage/user_edit.h"
+#include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
 #include "runtime/sound.h"
 #include "server/messages/friends.h"
 #include "server/users.h"
 #include "social/guest_book.h"
-#include "progress/tutorial.h"
-#include "progress/tutorial_steps.h"
 #include "social/profiles.h"
 
 namespace {

@@ -52,7 +52,7 @@ enum class Sound {
 
 struct XSOUND {
     bool jukebox = false;  // the club plays the playlist instead of its own track
-    int music = 0;  // the track started last, or kNone
+    int music = 0;         // the track started last, or kNone
     int lastEffect = 0;
     std::array<int, 555> effectHandles{};  // of the latest playing of each
     int musicVolume = 0;                   // 0..100

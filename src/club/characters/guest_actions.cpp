@@ -72,7 +72,8 @@ bool drawResponse(XSHOPNPC& guest) {
 
 void letPartnerAnswer(XSHOPNPC& guest) {
     XSHOPNPC* partner = partnerOf(guest);
-    if (partner && partner->state != NpcState::Dragged && drawResponse(guest)) setAiResponse(*partner, guest.aiResponse);
+    if (partner && partner->state != NpcState::Dragged && drawResponse(guest))
+        setAiResponse(*partner, guest.aiResponse);
 }
 
 void letStaffAnswer(XSHOPNPC& guest, StaffedFacility* facility, NpcState state) {
@@ -258,7 +259,8 @@ void talkToPartner(XSHOPNPC& guest) {
 
     const AiAction& action = actionOf(guest);
     guest.timer = drawSeconds(action);
-    performWithPartner(guest, NpcState::WithPartner, action.kind == AiKind::DanceToGuest ? anyDance() : action.animation);
+    performWithPartner(guest, NpcState::WithPartner,
+                       action.kind == AiKind::DanceToGuest ? anyDance() : action.animation);
 }
 
 void courtPartner(XSHOPNPC& guest) {

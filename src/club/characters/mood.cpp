@@ -11,7 +11,8 @@ struct MoodRow {
     int score = 0;  // percent, added to the guest's excitement
 };
 
-constexpr std::array<MoodRow, 5> kMoods{{{"난동", -100}, {"나쁨", -50}, {"보통", 0}, {"좋음", 50}, {"사랑에빠짐", 100}}};
+constexpr std::array<MoodRow, 5> kMoods{
+    {{"난동", -100}, {"나쁨", -50}, {"보통", 0}, {"좋음", 50}, {"사랑에빠짐", 100}}};
 
 Mood changedMood(Mood mood, int delta) {
     const Mood sum{saturatedSum(toInt(mood), delta)};

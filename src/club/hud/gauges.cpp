@@ -113,7 +113,8 @@ void drawGuestCount() {
     drawButton(xWorldMapUi.buttons.guests, atlasFrame(kGuestCountFrame), at.x, at.y);
     drawFraction(digits, at.x, at.y + 20, xWorldMap.guestCount, xWorldMap.guestCapacity, 6);
     addTutoShowAt({18001}, at,
-                  "클럽에 입장할 수 있는 최대 인원수와 현재\n인원수를 표시합니다.최대 인원수를 초과할\n경게스트가 더 이상 방문하지 않습니다.",
+                  "클럽에 입장할 수 있는 최대 인원수와 현재\n인원수를 표시합니다.최대 인원수를 초과할\n경게스트가 더 "
+                  "이상 방문하지 않습니다.",
                   HintSide::LowerLeft);
 }
 

@@ -43,7 +43,8 @@ void drawSubscription(Point at) {
 void drawGamesService(Point at) {
     XGOOGLEFEATURED& service = xGoogleFeatured;
     const auto& [button, dropDown] = imgGoogleFeatured;
-    service.position = std::clamp(service.position + (service.open ? xGame.ticks : -xGame.ticks), 0, countOf(kDropDownLift));
+    service.position =
+        std::clamp(service.position + (service.open ? xGame.ticks : -xGame.ticks), 0, countOf(kDropDownLift));
     if (service.position > 0) {
         ScopedClip clip(at.x - 60, at.y, 120, 180);
         drawImg(dropDown, at.x, at.y - 10 - kDropDownLift[service.position - 1], Anchor::Top);
@@ -73,7 +74,8 @@ void drawOwnIconRow() {
     drawRowButton(buttons.gifts, atlasFrame(kGiftsFrame), row.take(), xMail.newGift);
     drawRowButton(buttons.messages, imgMessageIcon, row.take(), xMessage.newMessage.shown);
     drawSubscription(row.take());
-    if (xEventStateData.hotDealOn && xHotDeal.offer != kNone) drawRowButton(buttons.hotDeal, imgHotDealIcon, row.take());
+    if (xEventStateData.hotDealOn && xHotDeal.offer != kNone)
+        drawRowButton(buttons.hotDeal, imgHotDealIcon, row.take());
     drawGamesService(row.take());
     for (int kind = 0; kind < countOf(xHotTime); ++kind) {
         if (xHotTime[kind].active) drawHotTime(kind, row.take());

@@ -64,7 +64,8 @@ void drawToggle(Point at) {
     if (xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, at.x, at.y - 80);
     if (xWorldMapUi.menuOpen) return;
     addTutoKeyAt({3001}, at, "게임 플레이중 자주 사용되는\n기능들을 펼칠 수 있습니다.", HintSide::UpperLeft);
-    addTutoKeyAt({5001, 8001, 17003, 18003, 19001, 26001, 27002, 28000, 29002, 30002}, at, kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({5001, 8001, 17003, 18003, 19001, 26001, 27002, 28000, 29002, 30002}, at, kNoHint,
+                 HintSide::UpperLeft);
 }
 
 // One tick; returns how far the drawer is pushed off the screen.

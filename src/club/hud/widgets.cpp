@@ -39,16 +39,21 @@ void drawPercent(int x, int y, int percent) {
 
 void drawFromBottom(const Cutout& picture, int x, int y, int height) {
     height = std::min(height, picture.h);
-    if (height > 0) drawImg(picture.part(0, picture.h - height, picture.w, height), x, y + picture.h / 2, Anchor::Bottom);
+    if (height > 0)
+        drawImg(picture.part(0, picture.h - height, picture.w, height), x, y + picture.h / 2, Anchor::Bottom);
 }
 
-Cutout menuItemFace(MenuItem item) { return atlasFrame(kMenuItemsFrame).column(kMenuItems - 1 - toInt(item), kMenuItems); }
+Cutout menuItemFace(MenuItem item) {
+    return atlasFrame(kMenuItemsFrame).column(kMenuItems - 1 - toInt(item), kMenuItems);
+}
 
 void drawFameGradeIcon(int x, int y, int fame) {
     drawImg(whole(imgFameLvIcon).row(getFameGrade(fame), kFameGrades), x, y);
 }
 
-void drawNoticeBadge(int x, int y, Notice notice) { drawImg(atlasFrame(kNoticeBadgeFrame).row(toInt(notice), 2), x, y); }
+void drawNoticeBadge(int x, int y, Notice notice) {
+    drawImg(atlasFrame(kNoticeBadgeFrame).row(toInt(notice), 2), x, y);
+}
 
 void drawCountBadge(int x, int y, int count) {
     drawPacker(kCountBadgeFrame, x, y);
