@@ -152,8 +152,14 @@ void recvGetJiInList(const Reply& reply) {
         case FriendListType::Blocked: readBlockList(reply); break;
         case FriendListType::Friends: readFriends(reply); break;
     }
+    if (xNetGetJiInList.type == FriendListType::Blocked) return;
+    // The club's buttons to the next and the previous friend count from the club on screen, wherever it is now.
+    if (xWorldMap.visiting) {
+        xFriend.selected =
+            findIndex(xFriend.rows, [](const FriendEntry& row) { return row.userKey == xWorldMap.ownerKey; });
+    }
     // The theme tab asks for nothing, so a list that was on its way when it was chosen would stay under it.
-    if (xNetGetJiInList.type != FriendListType::Blocked && xFriend.tab == FriendView::Themes) initFriend();
+    if (xFriend.tab == FriendView::Themes) initFriend();
 }
 
 void requestFriendSearch(std::string_view nickname) {

@@ -114,6 +114,16 @@ TEST_F(FriendsTest, AListThatArrivesUnderTheThemeTabLeavesTheThemeClubsShown) {
     EXPECT_THAT(shownKeys(), ElementsAre(kThemeClub));
 }
 
+TEST_F(FriendsTest, ANewListLeadsOnFromTheVisitedClub) {
+    xWorldMap.visiting = true;
+    xWorldMap.ownerKey = 3;
+    xFriend.selected = 0;  // a row of the list from which the club was visited
+    initFriendList();
+    answerList({{kOperator}, {2, 5}, {3, 9}});
+    EXPECT_EQ(xFriend.selected, 1);
+    xWorldMap.visiting = false;
+}
+
 TEST_F(FriendsTest, RanksAreComparedWithYesterdaysAllDay) {
     const auto changesOn = [](int day, const std::vector<Listed>& users) {
         xTodayBonus.day = day;
