@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <iterator>
 
+#include "base/random.h"
+
 namespace backend {
 
-// Dice that fall the same way for the same seed on every machine (SplitMix64). Not for secrets.
+// Dice that fall the same way for the same seed on every machine. Not for secrets.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
+    explicit Random(std::uint64_t seed) : bits_(seed) {}
 
     // 0 .. count - 1, and 0 when there is nothing to choose from.
     int below(int count) { return count > 0 ? static_cast<int>(next() % count) : 0; }
@@ -30,14 +32,9 @@ public:
     }
 
 private:
-    std::uint64_t next() {
-        std::uint64_t bits = state_ += 0x9E3779B97F4A7C15;
-        bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
-        bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
-        return bits ^ bits >> 31;
-    }
+    std::uint64_t next() { return bits_.next(); }
 
-    std::uint64_t state_;
+    base::SplitMix64 bits_;
 };
 
 }  // namespace backend

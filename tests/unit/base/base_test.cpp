@@ -6,6 +6,7 @@
 #include "base/big_endian.h"
 #include "base/containers.h"
 #include "base/files.h"
+#include "base/random.h"
 #include "base/text.h"
 
 namespace base {
@@ -67,6 +68,14 @@ TEST(Files, NamesThatLeaveTheirFolderAreUnsafe) {
         EXPECT_FALSE(isSafeRelativePath(name)) << name;
     }
     EXPECT_FALSE(isSafeRelativePath(std::string(256, 'a')));
+}
+
+// Seeded worlds and drawn content must come out the same on every machine.
+TEST(SplitMix64, GivesTheReferenceSequence) {
+    SplitMix64 bits(0);
+    EXPECT_EQ(bits.next(), 0xE220A8397B1DCDAFu);
+    EXPECT_EQ(bits.next(), 0x6E789E6AA1B965F4u);
+    EXPECT_EQ(bits.next(), 0x06C45D188009454Fu);
 }
 
 }  // namespace
