@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace drive {
 namespace {
 
-constexpr int kMostChanges = 3;
+constexpr int kMostChanges = 2;
 constexpr std::size_t kMostArrayBytes = 300'000;  // so that the whole stays below what a client takes at all
 constexpr std::size_t kMostArrayLength = 2000;
 constexpr std::string_view kCutMark = "\"@cut@\"";
@@ -83,9 +84,6 @@ Json::Value longArray(Random& random, const Json::Value& like) {
     return array;
 }
 
-// Puts the replacement where the node was; the root has no parent, and so is replaced itself.
-void replace(const Node& node, Json::Value replacement) { *node.value = std::move(replacement); }
-
 void remove(const Node& node) {
     if (!node.parent) {
         *node.value = Json::Value(Json::objectValue);
@@ -97,20 +95,31 @@ void remove(const Node& node) {
     }
 }
 
-// Returns whether the document now holds a cut mark.
-bool change(Json::Value& root, Random& random) {
-    std::vector<Node> nodes;
-    collect(root, nullptr, "", 0, nodes);
-    const Node& node = nodes[between(random, 0, nodes.size() - 1)];
-    switch (random() % 6) {
-        case 0: remove(node); break;
-        case 1: replace(node, wrongType(random)); break;
-        case 2: replace(node, extremeNumber(random)); break;
-        case 3: replace(node, longText(random)); break;
-        case 4: replace(node, longArray(random, *node.value)); break;
-        default: replace(node, std::string(kCutMark.substr(1, kCutMark.size() - 2))); return true;
+// Returns whether the node now holds a cut mark. Each kind of value has its rules, its own first; `rule` picks one.
+bool change(const Node& node, std::size_t rule, Random& random) {
+    Json::Value& value = *node.value;
+    enum class Rule { Remove, WrongType, Extreme, LongText, CutText, LongArray };
+    std::vector<Rule> rules;
+    if (value.isNumeric() || value.isBool()) rules.push_back(Rule::Extreme);
+    if (value.isString()) rules.insert(rules.end(), {Rule::LongText, Rule::CutText});
+    if (value.isArray() || value.isObject()) rules.push_back(Rule::LongArray);
+    rules.insert(rules.end(), {Rule::WrongType, Rule::Remove});
+    switch (rules[rule % rules.size()]) {
+        case Rule::Remove: remove(node); break;
+        case Rule::WrongType: value = wrongType(random); break;
+        case Rule::Extreme: value = extremeNumber(random); break;
+        case Rule::LongText: value = longText(random); break;
+        case Rule::LongArray: value = longArray(random, value); break;
+        case Rule::CutText: value = std::string(kCutMark.substr(1, kCutMark.size() - 2)); return true;
     }
     return false;
+}
+
+std::vector<Node> nodesOf(Json::Value& root) {
+    std::vector<Node> nodes;
+    collect(root, nullptr, "", 0, nodes);
+    if (nodes.size() > 1) nodes.erase(nodes.begin());  // the root is changed only when it is all there is
+    return nodes;
 }
 
 // Overlong Korean whose last character lacks its last byte.
@@ -124,17 +133,25 @@ std::string cutText(Random& random) {
 
 }  // namespace
 
-std::string damageJson(std::string_view json, std::uint32_t seed) {
-    Random random(seed);
+std::string damageJson(std::string_view json, std::uint32_t seed, int variant) {
+    Random random(seed ^ (static_cast<std::uint32_t>(variant) * 2654435761u));
     Json::Value root;
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     if (!reader->parse(json.data(), json.data() + json.size(), &root, nullptr)) {
         return std::string(json.substr(0, between(random, 0, json.size())));
     }
 
-    bool cut = false;
-    const int changes = static_cast<int>(between(random, 1, kMostChanges));
-    for (int i = 0; i < changes; ++i) cut |= change(root, random);
+    // The variants go through the nodes in an order of the seed's, then again with the next rule of each.
+    std::vector<Node> nodes = nodesOf(root);
+    std::vector<std::size_t> order(nodes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), Random(seed));
+    const auto turn = static_cast<std::size_t>(variant);
+    bool cut = change(nodes[order[turn % order.size()]], turn / order.size(), random);
+    for (int more = static_cast<int>(between(random, 0, kMostChanges - 1)); more > 0; --more) {
+        nodes = nodesOf(root);
+        cut |= change(nodes[between(random, 0, nodes.size() - 1)], random(), random);
+    }
 
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";

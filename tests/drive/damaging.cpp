@@ -26,12 +26,14 @@ namespace fs = std::filesystem;
 constexpr int kCopyFrames = 24;
 constexpr unsigned kCopySeconds = 120;  // a copy that takes longer hangs
 constexpr std::size_t kShownBytes = 2000;
+constexpr int kCopyEndedGame = 3;  // exit status
 
 struct Damaging {
     bool inCopy = false;
     int framesLeft = 0;
     int faults = 0;
     int replies = 0;
+    int endedGames = 0;  // by a copy's fatal popup
     int requests = 0;
     std::set<std::string> seen;
     std::span<std::byte> shared;
@@ -54,18 +56,18 @@ Json::Value parseJson(std::string_view text) {
 
 // "/game 105" or "/platform/login"; empty for what is not damaged.
 std::string exchangeName(const engine::HttpRequest& request) {
-    if (request.method != engine::HttpMethod::Post) return "";
     const std::string path = pathOf(request.url);
+    if (path.starts_with("/platform/")) return path;
+    if (request.method != engine::HttpMethod::Post) return "";
     if (path == "/game" || path == "/login") {
         const Json::Value body = parseJson(request.body);
         return body.isObject() && body["PROTOCOL"].isInt() ? path + " " + std::to_string(body["PROTOCOL"].asInt()) : "";
     }
-    return path.starts_with("/platform/") ? path : "";
+    return "";
 }
 
-std::uint32_t seedOf(const Settings& settings, const std::string& name, int variant) {
-    return static_cast<std::uint32_t>(std::hash<std::string>()(name + "#" + std::to_string(variant))) ^
-           (settings.seed * 2654435761u);
+std::uint32_t seedOf(const Settings& settings, const std::string& name) {
+    return static_cast<std::uint32_t>(std::hash<std::string>()(name)) ^ (settings.seed * 2654435761u);
 }
 
 void tell(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -142,6 +144,10 @@ bool awaitCopy(pid_t copy, const std::string& what, std::uint32_t seed, const st
     int status = 0;
     if (copy < 0 || waitpid(copy, &status, 0) < 0) throw Failure("cannot start a copy of the game");
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCopyEndedGame) {
+        ++damaging.endedGames;
+        return true;
+    }
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
         tellDamage(what + " hung", seed, damaged);
     } else if (WIFSIGNALED(status)) {
@@ -169,8 +175,8 @@ void becomeCopy() {
 // Each damaged form goes to a copy of the game; returns whether this is now that copy, holding its damaged response.
 bool damageReply(const std::string& name, engine::HttpResponse& response, const Settings& settings) {
     for (int variant = 0; variant < settings.damage; ++variant) {
-        const std::uint32_t seed = seedOf(settings, name + " reply", variant);
-        std::string damaged = damageJson(response.body, seed);
+        const std::uint32_t seed = seedOf(settings, name + " reply");
+        std::string damaged = damageJson(response.body, seed, variant);
         std::fflush(nullptr);
         const pid_t copy = fork();
         if (copy == 0) {
@@ -178,7 +184,7 @@ bool damageReply(const std::string& name, engine::HttpResponse& response, const 
             response.body = std::move(damaged);
             return true;
         }
-        awaitCopy(copy, "reply to " + name, seed, damaged);
+        awaitCopy(copy, "reply to " + name + ", variant " + std::to_string(variant) + ",", seed, damaged);
         ++damaging.replies;
     }
     return false;
@@ -276,16 +282,17 @@ void copyDatabase(const fs::path& from, const fs::path& to) {
         const Json::Value original = parseJson(request.body);
         const int userKey = original.isObject() && original["userKey"].isInt() ? original["userKey"].asInt() : 0;
         for (int variant = 0; variant < settings.damage; ++variant) {
-            const std::uint32_t seed = seedOf(settings, name + " request", variant);
-            const std::string damaged = damageJson(request.body, seed);
+            const std::uint32_t seed = seedOf(settings, name + " request");
+            const std::string damaged = damageJson(request.body, seed, variant);
             base::replaceFile(lastRequestPath(settings), damaged);
             const std::int64_t before = watcher.version();
             const support::HttpAnswer answer = client.post(path, damaged);
             const std::string fault =
                 checkAnswer(path, answer, watcher.version() != before, server, userKey, parseJson(damaged));
             if (fault.empty()) continue;
-            tellDamage("request " + name + ": " + fault + "; answered " + answer.body.substr(0, kShownBytes), seed,
-                       damaged);
+            tellDamage("request " + name + ", variant " + std::to_string(variant) + ": " + fault + "; answered " +
+                           answer.body.substr(0, kShownBytes),
+                       seed, damaged);
             ++faults;
         }
     } catch (const std::exception& error) {
@@ -328,7 +335,7 @@ void damageExchanges(Player& player, const Settings& settings, std::span<std::by
             const DataSnapshot snapshot(settings.dataFolder);
             if (damageReply(name, response, settings)) return;
             snapshot.restore();
-            damageRequest(name, request, settings, player);
+            if (request.method == engine::HttpMethod::Post) damageRequest(name, request, settings, player);
         });
 }
 
@@ -336,8 +343,11 @@ bool inDamagedCopy() { return damaging.inCopy; }
 
 void endDamagedCopy() {
     if (!damaging.inCopy) return;
+    const bool endedGame = showsFatalPopup();
     std::fflush(nullptr);
-    _exit(EXIT_SUCCESS);  // nothing of the game may be written out or torn down: its other threads are not here
+    _exit(endedGame
+              ? kCopyEndedGame
+              : EXIT_SUCCESS);  // nothing of the game may be written out or torn down: its other threads are not here
 }
 
 void countDamagedFrame() {
@@ -349,7 +359,8 @@ int damageFaults() { return damaging.faults; }
 std::string damageSummary() {
     return "damaged " + std::to_string(damaging.replies) + " replies and " + std::to_string(damaging.requests) +
            " requests of " + std::to_string(damaging.seen.size()) + " kinds of exchange; " +
-           std::to_string(damaging.faults) + " went wrong";
+           std::to_string(damaging.endedGames) + " replies ended the game, " + std::to_string(damaging.faults) +
+           " went wrong";
 }
 
 }  // namespace drive
