@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kTextX = cx - 313;
 constexpr int kCharactersInLine = 33;
+// The title sits on the panel's dark plate and the text on the cream beneath it, clear of the edge between.
+constexpr int kTitleY = cy - 172;
+constexpr int kTextY = cy - 126;
 constexpr int kRewardSpacing = 150;
 constexpr int kFireworksDelay = 15;  // ticks after a reward's arrival
 constexpr int kSparks = 30;
@@ -71,8 +74,8 @@ void drawQuestResult() {
     drawPopupBg();
     drawImg(imgQuestResult, cx, cy);
     drawSpeaker(xQuestResult.quest.kind == QuestKind::Story ? step.portrait : 0);
-    gDrawString(kTextX, cy - 160, step.title, Anchor::Left, 25, kQuestTitleColor);
-    drawQuestText(kTextX, cy - 132, step.secondText, kCharactersInLine, 20);
+    gDrawString(kTextX, kTitleY, step.title, Anchor::Left, 25, kQuestTitleColor);
+    drawQuestText(kTextX, kTextY, step.secondText, kCharactersInLine, 20);
 
     gDrawStringBold(cx, cy + 264, "확인", Anchor::Center, 30, kWhite, kConfirmCaptionOutline);
     setCloseArea(xQuestResult.confirm, XTOUCH::centered(cx, cy + 264, 230, 90));

@@ -143,7 +143,7 @@ void makeMissionScreen() {
 void drawResult(Canvas& canvas) {
     canvas.translate(canvas.center());
     bandedPanel(canvas, {-376, -262, 752, 582}, 116, kGold);
-    drawPlate(canvas, {-368, -212, 736, 64});
+    drawPlate(canvas, {-368, -206, 736, 56});  // the title's; the step's text stands on the cream below
     ribbon(canvas, Rect::around({0, -262}, 560, 96), kPink);
     headline(canvas, "퀘스트 완료!", {0, -268}, 54, kYellow);
     for (const int side : {-1, 1}) sticker(canvas, starGlyph, {side * 318, -262}, 76);
