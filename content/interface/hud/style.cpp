@@ -3,13 +3,14 @@
 namespace content {
 namespace {
 
+// A long label narrows to the tile, so that it does not hang over the glow.
 void inscribeIcon(Canvas& canvas, Rect rect, Glyph icon, std::string_view label, Color color) {
     const double side = rect.shorterSide();
     if (icon) glyph(canvas, icon, rect.at(0.5, label.empty() ? 0.48 : 0.42), side * 0.6);
     if (label.empty()) return;
     const double size = std::max(15.0, side * 0.19);
     text(canvas, label, {rect.center().x, rect.bottom() - size * 0.5 - 5},
-         {.size = size, .outline = color.darker(0.82), .outlineWidth = 3.4, .maxWidth = rect.w - 8});
+         {.size = size, .outline = color.darker(0.82), .outlineWidth = 3.4, .maxWidth = rect.w - 2 * kGlowMargin - 8});
 }
 
 Rect tileOf(Rect rect) { return rect.inset(kGlowMargin + 2).moved(0, -1); }
