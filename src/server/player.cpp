@@ -1,8 +1,13 @@
 #include "server/player.h"
 
+#include <algorithm>
+
+#include "runtime/game.h"
+
 namespace {
 
-constexpr int kAgeYear = 2016;
+// The year after the newest in the birth-year list; ages never count from before it.
+constexpr int kFirstAgeYear = 2016;
 
 struct StyleWord {
     std::string_view female;
@@ -34,7 +39,7 @@ constexpr std::array<StyleWord, kStyleCount> kStyleWords{{
 
 }  // namespace
 
-int getAge(int birthYear) { return kAgeYear - birthYear; }
+int getAge(int birthYear) { return std::max(xCalendar.year, kFirstAgeYear) - birthYear; }
 
 std::string_view getStyle(Sex sex, int style) {
     const StyleWord* word = elementAt(kStyleWords, style);

@@ -55,6 +55,7 @@ inline XPLAYER xPlayer;
 
 inline bool isAccountLinked() { return xPlayer.accountType != AccountType::Guest; }
 
+// Counted from the calendar's year.
 int getAge(int birthYear);
 
 constexpr int kStyleCount = 20;

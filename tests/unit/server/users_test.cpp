@@ -1,6 +1,7 @@
 #include "runtime/application.h"
 #include "runtime/bridge.h"
 #include "runtime/files.h"
+#include "runtime/game.h"
 #include "server/photos.h"
 #include "unit/server/message_fixture.h"
 
@@ -89,4 +90,14 @@ TEST_F(PhotosTest, AnUploadedPhotoIsRegisteredAndFetchedAnew) {
     EXPECT_EQ(sendQueued()["PROTOCOL"], toInt(Protocol::ProfileUpLoad));
     show(kUserKey);
     EXPECT_EQ(serveDownloads(), 1);
+}
+
+TEST_F(UsersTest, AgesCountFromTheCalendarsYear) {
+    const int year = xCalendar.year;
+    xCalendar.year = 2026;
+    EXPECT_EQ(getAge(1990), 36);
+    EXPECT_EQ(getAge(2015), 11);
+    xCalendar.year = 0;  // before the first frame
+    EXPECT_EQ(getAge(1990), 26);
+    xCalendar.year = year;
 }
