@@ -20,6 +20,7 @@ constexpr std::array<XTOUCH, 2> kSexAreas{{{cx - 348, cy + 102, 80, 80}, {cx - 2
 constexpr XTOUCH kRegisterArea = XTOUCH::centered(cx, cy + 254, 400, 80);
 
 constexpr int kLatestBirthYear = 2015;
+constexpr int kBirthYears = 116;  // back to 1900
 constexpr int kDefaultYearRow = 19;
 
 // A list whose middle row is the choice.
@@ -51,7 +52,7 @@ std::string yearLabel(int row) { return format("%d년생", kLatestBirthYear - ro
 std::string styleLabel(int row) { return std::string(getStyle(xGameMake.sex, row)); }
 
 constexpr std::array<Wheel, kWheelCount> kWheels{{
-    {cx + 55, 116, {cx - 65, cy - 94, 180, 280}, yearLabel},
+    {cx + 55, kBirthYears, {cx - 65, cy - 94, 180, 280}, yearLabel},
     {cx + 275, kStyleCount, {cx + 165, cy - 94, 180, 280}, styleLabel},
 }};
 
