@@ -13,8 +13,10 @@ find "$scripts" -name '*.play' | sort | xargs -P "$jobs" -I{} sh -c '
     log="$3/$(echo "$4" | tr / _).log"
     "$1" --damage "$2" "$4" >"$log" 2>&1 || echo "$4" >>"$3/failed"' _ "$drive" "$forms" "$logs" {}
 
-totals=$(cat "$logs"/*.log | grep -a '^damaged ' | awk '{ r += $2; q += $5 } END { print r + 0, q + 0 }')
-echo "damaged ${totals% *} replies and ${totals#* } requests in $(find "$scripts" -name '*.play' | wc -l) scripts"
+cat "$logs"/*.log | grep -a '^damaged ' | tr -d '(' |
+    awk -v scripts="$(find "$scripts" -name '*.play' | wc -l)" '{ r += $2; q += $5; v += $7; e += $15 } END {
+        printf "%d scripts: damaged %d replies, of which %d ended the game, and %d requests, of which %d were still valid\n",
+            scripts, r, e, q, v }'
 [[ -f $logs/failed ]] || exit 0
 while read -r script; do
     echo "== $script"

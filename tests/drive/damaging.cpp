@@ -35,6 +35,7 @@ struct Damaging {
     int replies = 0;
     int endedGames = 0;  // by a copy's fatal popup
     int requests = 0;
+    int validRequests = 0;  // damaged, yet accepted
     std::set<std::string> seen;
     std::span<std::byte> shared;
 };
@@ -227,10 +228,11 @@ std::string differingBalance(const Json::Value& answer, const backend::Balances&
 
 // Returns what is wrong with the answer to one damaged request, or nothing.
 std::string checkAnswer(const std::string& path, const support::HttpAnswer& answer, bool stateChanged,
-                        backend::Server& server, int userKey, const Json::Value& sent) {
+                        backend::Server& server, int userKey, const Json::Value& sent, bool& accepted) {
+    accepted = false;
     if (answer.status == 0) return "no answer";
     if (answer.status >= 500) return "HTTP " + std::to_string(answer.status);
-    bool accepted = answer.status == 200;
+    accepted = answer.status == 200;
     if (!path.starts_with("/platform/")) {
         const Json::Value reply = parseJson(answer.body);
         if (!reply.isObject()) {
@@ -257,6 +259,9 @@ std::string lastRequestPath(const Settings& settings) {
     return fs::path(settings.dataFolder + "/.").lexically_normal().parent_path().string() + ".damaged-request";
 }
 
+// Where it tells how many of them were accepted.
+std::string validCountPath(const Settings& settings) { return lastRequestPath(settings) + "s-valid"; }
+
 void copyDatabase(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const char* suffix : {"", "-wal"}) {
@@ -271,6 +276,7 @@ void copyDatabase(const fs::path& from, const fs::path& to) {
                                        const Settings& settings, Player& player) {
     alarm(kCopySeconds);
     int faults = 0;
+    int valid = 0;
     try {
         const support::TemporaryFolder folder;
         copyDatabase(fs::path(settings.dataFolder) / "backend", folder.path());
@@ -287,8 +293,10 @@ void copyDatabase(const fs::path& from, const fs::path& to) {
             base::replaceFile(lastRequestPath(settings), damaged);
             const std::int64_t before = watcher.version();
             const support::HttpAnswer answer = client.post(path, damaged);
+            bool accepted = false;
             const std::string fault =
-                checkAnswer(path, answer, watcher.version() != before, server, userKey, parseJson(damaged));
+                checkAnswer(path, answer, watcher.version() != before, server, userKey, parseJson(damaged), accepted);
+            valid += accepted;
             if (fault.empty()) continue;
             tellDamage("request " + name + ", variant " + std::to_string(variant) + ": " + fault + "; answered " +
                            answer.body.substr(0, kShownBytes),
@@ -299,6 +307,7 @@ void copyDatabase(const fs::path& from, const fs::path& to) {
         tell("DAMAGE requests of " + name + ": " + error.what());
         ++faults;
     }
+    base::replaceFile(validCountPath(settings), std::to_string(valid));
     std::fflush(nullptr);
     _exit(std::min(faults, 100));
 }
@@ -313,6 +322,8 @@ void damageRequest(const std::string& name, const engine::HttpRequest& request, 
     if (copy < 0 || waitpid(copy, &status, 0) < 0) throw Failure("cannot start a copy of the backend");
     const std::string lastRequest = base::readFile(lastRequestPath(settings)).value_or("");
     fs::remove(lastRequestPath(settings));
+    damaging.validRequests += std::atoi(base::readFile(validCountPath(settings)).value_or("0").c_str());
+    fs::remove(validCountPath(settings));
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     if (WIFSIGNALED(status)) {
         const std::string what = WTERMSIG(status) == SIGALRM ? "hung" : strsignal(WTERMSIG(status));
@@ -358,9 +369,9 @@ int damageFaults() { return damaging.faults; }
 
 std::string damageSummary() {
     return "damaged " + std::to_string(damaging.replies) + " replies and " + std::to_string(damaging.requests) +
-           " requests of " + std::to_string(damaging.seen.size()) + " kinds of exchange; " +
-           std::to_string(damaging.endedGames) + " replies ended the game, " + std::to_string(damaging.faults) +
-           " went wrong";
+           " requests (" + std::to_string(damaging.validRequests) + " still valid) of " +
+           std::to_string(damaging.seen.size()) + " kinds of exchange; " + std::to_string(damaging.endedGames) +
+           " replies ended the game, " + std::to_string(damaging.faults) + " went wrong";
 }
 
 }  // namespace drive
