@@ -1,5 +1,7 @@
 #include "runtime/text_input.h"
 
+#include <algorithm>
+
 #include "club/world_map.h"
 #include "engine/director.h"
 #include "engine/text_field.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr int kTextFieldTag = 200;
 constexpr Rect kBox{cx - 340, 110, 680, 80};
 constexpr Rect kTextClip{cx - 320, 100, 640, 100};
+constexpr Point kTextStart{cx - 300, 150};
 constexpr Point kTextEnd{cx + 300, 150};
 constexpr int kTextSize = 50;
 constexpr int kCaretWidth = 3;
@@ -51,9 +54,12 @@ void drawTextField() {
     gSetColor(kWhite);
     fillRect(kBox.x, kBox.y, kBox.w, kBox.h);
 
+    // The text starts at the left, and once it is too long its end stays in sight.
+    const std::string text = xTextField.field->text();
+    const int caretX = std::min(kTextStart.x + getLabelWidth(text, kTextSize), kTextEnd.x);
     ScopedClip clip(kTextClip);
-    gDrawString(kTextEnd.x, kTextEnd.y, xTextField.field->text(), Anchor::Right, kTextSize, kBlack);
+    gDrawString(caretX, kTextEnd.y, text, Anchor::Right, kTextSize, kBlack);
     if (xCalendar.millis / kCaretBlinkMillis % 2 == 0) {
-        fillRect(kTextEnd.x + kCaretWidth, kTextEnd.y - kTextSize / 2, kCaretWidth, kTextSize);
+        fillRect(caretX + kCaretWidth, kTextEnd.y - kTextSize / 2, kCaretWidth, kTextSize);
     }
 }
