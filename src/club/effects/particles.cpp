@@ -27,6 +27,11 @@ constexpr Range kFastSpark{2, 40};
 constexpr Range kShortLife{10, 40};
 constexpr Range kLongLife{390, 400};
 
+// Once a spark has spent a share of its life, it may flare up, for a few draws.
+constexpr int kFlareFromPercent = 30;
+constexpr int kFlarePercent = 30;
+constexpr int kFlareDraws = 3;
+
 // Added light ignores the drawing alpha, so it is dimmed with a grey tint.
 void drawSpark(int variant, PointF at, int alpha) {
     ScopedBlend additive;
@@ -55,12 +60,14 @@ void prcSpark(XFIRE& spark) {
     spark.active = ++spark.age <= spark.life;
 }
 
-// A spark fades all its life, but flares up once for three draws.
+// A spark fades all its life, but may flare up once.
 int nextSparkAlpha(XFIRE& spark) {
     const int percentSpent = spark.age * 100 / spark.life;
-    if (!spark.twinkling && percentSpent > 30) spark.twinkling = ranDom(0, 100) < 30;
-    if (!spark.twinkling || ++spark.twinkleDraws > 3) return spark.baseAlpha * (spark.life - spark.age) / spark.life;
-    if (spark.twinkleDraws == 2) return spark.baseAlpha;
+    if (!spark.twinkling && percentSpent > kFlareFromPercent) spark.twinkling = ranDom(0, 100) < kFlarePercent;
+    if (!spark.twinkling || ++spark.twinkleDraws > kFlareDraws) {
+        return spark.baseAlpha * (spark.life - spark.age) / spark.life;
+    }
+    if (spark.twinkleDraws == 2) return spark.baseAlpha;  // the flare's middle draw
     return (spark.baseAlpha + (100 - percentSpent) * spark.baseAlpha / 100) / 2;
 }
 
