@@ -3,6 +3,7 @@
 #include "club/characters/door_queue.h"
 #include "club/characters/street.h"
 #include "club/facilities/facilities.h"
+#include "club/floor/lesson_marks.h"
 #include "club/hud/notices.h"
 #include "club/world_map.h"
 #include "progress/tutorial.h"
@@ -25,7 +26,6 @@ constexpr int kGradeDraws = 50;
 // Steps of the tutorial.
 constexpr int kFirstGuestStep = 16002;
 constexpr int kAwaitFriendStep = 23004;
-constexpr int kShowFriendStep = 23005;
 
 void countGuests() {
     const int extraWidth = xMap.w - kSmallestFloor;

@@ -3,6 +3,7 @@
 #include "club/counters.h"
 #include "club/effects/rewards.h"
 #include "club/facilities/facilities.h"
+#include "club/floor/lesson_marks.h"
 #include "progress/hot_time.h"
 #include "progress/quests.h"
 #include "progress/tutorial.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kCollectNotesLesson = 11000;
-constexpr int kCollectTicketsLesson = 13001;
 constexpr int kCollectPerformanceLesson = 15000;
 
 // The start gauge shows from 0 on.

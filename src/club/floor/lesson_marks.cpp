@@ -66,14 +66,11 @@ constexpr int kCoupleFirstStep = 3;  // the couple at the operator's club shows 
 constexpr int kPickPhotoStep = 5;
 constexpr int kCoupleLastStep = 7;
 constexpr int kMusicBoxLesson = 10000;
-constexpr int kCollectTicketsLesson = 13001;
 constexpr int kDjBoothLesson = 14001;
 constexpr int kGuestEntersStep = 16003;
 constexpr int kDjExcitementStep = 16005;
-constexpr int kShowFriendStep = 23005;
 constexpr int kFriendPhotoStep = 23006;
 constexpr int kStageDancerStep = 28000;
-constexpr int kAvatarLesson = 35001;
 
 bool atLessonStep(int lesson, LessonStep step) { return atTutoStep(lesson + toInt(step)); }
 

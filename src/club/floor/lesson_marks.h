@@ -7,6 +7,11 @@
 
 struct XSHOPNPC;
 
+// Steps that other parts of the club wait for as well.
+constexpr int kCollectTicketsLesson = 13001;
+constexpr int kShowFriendStep = 23005;  // a visitor is shown
+constexpr int kAvatarLesson = 35001;
+
 // Before and after a character's figure is drawn at `at`.
 void drawLessonMarksBehind(const XSHOPNPC& npc, Point at);
 void drawLessonMarks(XSHOPNPC& npc, Point at);

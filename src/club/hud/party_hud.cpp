@@ -1,5 +1,6 @@
 #include "club/hud/party_hud.h"
 
+#include "club/floor/lesson_marks.h"
 #include "club/hud/widgets.h"
 #include "club/world_map.h"
 #include "progress/tutorial.h"
@@ -36,7 +37,6 @@ constexpr int kBottomY = lcdH - 60;
 constexpr Point kOwnScore{lcdW - 540, 35};
 
 constexpr int kPangLesson = 33001;
-constexpr int kAvatarLesson = 35001;
 
 constexpr int kBurstStart = 10;  // ticks
 constexpr std::array kBurstDegrees{-16, -15, -14, -12, -8, -1, 9,  22, 31, 39, 45, 50, 54, 57,
