@@ -8,13 +8,13 @@
 #include "club/hud/party_hud.h"
 #include "club/world_map.h"
 #include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
 #include "runtime/sprite.h"
 #include "social/party.h"
 
 namespace {
 
 constexpr int kLongPressTicks = 10;
-constexpr int kGuestCardStep = 105000;  // of the tutorial, which wants a tap
 
 constexpr int kScrollMargin = 49;
 constexpr int kScrollSpeed = 10;  // pixels a tick
@@ -140,7 +140,8 @@ bool isLifted(const XSHOPNPC& npc) { return xDragAndDropNpc.phase != DragPhase::
 void prcMoveEventTime() {
     if (!floorHasFinger() || xWorldMap.swallowTouch || !xWorldMap.tapValid) return;
     if (!inOwnClub() && !waitsAtPartyDoor()) return;
-    if (atTutoStep(kGuestCardStep) || ++xWorldMap.pressTicks != kLongPressTicks) return;
+    if (atTutoStep(kMoodLesson)) return;  // that lesson wants a tap on the guest, not a lift
+    if (++xWorldMap.pressTicks != kLongPressTicks) return;
     followFinger();
     if (xDragAndDropNpc.phase == DragPhase::None && startsLift()) checkDragAndDropInfoBox();
 }

@@ -10,6 +10,7 @@
 #include "club/facilities/facilities.h"
 #include "progress/quests.h"
 #include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ constexpr int kPleasedOnChair = 83;
 constexpr int kSpotDraws = 256;
 constexpr int kProtestSeconds = 2;
 
-// The steps of the tutorial that wait for a drop.
-constexpr int kThrowOutStep = 104001;
-constexpr std::array kDropSteps{100001, 101001, 102001, 103001, kThrowOutStep};
+// The steps of the tutorial that wait for a drop: the second of each lesson about a guest.
+constexpr int kDropStep = 1;
+constexpr int kThrowOutStep = kRiotLesson + kDropStep;
+constexpr std::array kDropSteps{kChairLesson + kDropStep, kDrinkLesson + kDropStep, kFriendLesson + kDropStep,
+                                kDateLesson + kDropStep, kThrowOutStep};
 
 bool lessonWatches() { return std::ranges::any_of(kDropSteps, atTutoStep); }
 
