@@ -27,6 +27,7 @@ constexpr int kCopyFrames = 24;
 constexpr unsigned kCopySeconds = 120;  // a copy that takes longer hangs
 constexpr std::size_t kShownBytes = 2000;
 constexpr int kCopyEndedGame = 3;  // exit status
+constexpr int kEnoughToTell = 30;  // damaged replies, of which some must end the game
 
 struct Damaging {
     bool inCopy = false;
@@ -365,7 +366,15 @@ void countDamagedFrame() {
     if (--damaging.framesLeft <= 0) endDamagedCopy();
 }
 
-int damageFaults() { return damaging.faults; }
+int damageFaults() {
+    // Damage that never ends the game nor has a request refused would not be reaching the handlers at all.
+    const bool reachedNothing = damaging.endedGames == 0 || damaging.validRequests == damaging.requests;
+    if (damaging.replies >= kEnoughToTell && reachedNothing) {
+        tell("DAMAGE changed nothing: no reply ended the game, or no request was refused");
+        return damaging.faults + 1;
+    }
+    return damaging.faults;
+}
 
 std::string damageSummary() {
     return "damaged " + std::to_string(damaging.replies) + " replies and " + std::to_string(damaging.requests) +
