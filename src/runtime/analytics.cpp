@@ -44,10 +44,6 @@ void trackContent(std::string_view action, std::string_view detail1, std::string
     setTabjoyEventQV("콘텐츠 이용", action, detail1, detail2, label, 1);
 }
 
-void trackSocial(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label) {
-    setTabjoyEventQV("소셜 활동", action, detail1, detail2, label, 1);
-}
-
 void trackFunnel(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label) {
     setTabjoyEventQV("퍼널분석", action, detail1, detail2, label, 1);
 }

@@ -17,10 +17,9 @@ void setTabjoyEventQV(std::string_view category, std::string_view action, std::s
 void trackSpend(Currency currency, std::string_view label, int amount);
 void trackGain(Currency currency, std::string_view label, int amount);
 
-// One event, of amount 1, in the category "자산", "콘텐츠 이용", "소셜 활동" or "퍼널분석".
+// One event, of amount 1, in the category "자산", "콘텐츠 이용" or "퍼널분석".
 void trackAsset(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label);
 void trackContent(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label);
-void trackSocial(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label);
 void trackFunnel(std::string_view action, std::string_view detail1, std::string_view detail2, std::string_view label);
 
 // `traits`: user key, sex, spending band, level band, friend band, fame grade.
