@@ -45,7 +45,9 @@ struct XPARTYRANKGRADE {
     List<Reward, 2> rewards;
 };
 
-inline std::array<std::array<XPARTYDATA, 128>, kPartyConceptCount> xPartyData;
+constexpr int kPartyLevelRows = 128;  // of each concept's table
+
+inline std::array<std::array<XPARTYDATA, kPartyLevelRows>, kPartyConceptCount> xPartyData;
 inline std::array<XPARTYRANKGRADE, kPartyRankGradeCount> xPartyRankGrade;  // the last is the best
 
 inline const XPARTYDATA& partyData(PartyConcept partyConcept, int level) {

@@ -98,7 +98,7 @@ void readInvitations(const Reply& reply) {
                          .senderKey = element["senduserKey"],
                          .partyKey = element["partyKey"],
                          .hostKey = element["Party_MasterKey"],
-                         .level = element.count("Party_Grade"),
+                         .level = element.within("Party_Grade", 0, kPartyLevelRows - 1),
                          .partyConcept = element.oneOf("Concept", PartyConcept::Free, PartyConcept::Sweet),
                          .secondsLeft = element["Time"],
                          .password = element.text("Password")});

@@ -53,7 +53,7 @@ XPARTYSLOT readRoom(const Reply& reply, int partyKey) {
             .activeMembers = reply.count("activeUser_Count"),
             .waitingMembers = reply.count("awaitGuestLimit"),
             .secondsLeft = reply.count("Time"),
-            .level = reply.count("Party_Grade"),
+            .level = reply.within("Party_Grade", 0, kPartyLevelRows - 1),
             .partyConcept = reply.oneOf("Concept", PartyConcept::Free, PartyConcept::Sweet),
             .score = reply.count("PartyExcitingScore"),
             .strPass = reply.text("Password")};

@@ -174,6 +174,16 @@ TEST_F(PartyTest, MembersAreOrderedByScoreWithThoseAtTheDoorLast) {
     EXPECT_EQ(xPartyResult.myPopularityPlace, 1);
 }
 
+TEST_F(PartyTest, ARoomsLevelIsCutToTheLevelsThereAre) {
+    initPartyList();
+    requestPartyList(kNone);
+    exchange(Protocol::GetPartyList, R"("PartyRoomList": [{"Party_Key": 2, "Party_Grade": 2147483647},
+                                                          {"Party_Key": 1, "Party_Grade": -5}])");
+    ASSERT_EQ(xPartyList.rooms.size(), 2);
+    EXPECT_EQ(xPartyList.rooms[0].level, kPartyLevelRows - 1);
+    EXPECT_EQ(xPartyList.rooms[1].level, 0);
+}
+
 TEST_F(PartyTest, TheListHoldsAHundredRoomsAndDropsThePageOfAnOldFilter) {
     std::string page = R"("PartyRoomList": [{"Party_Key": 150})";
     for (int key = 149; key > 0; --key) page += format(R"(, {"Party_Key": %d})", key);
