@@ -1,6 +1,7 @@
 #include "backend/families/photos.h"
 
 #include "backend/families/platform.h"
+#include "backend/families/users.h"
 #include "base/containers.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -35,10 +36,15 @@ void addStockPhoto(World& world, PhotoId photo, const char* kind, int number) {
 
 void seedPhotos(World& world) {
     std::array<int, 2> portraitsTaken{};
-    for (const Row& row : world.db.rows("SELECT id, sex FROM users ORDER BY id")) {
+    for (const Row& row : world.db.rows("SELECT id, sex, role FROM users ORDER BY id")) {
         const int user = row.integer("id");
         const bool female = Sex{row.integer("sex")} == Sex::Female;
-        addStockPhoto(world, {user, 0}, female ? "female" : "male", portraitsTaken[female]++);
+        if (Role{row.integer("role")} == Role::Operator) {
+            // The guide of the dialogs, as she looks there.
+            world.db.run("INSERT INTO photos (user, slot, stock) VALUES (?, 0, 'guide.png')", user);
+        } else {
+            addStockPhoto(world, {user, 0}, female ? "female" : "male", portraitsTaken[female]++);
+        }
         const int snapshots = kPhotoSlots - 1 - user % 4;
         for (int slot = 1; slot <= snapshots; ++slot) addStockPhoto(world, {user, slot}, "snapshot", user + 5 * slot);
     }

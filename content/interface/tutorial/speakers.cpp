@@ -53,8 +53,7 @@ constexpr Look kStranger{.grade = 3,
                          .top = Top::Suit,
                          .wings = Wings::Cape};
 
-constexpr std::array kSpeakers{Speaker{kZud, "wave", kPink, true},
-                               Speaker{kStranger, "stand", kCyan, false}};
+constexpr std::array kSpeakers{Speaker{kZud, "wave", kPink, true}, Speaker{kStranger, "stand", kCyan, false}};
 
 void makePortrait(const std::string& name, const Speaker& speaker, View view) {
     Canvas figure(kWidth, kHeight);
@@ -67,11 +66,22 @@ void makePortrait(const std::string& name, const Speaker& speaker, View view) {
     savePicture(name, portrait);
 }
 
+// The guide's profile photo, which the backend gives to her club, so that her friend card shows whom the dialogs show.
+void makeGuidePhoto() {
+    constexpr int kSide = 128;
+    Canvas canvas(kSide, kSide);
+    canvas.fill(radial(canvas.center(), kSide * 0.75, kPink.lighter(0.6), kPink.darker(0.15)));
+    sparkles(canvas, canvas.bounds(), 8, 9, 1);
+    drawPortrait(canvas, kZud, canvas.bounds(), Expression::Happy);
+    saveFile(Place::Photo, "guide.png", canvas.png());
+}
+
 void makeSpeakers() {
     for (std::size_t id = 0; id < kSpeakers.size(); ++id) {
         makePortrait("npc" + std::to_string(id) + ".png", kSpeakers[id], View::Front);
         makePortrait("npc" + std::to_string(id) + "b.png", kSpeakers[id], View::Back);
     }
+    makeGuidePhoto();
 }
 
 const Job kJob(makeSpeakers);
