@@ -64,7 +64,10 @@ void countStay(XSHOPNPC& guest) {
 
 bool planWalk(XSHOPNPC& guest, Tile goal) {
     const auto walkTo = [&](Tile tile) { return planPath(guest, tile, Obstacles::Objects); };
-    if (guest.state == NpcState::Leaving) return walkTo(goal);
+    // Far from the door the short search can lose its way round the furniture; a guest on the way out looks over the
+    // whole floor rather than be shut in a club whose door is open.
+    if (guest.state == NpcState::Leaving)
+        return walkTo(goal) || planPath(guest, goal, Obstacles::Objects, kWholeFloorExpansions);
     if (goal.x == kNone) {
         for (int draw = 0; draw < kWanderDraws; ++draw) {
             const Tile tile = randomFloorTile();

@@ -88,8 +88,8 @@ void setStaffState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal) {
     if (!walks && npc.type == NpcType::Dancer) enterState(npc, NpcState::StaffIdle, Motion::Stand);
 }
 
-bool planPath(XSHOPNPC& npc, Tile goal, Obstacles obstacles) {
-    if (!setAstar(npc.tile - floorOrigin(), goal - floorOrigin(), obstacles)) return false;
+bool planPath(XSHOPNPC& npc, Tile goal, Obstacles obstacles, int expansions) {
+    if (!setAstar(npc.tile - floorOrigin(), goal - floorOrigin(), obstacles, expansions)) return false;
     npc.path.clear();
     for (const Tile cell : xAstar.path) npc.path.add(cell + floorOrigin());
     npc.pathIndex = 0;

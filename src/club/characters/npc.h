@@ -192,7 +192,7 @@ void setWaitNpcState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal = kNo
 void setStaffState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal = kNoTile);
 
 // Gives the character a new path from the middle of its tile; false, and the old path, when there is no way.
-bool planPath(XSHOPNPC& npc, Tile goal, Obstacles obstacles);
+bool planPath(XSHOPNPC& npc, Tile goal, Obstacles obstacles, int expansions = kSearchExpansions);
 
 enum class WalkStep { BetweenTiles, OnTile, Arrived };
 

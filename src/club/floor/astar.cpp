@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int kMaxExpansions = 200;
-constexpr int kMaxNodes = 4 * kMaxExpansions + 1;
+// Each expansion adds at most four nodes; on the floor there are no more than its cells and the door.
+constexpr int kMaxNodes = std::max(4 * kSearchExpansions, kLargestFloor* kLargestFloor) + 1;
 constexpr int kBucketSide = 32;  // a power of two
 
 // The order in which neighbours are tried; it decides between paths that are equally good.
@@ -28,9 +28,9 @@ class Search {
 public:
     Search(Tile start, Obstacles obstacles) : start_(start), obstacles_(obstacles) {}
 
-    const Node* findPath(Tile goal) {
+    const Node* findPath(Tile goal, int expansionsLeft) {
         open(goal, nullptr);
-        for (int expansions = 0; open_ && expansions < kMaxExpansions; ++expansions) {
+        for (int expansions = 0; open_ && expansions < expansionsLeft; ++expansions) {
             Node& node = *std::exchange(open_, open_->nextOpen);
             node.closed = true;
             if (node.tile == start_) return &node;
@@ -118,13 +118,14 @@ bool reachable(Tile start, Tile goal, Obstacles obstacles) {
 
 }  // namespace
 
-bool setAstar(Tile start, Tile goal, Obstacles obstacles) {
+bool setAstar(Tile start, Tile goal, Obstacles obstacles, int expansions) {
     xAstar.path.clear();
     if (start == goal) return true;
     if (!reachable(start, goal, obstacles)) return false;
+    if (obstacles == Obstacles::None) expansions = std::min(expansions, kSearchExpansions);
 
     Search search(start, obstacles);
-    for (const Node* node = search.findPath(goal); node; node = node->parent) {
+    for (const Node* node = search.findPath(goal, expansions); node; node = node->parent) {
         if (!xAstar.path.add(node->tile)) {
             xAstar.path.clear();
             break;

@@ -8,11 +8,17 @@ using Path = List<Tile, kLongestPath>;
 
 enum class Obstacles { None = 0, Objects = 2 };
 
+// A search gives up after this many expansions, which keeps it cheap for the many characters that wander.
+constexpr int kSearchExpansions = 200;
+// Enough to take in every cell of the largest floor: a search this long fails only where there is no way.
+constexpr int kWholeFloorExpansions = (kLargestFloor + 2) * (kLargestFloor + 2);
+
 struct XASTAR {
     Path path;  // from the start to the goal, both included, relative to the floor's origin
 };
 
 inline XASTAR xAstar;
 
-// Finds a path between two cells that are given relative to the floor's origin, and leaves it in xAstar.
-bool setAstar(Tile start, Tile goal, Obstacles obstacles);
+// Finds a path between two cells that are given relative to the floor's origin, and leaves it in xAstar. Searching the
+// whole floor needs the floor's obstacles, which bound it; the street has none.
+bool setAstar(Tile start, Tile goal, Obstacles obstacles, int expansions = kSearchExpansions);

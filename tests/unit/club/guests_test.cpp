@@ -273,6 +273,22 @@ TEST_F(Guests, WhoCannotGetOutRiots) {
     EXPECT_FALSE(guest.leaving);
 }
 
+TEST_F(Guests, OnTheWayOutALongDetourIsNoBlockedDoor) {
+    setFloorSize(kLargestFloor);
+    xDoor.tile = at(kLargestFloor, kLargestFloor - 2);
+    // A wall of tables with a gap at the far end: the way out first leads away from the door.
+    for (int x = 1; x < kLargestFloor; ++x) put(kTable, at(x, 1));
+    const Tile corner = at(kLargestFloor - 1, 0);
+    ASSERT_FALSE(setAstar(corner - floorOrigin(), xDoor.tile - floorOrigin(), Obstacles::Objects));
+
+    XSHOPNPC& guest = addGuest(corner);
+    setAi(guest, kGoHome);
+    EXPECT_EQ(guest.state, Leaving);
+    EXPECT_NE(guest.mood, Mood::Riot);
+    finishWalk(guest);
+    EXPECT_FALSE(guest.present());
+}
+
 TEST_F(Guests, ADropPleasesUnlessSomethingElseWasWishedFor) {
     put(kChair, at(5, 5));
     prcChair();
