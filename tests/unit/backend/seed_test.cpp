@@ -38,7 +38,12 @@ public:
         walk(entrance_, reached);
         for (const Tile& goal : goals_) {
             bool beside = false;
-            for (int facing = 0; facing < 4; ++facing) beside |= reached.contains(stepFrom(goal, facing));
+            for (int facing = 0; facing < 4; ++facing) {
+                const Tile next = stepFrom(goal, facing);
+                beside |= reached.contains(next);
+                // Whoever gets up from a chair may step to any side of it, and must find the way out from there.
+                EXPECT_TRUE(!isFree(next) || reached.contains(next)) << "shut in " << next.first << ", " << next.second;
+            }
             EXPECT_TRUE(beside) << goal.first << ", " << goal.second;
         }
     }
