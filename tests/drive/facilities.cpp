@@ -118,7 +118,8 @@ void countBubbles(Player& player, const Line& line) {
 }
 
 void tendClub(Player& player) {
-    for (const Bubble type : {Bubble::DjDone, Bubble::DjIdle, Bubble::BeatBoxDone}) {
+    for (const Bubble type : {Bubble::DjDone, Bubble::DjIdle, Bubble::BeatBoxDone, Bubble::BarDone, Bubble::TipsFull,
+                              Bubble::TicketsFull}) {
         const auto due = std::ranges::find_if(xEventBoxPrc.drawn, [&](const XEVENTBOX* box) {
             return box->type == type && box->ticks > kPopInTicks && !isPassingAnother(*box);
         });

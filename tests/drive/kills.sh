@@ -20,6 +20,7 @@ works=(
 
 run() { tr '|' '\n' <<<"$1" | "$drive" --data "$data" --seed "$2" - >"$data.log" 2>&1; }
 
+landed=0  # kills that met the run still going
 for ((kill = 0; kill < kills; ++kill)); do
     if ((kill % fresh_every == 0)); then
         rm -rf "$data"
@@ -31,7 +32,7 @@ for ((kill = 0; kill < kills; ++kill)); do
         "$kill" &
     leader=$!
     sleep "$(printf '0.%03d' "$life")"
-    kill -KILL -- "-$leader" 2>/dev/null || true
+    if kill -KILL -- "-$leader" 2>/dev/null; then ((++landed)); fi
     wait "$leader" 2>/dev/null || true
     # What was killed may still be winding down in another process of the group.
     while pgrep -g "$leader" >/dev/null; do sleep 0.05; done
@@ -42,4 +43,4 @@ for ((kill = 0; kill < kills; ++kill)); do
         exit 1
     fi
 done
-echo "$kills kills, each followed by a start that works"
+echo "$kills kills, $landed of them while the run was going, each followed by a start that works"
