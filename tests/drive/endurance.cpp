@@ -26,7 +26,8 @@ constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr int kLongestQueue = 8;
 constexpr double kMostGrowth = 0.05;
-constexpr int kMostIdleStepsHome = 60;  // half a minute: some results take their time
+constexpr double kFewestArrivals = 0.5;  // in each hour after the first, against the first's
+constexpr int kMostIdleStepsHome = 60;   // half a minute: some results take their time
 constexpr int kMostStepsHome = 400;
 constexpr double kStepSeconds = 0.5;
 
@@ -61,6 +62,7 @@ void endure(Player& player, const Line& line) {
     long baseline = 0;
     int arrivals = 0;
     int departures = 0;
+    int firstHourArrivals = 0;
     int longestQueue = 0;
     auto inside = guestsInside();
     for (int elapsed = kMinute; elapsed <= seconds; elapsed += kMinute) {
@@ -82,6 +84,10 @@ void endure(Player& player, const Line& line) {
                                 elapsed / kMinute, arrivals, departures, longestQueue, residentKilobytes(),
                                 mallinfo2().uordblks / 1024));
             if (arrivals == 0 || departures == 0) throw Failure("no guest came or left");
+            if (elapsed == kHour) firstHourArrivals = arrivals;
+            if (elapsed % kHour == 0 && arrivals < firstHourArrivals * kFewestArrivals)
+                throw Failure(format("%d guests came in hour %d, against %d in the first", arrivals, elapsed / kHour,
+                                     firstHourArrivals));
             arrivals = departures = 0;
         }
     }
