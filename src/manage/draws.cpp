@@ -40,7 +40,7 @@ void startSingleDraw(const DrawProduct& product, int price) {
     if (!payForDraw(product, price)) return;
     requestDraw(product.prize, product.currency);
     await(product.prize);
-    if (product.prize == Prize::Character) meetTutoGoal(29002);
+    if (product.prize == Prize::Character) meetTutoGoal(kDrawLesson);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 enum class DrawKind { Free, Single, Ten };
 
+// The tutorial step that is done when a character is drawn.
+constexpr int kDrawLesson = 29002;
+
 struct DrawProduct {
     DrawKind kind = DrawKind::Free;
     Prize prize = Prize::Character;

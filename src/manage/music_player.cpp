@@ -77,9 +77,9 @@ void drawSide(Side& side, const ListLayout& layout, const SongList& songs) {
 
 void drawLesson() {
     addTutoKeyAt({8001}, kMusicCloseArea.center(), kNoHint, HintSide::LowerLeft);
-    if (!xMusicPlayer.playlist.empty()) meetTutoGoal(7001);
+    if (!xMusicPlayer.playlist.empty()) meetTutoGoal(kPlaylistLesson);
     if (xMusicPlayer.others.empty()) return;
-    addTutoKeyAt({7001}, {kOthersLayout.x + 225, kOthersLayout.y + rightSide.list.offset - 30},
+    addTutoKeyAt({kPlaylistLesson}, {kOthersLayout.x + 225, kOthersLayout.y + rightSide.list.offset - 30},
                  "재생목록을 선택하시면 음악구매 및\n클럽음악의 재생순서를 정하실 수 있습니다.", HintSide::UpperLeft);
 }
 

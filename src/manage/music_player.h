@@ -5,6 +5,9 @@
 #include "club/screen.h"
 #include "manage/song_rows.h"
 
+// The tutorial step that is done when the playlist holds a song.
+constexpr int kPlaylistLesson = 7001;
+
 struct XMUSICPLAYER {
     int preview = kNone;   // the song that is playing or being tried out
     int selected = kNone;  // the song that the popup offers

@@ -108,7 +108,7 @@ void drawRequestableRow(int index, int x, int y) {
         drawTimeLeft(song, x + kStatusX, y - 4);
     } else {
         if (rowButtons.empty()) {
-            addTutoKeyAt({36001}, {x + kStatusX, y - 4}, "신청버튼을 누르면\n신청곡 요청이 완료됩니다.",
+            addTutoKeyAt({kSongRequestLesson}, {x + kStatusX, y - 4}, "신청버튼을 누르면\n신청곡 요청이 완료됩니다.",
                          HintSide::UpperLeft);
         }
         XTOUCH& request = addRowButton(requestSong, index);
@@ -170,7 +170,7 @@ void initMusicSend() {
     xMusicSend = {};
     SongList& songs = xMusicSend.songs;
     addSongs(songs, [](const XSOUNDDATA& song) { return song.owned && song.request == SongRequest::None; });
-    if (songs.empty()) meetTutoGoal(36001);
+    if (songs.empty()) meetTutoGoal(kSongRequestLesson);
     addSongs(songs, [](const XSOUNDDATA& song) { return song.owned && song.request != SongRequest::None; });
 }
 

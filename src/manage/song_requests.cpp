@@ -104,7 +104,7 @@ void requestSong(int index) {
     song.elapsedSeconds = song.accumulatedSeconds = 0;
     requestMusicSend(owner.userKey, song.musicKey);
     setQuest(QuestCode::RequestSong, kNone, 1);
-    meetTutoGoal(36001);
+    meetTutoGoal(kSongRequestLesson);
 
     const int intimacy = tuning(Tuning::SongRequestIntimacy);
     owner.friendly = saturatedSum(owner.friendly, intimacy);

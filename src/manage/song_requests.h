@@ -5,6 +5,9 @@
 #include "club/screen.h"
 #include "manage/song_rows.h"
 
+// The tutorial step that is done once a song is requested, or when no song is left to ask for.
+constexpr int kSongRequestLesson = 36001;
+
 // The rules. A `song` is a row of the song table.
 bool isRequestPlayedOut(const XSOUNDDATA& song);
 bool isOpenToRequests(const XSOUNDDATA& song);

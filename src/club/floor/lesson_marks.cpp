@@ -69,7 +69,6 @@ constexpr int kMusicBoxLesson = 10000;
 constexpr int kDjBoothLesson = 14001;
 constexpr int kGuestEntersStep = 16003;
 constexpr int kDjExcitementStep = 16005;
-constexpr int kFriendPhotoStep = 23006;
 constexpr int kStageDancerStep = 28000;
 
 bool atLessonStep(int lesson, LessonStep step) { return atTutoStep(lesson + toInt(step)); }
@@ -188,7 +187,7 @@ void markAvatar(Point at) {
 void markVisitorPhoto(Point at, bool first) {
     if (atTutoStep(kShowFriendStep))
         addTutoShow(getWorldMapPos(at), "다른 유저가 클럽에 방문했습니다.", HintSide::UpperRight);
-    if (atTutoStep(kFriendPhotoStep)) addTarget(at, 0, "유저의 사진을 선택하시면\n세부 정보를 보실 수 있습니다.");
+    if (atTutoStep(kAddFriendStep)) addTarget(at, 0, "유저의 사진을 선택하시면\n세부 정보를 보실 수 있습니다.");
     if (atTutoStep(kPickPhotoStep))
         addTarget(at, 0, first ? "사진을 터치하시면\n원하는 대상을 선택하실 수 있습니다." : kNoHint);
 }

@@ -10,6 +10,7 @@ struct XSHOPNPC;
 // Steps that other parts of the club wait for as well.
 constexpr int kCollectTicketsLesson = 13001;
 constexpr int kShowFriendStep = 23005;  // a visitor is shown
+constexpr int kAddFriendStep = 23006;   // the visitor's photo opens the card that adds them
 constexpr int kAvatarLesson = 35001;
 
 // Before and after a character's figure is drawn at `at`.

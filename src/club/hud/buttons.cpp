@@ -134,7 +134,7 @@ void drawFriendListButton() {
     drawButton(xWorldMapUi.buttons.friends, atlasFrame(kFriendListFrame), at.x, at.y);
     addTutoKeyAt({1}, at, "친구들과 다양한 교류활동을 할 수 있는\n 소셜메뉴입니다.", HintSide::UpperRight);
     addTutoKeyAt({23000, 24000, 25000}, at, kNoHint, HintSide::UpperRight);
-    if (!xWorldMap.visiting) addTutoKeyAt({36001}, at, kNoHint, HintSide::UpperRight);
+    if (!xWorldMap.visiting) addTutoKeyAt({kSongRequestLesson}, at, kNoHint, HintSide::UpperRight);
 }
 
 void drawPhotoSwitch() {
@@ -169,8 +169,8 @@ void drawPartyButton() {
 void drawMusicButton() {
     constexpr int x = 50;
     const int y = (xWorldMap.inParty ? 133 : 181) - xWorldMapUi.slide;
-    addTutoKeyAt({7001}, {x, y}, "재생목록을 선택하시면 음악구매 및\n클럽음악의 재생순서를 정하실 수 있습니다.",
-                 HintSide::LowerRight);
+    addTutoKeyAt({kPlaylistLesson}, {x, y},
+                 "재생목록을 선택하시면 음악구매 및\n클럽음악의 재생순서를 정하실 수 있습니다.", HintSide::LowerRight);
 
     const Cutout plate = atlasFrame(kSongPlateFrame);
     const Cutout turntable = atlasFrame(kTurntableFrame);

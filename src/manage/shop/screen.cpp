@@ -43,7 +43,6 @@ struct Lesson {
 constexpr int kDrinkBarLesson = 19001;
 constexpr int kStageLesson = 26001;
 constexpr int kExtensionLesson = 18003;
-constexpr int kDrawLesson = 29002;
 constexpr int kNormalCharacterDraw = 4;
 constexpr int kDrawLessonOffset = -1075;  // brings that draw to the front
 
@@ -120,8 +119,8 @@ void drawTabs() {
 
     if (const Lesson* lesson = currentLesson(); lesson && !lessonOfTab()) {
         const bool explained = lesson->step == kDrawLesson;
-        addTutoKey(placeOf(lesson->tab), explained ? "캐릭터, 댄스 등 다양한 뽑기권을\n구매할 수 있는 곳입니다." : kNoHint,
-                   kLeft);
+        addTutoKey(placeOf(lesson->tab),
+                   explained ? "캐릭터, 댄스 등 다양한 뽑기권을\n구매할 수 있는 곳입니다." : kNoHint, kLeft);
     }
 }
 
@@ -164,7 +163,8 @@ void drawThemes() {
 
 ListRows scrollCells(XDRAGSCROLL& list, const ListLayout& layout, int count) {
     ListRows rows = scrollList(list, layout, count);
-    if (!rows.empty() && rows[0].index > 0) rows.insert(0, {rows[0].index - 1, 0, rows[0].x - layout.itemSize, layout.y});
+    if (!rows.empty() && rows[0].index > 0)
+        rows.insert(0, {rows[0].index - 1, 0, rows[0].x - layout.itemSize, layout.y});
     return rows;
 }
 
@@ -223,6 +223,7 @@ void keyShopScreen(const ScreenTouch& touch) {
 
 void interiorShopPictures(bool load) {
     const std::span<XIMG> skinIcons = std::span(imgWorldMapSkinIcon).first(xSkinData.count);
-    loadOrFreePictures(load, {imgInteriorShopGropBg, imgInteriorShop_BG, skinIcons, imgThemePreviewBg, imgGachaFreeIcon,
-                              imgGachaFreeGage, imgGiftPop, imgPurchasingLimit, imgInteriorShopRose, Atlas{kShopAtlas}});
+    loadOrFreePictures(load,
+                       {imgInteriorShopGropBg, imgInteriorShop_BG, skinIcons, imgThemePreviewBg, imgGachaFreeIcon,
+                        imgGachaFreeGage, imgGiftPop, imgPurchasingLimit, imgInteriorShopRose, Atlas{kShopAtlas}});
 }

@@ -7,6 +7,7 @@
 #include "minigames/pang/banners.h"
 #include "minigames/pang/chain.h"
 #include "minigames/pang/effects.h"
+#include "minigames/pang/lobby_parts.h"
 #include "minigames/pang/score.h"
 #include "minigames/pang/stage.h"
 #include "minigames/pang_lobby.h"
@@ -52,7 +53,7 @@ void endRound() {
     if (isCouplePang()) thankPartner();
     xPartyTime.pendingBonus += xPang.score.withFriends();
     reFreshPartyTime(false);
-    meetTutoGoal(33001);
+    meetTutoGoal(kChooseFriendStep);
 }
 
 void playOrShuffle() { setPangState(checkPang() ? PangState::Playing : PangState::Shuffling); }

@@ -2,6 +2,7 @@
 
 #include "club/hud/widgets.h"
 #include "manage/cards.h"
+#include "manage/song_requests.h"
 #include "progress/menu_locks.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
@@ -140,7 +141,8 @@ void addLessonTargets(const ListRow& at) {
     if (at.index == 0) addTutoKeyAt({1}, photo, "zud의 사진을 선택시면\nzud의 클럽으로 이동하실 수 있습니다.", kSide);
     addTutoKeyAt({24000, 25000}, photo,
                  at.index == 1 ? "추가된 친구를 선택하면 해당 친구의\n클럽으로 이동하실 수 있습니다." : kNoHint, kSide);
-    if (at.slot == 0) addTutoKeyAt({36001}, photo, "신청곡을 요청받을 수 있는\n친구의 클럽을 잘 찾아보세요.", kSide);
+    if (at.slot == 0)
+        addTutoKeyAt({kSongRequestLesson}, photo, "신청곡을 요청받을 수 있는\n친구의 클럽을 잘 찾아보세요.", kSide);
 }
 
 void changeRelation(int userKey, RelationChange change) {

@@ -3,6 +3,7 @@
 #include "club/characters/guest.h"
 #include "club/characters/mood.h"
 #include "club/counters.h"
+#include "club/floor/lesson_marks.h"
 #include "club/floor/map.h"
 #include "progress/quests.h"
 #include "progress/tutorial.h"
@@ -49,8 +50,6 @@ constexpr int kStayBarX = cx + 70;
 constexpr Color kTraitValueColor{71, 41, 154};
 constexpr Color kBarOutline{38, 17, 63};
 
-constexpr int kAddFriendLesson = 23006;
-
 bool showsUser() { return xGuestProfile.userKey != kNone; }
 
 void drawUser(const XUSERDATA& user) {
@@ -65,8 +64,8 @@ void drawUser(const XUSERDATA& user) {
         gDrawString(cx + 176, kMiddleY - 62, lastLoginText(user.loginTime), Anchor::Right, 22, kTextTan);
 
     drawSocialButtons(imgGuestProfile[kButtons], {cx - 306, kUserCard.instantEntry.y});
-    if (user.isFriend) return meetTutoGoal(kAddFriendLesson);
-    addTutoKeyAt({kAddFriendLesson}, xProfileControls.addFriend.center(),
+    if (user.isFriend) return meetTutoGoal(kAddFriendStep);
+    addTutoKeyAt({kAddFriendStep}, xProfileControls.addFriend.center(),
                  "친구추가 버튼을 선택하시면\n해당 유저를 친구로 등록하실 수 있습니다.", HintSide::UpperRight);
 }
 
