@@ -127,10 +127,6 @@ std::span<const ShopList> shopListsOf(ShopTab tab) { return kListsByTab[toInt(ta
 
 ShopList currentShopList() { return shopListsOf(xInteriorShop.tab)[xInteriorShop.subTab()]; }
 
-bool listsItems(ShopList list) {
-    return list != ShopList::Unavailable && (list <= ShopList::Featured || list == ShopList::Theme);
-}
-
 void initInteriorShop() {
     xCashShop = CashShop::Shop;
     xInteriorShop.pickedCell = kNone;

@@ -96,9 +96,6 @@ inline CashShop xCashShop = CashShop::Shop;
 std::span<const ShopList> shopListsOf(ShopTab tab);
 ShopList currentShopList();
 
-// Whether it offers interior items for sale.
-bool listsItems(ShopList list);
-
 void initInteriorShop();
 
 // Rebuilds the cells. A list of items that has not been scrolled opens on the first that is locked.
