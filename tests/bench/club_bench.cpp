@@ -24,6 +24,7 @@ struct Figures {
     double frame = 0;
     double sdl = 0;
     double longestSearch = 0;
+    double longestWholeFloorSearch = 0;  // a leaving guest's second try
     double megabytes = 0;
 };
 
@@ -43,11 +44,11 @@ double residentMegabytes() {
 }
 
 // From each corner of the floor to every cell, reachable or not.
-double longestSearchMillis() {
+double longestSearchMillis(int expansions) {
     double longest = 0;
     for (const Tile start : {Tile{0, 0}, {xMap.w - 1, 0}, {0, xMap.h - 1}, {xMap.w - 1, xMap.h - 1}}) {
         forEachFloorTile([&](Tile goal) {
-            const auto search = [&] { setAstar(start, goal - floorOrigin(), Obstacles::Objects); };
+            const auto search = [&] { setAstar(start, goal - floorOrigin(), Obstacles::Objects, expansions); };
             longest = std::max(longest, meanMillis(10, search));
         });
     }
@@ -69,7 +70,8 @@ Figures measureClub(drive::Player& player) {
     figures.megabytes = residentMegabytes();
     PlainSdl sdl(quadsOf(director));
     figures.sdl = meanMillis(10, [&] { sdl.draw(); });
-    figures.longestSearch = longestSearchMillis();
+    figures.longestSearch = longestSearchMillis(kSearchExpansions);
+    figures.longestWholeFloorSearch = longestSearchMillis(kWholeFloorExpansions);
     figures.tick = meanMillis(kFrames, tickClub);
     return figures;
 }
@@ -78,15 +80,17 @@ void fullClubFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto figures = measureAfter(PLAY_FOLDER "/guests/busy.steps", "full", measureClub);
         if (!figures) return state.SkipWithError("the club could not be entered");
-        const auto [tick, build, frame, sdl, search, megabytes] = *figures;
+        const auto [tick, build, frame, sdl, search, wholeFloorSearch, megabytes] = *figures;
         state.SetIterationTime(frame / 1000);
         state.counters = {{"tick_ms", tick},
                           {"build_ms", build},
                           {"times_sdl", frame / sdl},
                           {"search_ms", search},
+                          {"whole_floor_search_ms", wholeFloorSearch},
                           {"MB", megabytes}};
 
-        const bool fast = tick <= kTickBudgetMillis && build <= kBuildBudgetMillis && search <= kSearchBudgetMillis &&
+        const bool fast = tick <= kTickBudgetMillis && build <= kBuildBudgetMillis &&
+                          std::max(search, wholeFloorSearch) <= kSearchBudgetMillis &&
                           frame <= std::min(kFrameBudgetMillis, kMostTimesSdl * sdl);
         if (!fast || megabytes > kMemoryBudgetMegabytes) state.SetLabel("OVER BUDGET");
     }
