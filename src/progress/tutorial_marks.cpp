@@ -50,8 +50,8 @@ bool marksShown() { return xTuto.active && !isPopupOpen(); }
 
 // Of several marks with one text, only the first that is in view shows it.
 bool showsBubble(const Hint& hint, std::span<const Hint> all) {
-    const auto first =
-        std::ranges::find_if(all, [&](const Hint& other) { return isInView(other) && other.text.view() == hint.text.view(); });
+    const auto first = std::ranges::find_if(
+        all, [&](const Hint& other) { return isInView(other) && other.text.view() == hint.text.view(); });
     return hasBubble(hint) && (first == all.end() || &*first == &hint);
 }
 
@@ -63,7 +63,8 @@ XTOUCH bubbleArea(const Hint& hint) {
     if (offset.y == 0) offset.x = (offset.x < 0 ? -1 : 1) * std::max(std::abs(offset.x), halfWidth + kHandDistance);
     Point middle{hint.at.x + offset.x, hint.at.y + offset.y};
     if (isInView(hint)) {
-        middle = {std::clamp(middle.x, halfWidth, lcdW - halfWidth), std::clamp(middle.y, halfHeight, lcdH - halfHeight)};
+        middle = {std::clamp(middle.x, halfWidth, lcdW - halfWidth),
+                  std::clamp(middle.y, halfHeight, lcdH - halfHeight)};
     }
     return XTOUCH::centered(middle.x, middle.y, 2 * halfWidth, 2 * halfHeight);
 }
@@ -106,17 +107,16 @@ void drawTutoShow() {
     }
 }
 
-// A bubble lies over the marks of other targets, and its text over its own hand.
+// Bubbles lie over every hand, which bobs out from under its own, so that no hand hides a word.
 void drawTutoKey() {
     if (!marksShown()) return;
     for (const Hint& target : xTutoKey) {
         if (xTuto.dimTicks > 0) drawImg(imgGlow, target.at.x, target.at.y);
-        if (!showsBubble(target, xTutoKey)) drawHand(target);
+        drawHand(target);
     }
     for (const Hint& target : xTutoKey) {
         if (!showsBubble(target, xTutoKey)) continue;
         drawBubble(target);
-        drawHand(target);
         drawText(target);
     }
 }

@@ -2,11 +2,14 @@
 
 #include "club/characters/npc.h"
 #include "club/world_map.h"
+#include "engine/canvas.h"
 #include "engine/node.h"
 #include "progress/dialog.h"
 #include "progress/quest_hud.h"
 #include "progress/quests.h"
 #include "progress/tutorial_steps.h"
+#include "runtime/frame.h"
+#include "runtime/pictures.h"
 #include "runtime/save.h"
 #include "runtime/text.h"
 #include "server/player.h"
@@ -210,6 +213,35 @@ TEST_F(TutorialTest, AGuestLessonEndsWhenItHasNobodyLeftToPointAt) {
     EXPECT_TRUE(atTutoStep(kRiotLesson));
     for (int tick = 0; tick < 70; ++tick) prcTuto();
     EXPECT_FALSE(xTuto.active);
+}
+
+// Over every bob of the hands, on every side, with a second target that shares the bubble.
+TEST_F(TutorialTest, NoPointingHandIsDrawnOverABubble) {
+    constexpr std::string_view kText = "재생목록을 선택하시면 음악구매 및\n클럽음악의 재생순서를 정하실 수 있습니다.";
+    const auto drawnWith = [](const engine::Quad& quad, auto pictures) {
+        return std::ranges::any_of(pictures, [&](int picture) { return imgTutoInfo[picture].texture == quad.texture; });
+    };
+    loadPictures({imgTutoInfo});
+    runLessonAt(kRiotLesson);
+    for (int side = 0; side <= toInt(HintSide::Right); ++side) {
+        for (prcCnt = 0; prcCnt < 21; ++prcCnt) {
+            SCOPED_TRACE(testing::Message() << "side " << side << ", tick " << prcCnt);
+            sweepFrame();
+            xTutoKey.clear();
+            addTutoKey({cx, cy}, kText, static_cast<HintSide>(side));
+            addTutoKey({cx + 150, cy + 40}, kText, static_cast<HintSide>(side));
+            drawTutoKey();
+
+            std::vector<engine::Rect> bubbles;
+            for (const engine::Quad& quad : director.record().quads()) {
+                if (drawnWith(quad, std::array{4})) bubbles.push_back(quad.bounds());
+                if (!drawnWith(quad, std::array{0, 1, 2, 3})) continue;
+                for (const engine::Rect& bubble : bubbles) EXPECT_TRUE(quad.bounds().intersection(bubble).empty());
+            }
+            EXPECT_FALSE(bubbles.empty());
+        }
+    }
+    prcCnt = 0;
 }
 
 }  // namespace
