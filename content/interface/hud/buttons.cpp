@@ -124,9 +124,10 @@ void drawDisc(Canvas& canvas) {
 void makeRecordPlayer() {
     frame(4058, 72, 72, [](Canvas& canvas) { neonTile(canvas, circle(canvas.center(), 30), kCyan); });
     frame(4059, 54, 54, drawDisc);
-    frame(4060, 268, 38, [](Canvas& canvas) {
-        glassPill(canvas, canvas.bounds().rightPart(300), kCyan);
-        equalizer(canvas, {226, 10, 26, 18}, 4, downward(kPink, kCyan), 5);
+    // Wide enough that the bars stay clear of "재생중인 곡이 없습니다.", the longest text on it.
+    frame(4060, 300, 38, [](Canvas& canvas) {
+        glassPill(canvas, canvas.bounds(), kCyan);
+        equalizer(canvas, {258, 10, 26, 18}, 4, downward(kPink, kCyan), 5);
     });
 }
 
