@@ -43,7 +43,8 @@ void drawDisc(Canvas& cell, int genre) {
 
 void drawGenreName(Canvas& cell, int genre) {
     const Paint ink = kGenres[genre].color.darker(0.3);
-    text(cell, kGenres[genre].name, {15, cell.center().y}, {.size = 13, .paint = ink, .align = Align::Left});
+    // Set high in its cell: the song's title stands just below it.
+    text(cell, kGenres[genre].name, {15, cell.center().y - 2}, {.size = 13, .paint = ink, .align = Align::Left});
 }
 
 void drawPlayingRecord(Canvas& canvas) {
