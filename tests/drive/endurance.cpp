@@ -80,9 +80,9 @@ void endure(Player& player, const Line& line) {
         inside = now;
         if (elapsed == settled) baseline = residentKilobytes();
         if (elapsed % kHour == 0 || elapsed == seconds) {
-            player.print(format("%d min: %d guests came, %d left, longest queue %d, %ld kB, heap %zu kB",
-                                elapsed / kMinute, arrivals, departures, longestQueue, residentKilobytes(),
-                                mallinfo2().uordblks / 1024));
+            player.print(format("%d min: %d guests came, %d left, longest queue %d, %d notes, %ld kB, heap %zu kB",
+                                elapsed / kMinute, arrivals, departures, longestQueue, xPlayer.beat,
+                                residentKilobytes(), mallinfo2().uordblks / 1024));
             if (arrivals == 0 || departures == 0) throw Failure("no guest came or left");
             if (elapsed == kHour) firstHourArrivals = arrivals;
             if (elapsed % kHour == 0 && arrivals < firstHourArrivals * kFewestArrivals)

@@ -2,7 +2,10 @@
 
 #include "club/facilities/facilities.h"
 #include "club/floor/map.h"
+#include "club/world_map.h"
+#include "drive/endurance.h"
 #include "drive/words.h"
+#include "runtime/game.h"
 
 namespace drive {
 namespace {
@@ -118,12 +121,29 @@ void countBubbles(Player& player, const Line& line) {
 }
 
 void tendClub(Player& player) {
-    for (const Bubble type : {Bubble::DjDone, Bubble::DjIdle, Bubble::BeatBoxDone, Bubble::BarDone, Bubble::TipsFull,
-                              Bubble::TicketsFull}) {
+    // Where a bubble can be tapped: between the HUD's rows and columns of buttons.
+    constexpr Point kClearFrom{150, 170};
+    constexpr Point kClearTo{lcdW - 150, lcdH - 160};
+    const auto tapDue = [&](Bubble type) {
         const auto due = std::ranges::find_if(xEventBoxPrc.drawn, [&](const XEVENTBOX* box) {
             return box->type == type && box->ticks > kPopInTicks && !isPassingAnother(*box);
         });
-        if (due != xEventBoxPrc.drawn.end()) player.tap(getWorldMapPos((*due)->area.center()));
+        if (due == xEventBoxPrc.drawn.end()) return false;
+        const Point at = getWorldMapPos((*due)->area.center());
+        const Point clear{std::clamp(at.x, kClearFrom.x, kClearTo.x), std::clamp(at.y, kClearFrom.y, kClearTo.y)};
+        if (clear != at) player.drag({{cx, cy}, {cx + clear.x - at.x, cy + clear.y - at.y}});  // the owner pans
+        player.tap(getWorldMapPos((*due)->area.center()));
+        return true;
+    };
+    for (const Bubble type : {Bubble::DjDone, Bubble::DjIdle, Bubble::BeatBoxDone, Bubble::BarDone, Bubble::TipsFull,
+                              Bubble::TicketsFull}) {
+        tapDue(type);
+        goHome(player);
+    }
+    // The DJ's sets cost the notes that the music boxes make: an idle box starts on its first recipe.
+    if (tapDue(Bubble::BeatBoxIdle) && onScreen(Screen::BeatBoxShop)) {
+        player.wait(1);  // while the recipes come in
+        if (const auto start = player.find("음표제작")) player.tap(*start);
     }
 }
 

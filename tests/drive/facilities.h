@@ -10,7 +10,8 @@ void tapFacility(Player& player, const Line& line);
 void tapBubble(Player& player, const Line& line);
 void countBubbles(Player& player, const Line& line);
 
-// What an attentive owner does now and then: collects what the facilities have earned, and starts the DJ's next set.
+// What an attentive owner does now and then: collects what the facilities have earned, and starts the DJ's next set
+// and the idle music boxes.
 void tendClub(Player& player);
 
 std::string describeFacilityWords();
