@@ -36,20 +36,23 @@ void attendEvent(Call& call) {
     const int day = user.integer("event_attended_days") + 1;
     const int row = call.request.integer("type", 0, 9) * 100 + day;
     require(user.integer("event_attended_on") != call.today() && call.tables.eventAttendance.has(row));
-    call.db.run("UPDATE users SET event_attended_days = ?, event_attended_on = ? WHERE id = ?", day, call.today(), call.user);
+    call.db.run("UPDATE users SET event_attended_days = ?, event_attended_on = ? WHERE id = ?", day, call.today(),
+                call.user);
     sendGift(call, call.user, {call.tables.eventAttendance[row], "특별 출석 " + std::to_string(day) + "일째 보상"});
 }
 
 bool hasReached(Call& call, int level) {
     if (level <= 1) return true;
-    return call.tables.levels.has(level) && balanceOf(call, call.user, RewardKind::Exp) >= call.tables.levels[level - 1].exp;
+    return call.tables.levels.has(level) &&
+           balanceOf(call, call.user, RewardKind::Exp) >= call.tables.levels[level - 1].exp;
 }
 
 // "lv" is the level that is left.
 void levelUp(Call& call) {
     const int level = userRow(call, call.user).integer("level");
     require(call.request.integer("lv") == level && hasReached(call, level + 1));
-    call.db.run("UPDATE users SET level = ?, fame = ? WHERE id = ?", level + 1, call.request.amount("famous"), call.user);
+    call.db.run("UPDATE users SET level = ?, fame = ? WHERE id = ?", level + 1, call.request.amount("famous"),
+                call.user);
 
     // The game pays only these, and compares once it has paid all three.
     const auto isPaid = [](Reward reward) { return reward.kind >= RewardKind::Gold && reward.kind <= RewardKind::Exp; };

@@ -96,7 +96,9 @@ void useSubscription(Call& call) {
 void buyPackage(Call& call) {
     const int number = call.request.integer("eventNum");
     const Package& package = call.tables.packages[number];
-    const int bought = 1 + call.db.integer("SELECT bought FROM package_sales WHERE user = ? AND package = ?", call.user, number).value_or(0);
+    const int bought =
+        1 + call.db.integer("SELECT bought FROM package_sales WHERE user = ? AND package = ?", call.user, number)
+                .value_or(0);
     require(package.purchaseLimit == 0 || bought <= package.purchaseLimit);
     if (package.price.currency == RewardKind::Pop) {
         pay(call, package.price, kFailed);  // the game takes no notice of any other refusal

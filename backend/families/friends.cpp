@@ -85,8 +85,10 @@ void listThemeClubs(Call& call) {
 
 void searchByNickname(Call& call) {
     constexpr int kNobody = 2;
-    const int found = required(call.db.integer("SELECT id FROM users WHERE nickname = ?", call.request.text("strNickName")), kNobody);
-    const auto intimacy = call.db.integer("SELECT intimacy FROM relations WHERE user = ? AND other = ?", call.user, found);
+    const int found =
+        required(call.db.integer("SELECT id FROM users WHERE nickname = ?", call.request.text("strNickName")), kNobody);
+    const auto intimacy =
+        call.db.integer("SELECT intimacy FROM relations WHERE user = ? AND other = ?", call.user, found);
     call.reply.set(cardOf(call, found)).set("friend_userKey", found).set("friendly", intimacy.value_or(0));
 }
 
@@ -172,7 +174,8 @@ void seedVisits(World& world) {
 // The first lesson has the player tap a helper's photo, with the camera near the operator's ticket booth.
 void helpOperator(World& world) {
     const int owner = operatorUser(world);
-    const auto booth = world.db.row("SELECT staff FROM items WHERE user = ? AND kind = ?", owner, ItemKind::TicketBooth);
+    const auto booth =
+        world.db.row("SELECT staff FROM items WHERE user = ? AND kind = ?", owner, ItemKind::TicketBooth);
     addHelpMark(world, owner, usersOf(world, Role::Resident).at(0), HelpKind::Heart, booth.value().integer("staff"));
 }
 

@@ -75,7 +75,8 @@ int pageEnd(const Call& call, std::string_view key) {
 }
 
 // What the caller has written for others to read.
-std::string decentText(const Call& call, std::string_view key, int refusal, std::size_t maxBytes = Request::kLongestText) {
+std::string decentText(const Call& call, std::string_view key, int refusal,
+                       std::size_t maxBytes = Request::kLongestText) {
     std::string text = call.request.text(key, maxBytes);
     require(!text.empty());
     require(!hasBannedWord(text), refusal);
@@ -154,7 +155,8 @@ void listRecentVisitors(Call& call) {
 }
 
 void setWordOfTheDay(Call& call) {
-    call.db.run("UPDATE users SET talk = ? WHERE id = ?", decentText(call, "strTalk", kBanned, kLongestWord), call.user);
+    call.db.run("UPDATE users SET talk = ? WHERE id = ?", decentText(call, "strTalk", kBanned, kLongestWord),
+                call.user);
 }
 
 void listMessages(Call& call) {

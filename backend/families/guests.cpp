@@ -58,8 +58,9 @@ void enterGuest(Call& call) {
     Guest guest{request.choice("guestType", GuestType::Acquaintance), request.integer("Character_Index"),
                 request.integer("guestMood", 0, kBestMood)};
     if (guest.type >= GuestType::Stranger) {
-        const Rows owned = call.db.rows("SELECT 1 FROM characters WHERE id = ? AND user = ? AND character = ?",
-                                        request.integer("CharacterKey"), request.integer("guestuserKey"), guest.character);
+        const Rows owned =
+            call.db.rows("SELECT 1 FROM characters WHERE id = ? AND user = ? AND character = ?",
+                         request.integer("CharacterKey"), request.integer("guestuserKey"), guest.character);
         if (owned.empty()) {
             guest.type = GuestType::Common;  // sold, or its owner gone, while it queued
         } else {
@@ -67,7 +68,8 @@ void enterGuest(Call& call) {
             guest.characterKey = request.integer("CharacterKey");
         }
     }
-    if (const int stars = starsOf(call, guest.character); request.flag("type")) payNotes(call, stars * stars * stars + 4);
+    if (const int stars = starsOf(call, guest.character); request.flag("type"))
+        payNotes(call, stars * stars * stars + 4);
     call.reply.set("guestKey", admitGuest(call, call.user, guest));
     describeBalances(call);
 }

@@ -41,13 +41,15 @@ int otherPlayer(Call& call, std::string_view key) {
 
 // A blocked friend is only hidden, and is a friend again once unblocked.
 void setBlocked(Call& call, int other, bool blocked) {
-    call.db.run("INSERT INTO relations (user, other, blocked) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET blocked = ?3",
-                call.user, other, blocked);
+    call.db.run(
+        "INSERT INTO relations (user, other, blocked) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET blocked = ?3",
+        call.user, other, blocked);
 }
 
 void deleteFriend(Call& call, int other) {
     require(countedToday(call, call.user, Daily::FriendsDeleted) < kDeletionsADay, kTooManyDeletions);
-    require(call.db.run("UPDATE relations SET friend = 0 WHERE user = ? AND other = ? AND friend", call.user, other) > 0);
+    require(call.db.run("UPDATE relations SET friend = 0 WHERE user = ? AND other = ? AND friend", call.user, other) >
+            0);
     countToday(call, call.user, Daily::FriendsDeleted, other);
 }
 
@@ -64,11 +66,12 @@ void changeRelation(Call& call) {
 void addFriend(Call& call) {
     require(namedUser(call, "friend_userKey") != call.user, kOneself);
     const int other = otherPlayer(call, "friend_userKey");
-    require(!call.db.exists("SELECT 1 FROM relations WHERE user = ? AND other = ? AND friend AND NOT blocked", call.user,
-                            other),
+    require(!call.db.exists("SELECT 1 FROM relations WHERE user = ? AND other = ? AND friend AND NOT blocked",
+                            call.user, other),
             kAlreadyFriends);
-    const int friends = *call.db.integer("SELECT count(*) FROM relations WHERE user = ? AND friend AND other NOT IN (?, ?)",
-                                         call.user, other, operatorUser(call));
+    const int friends =
+        *call.db.integer("SELECT count(*) FROM relations WHERE user = ? AND friend AND other NOT IN (?, ?)", call.user,
+                         other, operatorUser(call));
     require(friends < kMostFriends, kTooManyFriends);
     befriend(call, call.user, other);
     setBlocked(call, other, false);
@@ -91,7 +94,8 @@ void sendRose(Call& call) {
     const bool withGiftBox = !call.request.flag("pushType");
     if (withGiftBox) sendGift(call, other, {kRoseBox, "장미꽃과 함께 온 선물", call.user});
     describeBalances(call);
-    call.reply.set(*call.db.row("SELECT intimacy AS friendly FROM relations WHERE user = ? AND other = ?", call.user, other));
+    call.reply.set(
+        *call.db.row("SELECT intimacy AS friendly FROM relations WHERE user = ? AND other = ?", call.user, other));
 }
 
 void report(Call& call) {

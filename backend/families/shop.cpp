@@ -66,7 +66,8 @@ void buyPop(Call& call) {
 }
 
 void givePop(Call& call) {
-    const Offer& pack = call.tables.offers[kPopPacks + call.request.integer("eventNum", kPopPacksForOneself, kShelfSize - 1)];
+    const Offer& pack =
+        call.tables.offers[kPopPacks + call.request.integer("eventNum", kPopPacksForOneself, kShelfSize - 1)];
     const int receiver = namedUser(call, "RuserKey");
     require(receiver != call.user);
     redeemOrder(call, pack.productId);

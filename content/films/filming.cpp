@@ -13,8 +13,8 @@ void saveFilm(std::string_view name, std::string_view tune, double seconds,
     const std::vector<Score> tunes = readScores("films/tunes.txt");
     const auto score = std::ranges::find(tunes, tune, &Score::name);
     if (score == tunes.end()) throw std::runtime_error("no tune " + std::string(tune));
-    const Film film{static_cast<int>(kScreen.w), static_cast<int>(kScreen.h), kFramesPerSecond, seconds, draw,
-                    mixDown(*score)};
+    const Film film{
+        static_cast<int>(kScreen.w), static_cast<int>(kScreen.h), kFramesPerSecond, seconds, draw, mixDown(*score)};
     saveFile(Place::Package, name, encodeMp4(film));
 }
 

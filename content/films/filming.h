@@ -14,7 +14,9 @@ void saveFilm(std::string_view name, std::string_view tune, double seconds,
               const std::function<void(Canvas&, double now)>& draw);
 
 // From 0 to 1 as `now` goes from `start` to `start + seconds`.
-inline double progress(double now, double start, double seconds) { return std::clamp((now - start) / seconds, 0.0, 1.0); }
+inline double progress(double now, double start, double seconds) {
+    return std::clamp((now - start) / seconds, 0.0, 1.0);
+}
 
 // Also from 0 to 1, but a little past it and back.
 inline double overshoot(double along) { return 1 + 2.7 * std::pow(along - 1, 3) + 1.7 * std::pow(along - 1, 2); }

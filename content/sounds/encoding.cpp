@@ -35,7 +35,8 @@ using Owned = std::unique_ptr<T, Release>;
 void check(int result) {
     if (result >= 0) return;
     std::array<char, AV_ERROR_MAX_STRING_SIZE> reason{};
-    throw std::runtime_error(std::string("cannot encode: ") + av_make_error_string(reason.data(), reason.size(), result));
+    throw std::runtime_error(std::string("cannot encode: ") +
+                             av_make_error_string(reason.data(), reason.size(), result));
 }
 
 Owned<AVCodecContext> newEncoder(const char* name) {

@@ -84,7 +84,8 @@ void setLoudness(Stereo& sound, double decibels) {
 
 void trimSilence(Stereo& sound) {
     int length = sound.length();
-    while (length > 1 && std::max(std::abs(sound.left[length - 1]), std::abs(sound.right[length - 1])) < kSilence) --length;
+    while (length > 1 && std::max(std::abs(sound.left[length - 1]), std::abs(sound.right[length - 1])) < kSilence)
+        --length;
     sound.resize(length);
 }
 

@@ -136,9 +136,11 @@ private:
             for (std::size_t step = 0; step < steps.size(); ++step) {
                 if (steps[step] != "-") {
                     firstHeld = notes.size();
-                    strike(line, steps[step], section.chordAt(bar, step, steps.size()), sampleAt(bar, step, steps.size()));
+                    strike(line, steps[step], section.chordAt(bar, step, steps.size()),
+                           sampleAt(bar, step, steps.size()));
                 }
-                for (Note& held : std::span(notes).subspan(firstHeld)) holdUntil(held, sampleAt(bar, step + 1, steps.size()));
+                for (Note& held : std::span(notes).subspan(firstHeld))
+                    holdUntil(held, sampleAt(bar, step + 1, steps.size()));
             }
         }
     }

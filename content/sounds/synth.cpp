@@ -22,7 +22,8 @@ public:
         modulator_.advance(hertz * instrument_.overtoneRatio);
         double sample = wave(voices_[0], hertz, brightness);
         if (instrument_.detune > 0) {
-            sample += 0.45 * (wave(voices_[1], hertz * spread_, brightness) + wave(voices_[2], hertz / spread_, brightness));
+            sample +=
+                0.45 * (wave(voices_[1], hertz * spread_, brightness) + wave(voices_[2], hertz / spread_, brightness));
         }
         if (instrument_.noise > 0) sample += instrument_.noise * random_.between(-1, 1);
         return sample;

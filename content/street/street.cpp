@@ -131,7 +131,8 @@ void makeStreets() {
         Canvas street(kStreetWidth, kStreetHeight);
         drawStreet(street, skins[skin].text("scene"));
         savePicture(base::format("mapbg%d.chs", skin), street);
-        picture(base::format("worldmapskinicon%d.chs", skin), 226, 180, [&](Canvas& canvas) { drawSkinIcon(canvas, street); });
+        picture(base::format("worldmapskinicon%d.chs", skin), 226, 180,
+                [&](Canvas& canvas) { drawSkinIcon(canvas, street); });
     });
     picture("mapbgsub0.chs", 320, 240, drawNearTrees);
     picture("mapbgsub1.chs", 320, 240, [](Canvas& canvas) {

@@ -32,7 +32,8 @@ constexpr int kTitleComesAt = 40;
 constexpr int kTitleFadeTicks = 20;
 
 constexpr int kUpperBarHidden = -116;
-constexpr std::array kUpperBarOffsets{-106, -73, -58, -48, -39, -32, -27, -22, -18, -14, -11, -9, -6, -5, -3, -2, -1, 0};
+constexpr std::array kUpperBarOffsets{-106, -73, -58, -48, -39, -32, -27, -22, -18,
+                                      -14,  -11, -9,  -6,  -5,  -3,  -2,  -1,  0};
 constexpr std::array kLowerBarOffsets{166, 80, 64, 52, 43, 35, 29, 24, 19, 16, 12, 10, 7, 5, 4, 2, 1, 0};
 constexpr std::array kPortraitOffsets{1000, 203, 118, 66, 33, 13, 3, 0};
 constexpr int kOpaque = 10;
@@ -139,7 +140,8 @@ void drawPortraits() {
         if (!isSpeaking(i)) continue;
         const auto [slide, tenths] = xDialog.slots[i];
         ScopedAlpha alpha(255 * tenths / kOpaque);
-        drawNpc(cx + (i - 1) * kSlotSpacing, lcdH - kLowerBarHeight + kPortraitOffsets[slide], currentPage().speaker, true);
+        drawNpc(cx + (i - 1) * kSlotSpacing, lcdH - kLowerBarHeight + kPortraitOffsets[slide], currentPage().speaker,
+                true);
     }
 }
 

@@ -35,7 +35,8 @@ void drawPrices() {
 
     const auto [currency, amount] = regularPrice(offer().reward);
     gSetColor(kRegularPriceColor);
-    drawIconString(iconOf(currency), IconSize::Small, setCommaNum(amount), kRegularPrice.x, kRegularPrice.y, Anchor::Center, 30);
+    drawIconString(iconOf(currency), IconSize::Small, setCommaNum(amount), kRegularPrice.x, kRegularPrice.y,
+                   Anchor::Center, 30);
     drawImg(imgHotDeal[2], kRegularPrice.x, kRegularPrice.y);
 
     drawIcon(cx + 190, cy + 60, Icon::Pop, IconSize::Full);

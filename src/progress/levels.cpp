@@ -121,7 +121,8 @@ void drawUnlocks() {
         if (unlock.kind == UnlockKind::Item) {
             drawObjMenu(unlock.value, row.x, row.y - 28, MenuIconSize::Medium);
         } else {
-            drawImg(imgLvUpItemIcon[unlock.kind == UnlockKind::Facility ? unlock.value : kClubSizeIcon], row.x, row.y - 28);
+            drawImg(imgLvUpItemIcon[unlock.kind == UnlockKind::Facility ? unlock.value : kClubSizeIcon], row.x,
+                    row.y - 28);
         }
         gDrawString(row.x, row.y + 50, captionOf(unlock), Anchor::Center, 18, kTextColor);
     }
@@ -202,7 +203,8 @@ void drawFameUp() {
     const int emblemPercent = celebrate(xFameUp.ticks, kFameEmblem);
     drawImg(imgFameUp, cx, cy);
     gDrawStringBold(cx, cy - 176, "축하합니다!", Anchor::Center, 40, kWhite, kActionOutline);
-    drawScaled(atlasFrame(kFameGradesFrame).column(xFameUp.celebrated, kFameGrades), kFameEmblem.x, kFameEmblem.y, emblemPercent);
+    drawScaled(atlasFrame(kFameGradesFrame).column(xFameUp.celebrated, kFameGrades), kFameEmblem.x, kFameEmblem.y,
+               emblemPercent);
     gDrawString(cx, cy + 96, "명성도가 다음단계로 올라갔습니다.", Anchor::Center, 28, kTextColor);
     drawOkButton(xFameUp.close, cy + 166);
 }

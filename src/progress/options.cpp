@@ -119,7 +119,8 @@ void drawOption() {
     drawCheck(kPush, xOption.push);
     drawCheck(kNightPush, xOption.nightPush);
     drawCheck(kFullScreen, xSaveGame.fullScreen);
-    drawImg(whole(imgGamesService).row(GameSharing::IsGPGAvailable(), 2), kGamesService.center().x, kGamesService.center().y);
+    drawImg(whole(imgGamesService).row(GameSharing::IsGPGAvailable(), 2), kGamesService.center().x,
+            kGamesService.center().y);
     drawImg(imgInquiry, kInquiry.center().x, kInquiry.center().y);
     drawButtonCaption(kInquiry, "게임문의", 25, kActionOutline);
 

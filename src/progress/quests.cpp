@@ -2,8 +2,8 @@
 
 #include "club/counters.h"
 #include "progress/dialog.h"
-#include "progress/tutorial.h"
 #include "progress/rewards.h"
+#include "progress/tutorial.h"
 #include "runtime/analytics.h"
 #include "runtime/sound.h"
 #include "runtime/tables/events.h"

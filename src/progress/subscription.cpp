@@ -24,7 +24,8 @@ void drawOffer() {
     setBackTarget(kClose);
     if (!isAccountLinked()) {
         gDrawString(cx, cy + 264,
-                    "현재 계정 연동이 되어 있지 않습니다.다른 기기에서도 해당 서비스를 동일하게 이용하려면 계정 연동을 해야 합니다.",
+                    "현재 계정 연동이 되어 있지 않습니다.다른 기기에서도 해당 서비스를 동일하게 이용하려면 계정 연동을 "
+                    "해야 합니다.",
                     Anchor::Center, 17, kWarningColor);
     }
     if (xPrePay.state == PrePayState::Offer) drawConfirmButton(xPrePay.buy, cx, cy + 306, "구매하기");

@@ -8,8 +8,8 @@ enum class TutoPhase { Entered = 0, Waiting = 1, GoalMet = 2 };
 struct XTUTO {
     bool active = false;
     TutoPhase phase = TutoPhase::Entered;
-    int step = 0;   // lesson x 1000 + the step within it
-    int param = 0;  // what the screens point at in this step: an item code, a kind, a guest slot
+    int step = 0;             // lesson x 1000 + the step within it
+    int param = 0;            // what the screens point at in this step: an item code, a kind, a guest slot
     bool dropFailed = false;  // how the drop of a guest lesson went
     bool guestThrownOut = false;
     int dimTicks = 0;

@@ -28,7 +28,7 @@ struct XFRIEND {
     FriendView tab = FriendView::Acquaintances;  // the view to which editing and searching return
     bool loading = false;
     List<FriendEntry, kMostFriendRows> rows;  // the list that is shown
-    int selected = 0;  // the row whose club is visited
+    int selected = 0;                         // the row whose club is visited
     FriendSort sort = FriendSort::Intimacy;
     bool friendsLoaded = false;
     int friendCount = 0;

@@ -50,8 +50,8 @@ void drawRose() {
     gDrawString(cx, cy + 6, format("%s님에게 장미꽃을 선물하시겠습니까?", receiver.strNickName.c_str()), Anchor::Center,
                 26, kTextBrown);
     gSetColor(kGainColor);
-    drawIconString(Icon::Intimacy, IconSize::Medium, format("친밀도 +%d 상승", tuning(Tuning::RoseIntimacy)), cx, cy + 48,
-                   Anchor::Center, 26);
+    drawIconString(Icon::Intimacy, IconSize::Medium, format("친밀도 +%d 상승", tuning(Tuning::RoseIntimacy)), cx,
+                   cy + 48, Anchor::Center, 26);
 
     drawButton(giftBoxToggle, imgRose[kRoseCheckBox], kCheckBox.x, kCheckBox.y);
     if (xRose.withGiftBox) drawImg(imgPartyOpen_select, kCheckBox.x + 3, kCheckBox.y - 3);

@@ -160,7 +160,8 @@ TEST(ContentPacking, TheIndexedArchivesHoldAllDownloadsAndNothingElse) {
 
 TEST(ContentPacking, TheStampFollowsTheDownloadsAlone) {
     const auto stamp = [](const char* name, const char* bytes, const char* logo) {
-        return stampOfDownloads({{Place::Download, name, "art.cpp", bytes}, {Place::Package, "logo.png", "art.cpp", logo}});
+        return stampOfDownloads(
+            {{Place::Download, name, "art.cpp", bytes}, {Place::Package, "logo.png", "art.cpp", logo}});
     };
     EXPECT_EQ(stamp("a.chs", "red", "old"), stamp("a.chs", "red", "new"));
     EXPECT_NE(stamp("a.chs", "red", "old"), stamp("a.chs", "tan", "old"));

@@ -45,7 +45,8 @@ TEST(Scores, ALoopIsExactlyItsBarsAndEncodesTheSameEveryTime) {
 
 TEST(Scores, MistakesAreReportedWithTheirLine) {
     for (const char* line : {"kazoo c4", "lead h4", "lead c", "lead c4 | | c4", "play chorus", "tempo fast"}) {
-        EXPECT_THAT([&] { scoreOf(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("tune.txt:2"))) << line;
+        EXPECT_THAT([&] { scoreOf(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("tune.txt:2")))
+            << line;
     }
 }
 

@@ -23,8 +23,8 @@ constexpr int kQuietGlances = 3;
 constexpr double kGuestPatienceSeconds = 1200;
 constexpr int kPan = 200;
 
-constexpr std::array kUnaskedScreens{Screen::TodayBonus, Screen::EventTodayBonus, Screen::LvUp,
-                                     Screen::FameUp,     Screen::InviteRecv,      Screen::PartyResult, Screen::Vote};
+constexpr std::array kUnaskedScreens{Screen::TodayBonus, Screen::EventTodayBonus, Screen::LvUp, Screen::FameUp,
+                                     Screen::InviteRecv, Screen::PartyResult,     Screen::Vote};
 
 // No lesson tells how to close a profile card, or what a tap has opened that was meant for somebody walking by.
 bool hasStrayed() {

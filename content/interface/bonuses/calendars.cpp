@@ -50,7 +50,8 @@ void drawEventCalendar(Canvas& canvas) {
 
     for (int day = 0; day < base::countOf(kDays); ++day) {
         nightPanel(canvas, Rect::around(kDays[day] - Point{0, 16}, 146, 106), kNeon[day], 18);
-        tag(canvas, Rect::around(kDays[day] + Point{-52, -66}, 58, 26), kNeon[day].darker(0.1), base::format("%d일", day + 1));
+        tag(canvas, Rect::around(kDays[day] + Point{-52, -66}, 58, 26), kNeon[day].darker(0.1),
+            base::format("%d일", day + 1));
     }
     nightPanel(canvas, {308, -76, 196, 262}, kGold, 24);
     rays(canvas, {400, 38}, 92, kGold.alpha(0.8));

@@ -77,9 +77,12 @@ struct Goods {
 };
 
 constexpr Goods kGoods[] = {
-    {"gold", goldGlyph, "골드", true},        {"pop", popGlyph, "팝", true},
-    {"notes", noteGlyph, "음표", true},       {"hearts", heartGlyph, "하트", true},
-    {"roses", roseGlyph, "장미", true},       {"ticket", ticketGlyph, "뽑기권", false},
+    {"gold", goldGlyph, "골드", true},
+    {"pop", popGlyph, "팝", true},
+    {"notes", noteGlyph, "음표", true},
+    {"hearts", heartGlyph, "하트", true},
+    {"roses", roseGlyph, "장미", true},
+    {"ticket", ticketGlyph, "뽑기권", false},
     {"item", mirrorBallGlyph, "인테리어 소품", false},
 };
 
@@ -108,7 +111,8 @@ void drawPackageCard(Canvas& canvas, int package, double x, double width, Color 
     drawContents(canvas, package, Rect::around({x, 70}, std::min(width - 24, 210.0), 184));
 
     const bool inPop = row.text("currency") == "pop";
-    button(canvas, Rect::around({x, 204}, 172, 76), kActionColor, row.text("price") + (inPop ? "" : "원"), inPop ? popGlyph : nullptr);
+    button(canvas, Rect::around({x, 204}, 172, 76), kActionColor, row.text("price") + (inPop ? "" : "원"),
+           inPop ? popGlyph : nullptr);
 }
 
 void drawAdvertisement(Canvas& canvas, const Row& row) {

@@ -64,8 +64,10 @@ struct Allowance {
 };
 
 // From the left.
-constexpr Allowance kAllowances[] = {
-    {1065, heartGlyph, "하트"}, {1066, thumbGlyph, "도와주기"}, {1068, discGlyph, "신청곡"}, {1067, popGlyph, "팝 선물"}};
+constexpr Allowance kAllowances[] = {{1065, heartGlyph, "하트"},
+                                     {1066, thumbGlyph, "도와주기"},
+                                     {1068, discGlyph, "신청곡"},
+                                     {1067, popGlyph, "팝 선물"}};
 
 // Laid out in screen positions.
 void drawAllowancePanel(Canvas& canvas, Color color) {
@@ -81,8 +83,8 @@ void drawAllowancePanel(Canvas& canvas, Color color) {
 
 void makeCounters() {
     for (const Counter& counter : kCounters) {
-        saveFrame(counter.frame,
-                  grid(1, 2, counter.width, 56, [&](Canvas& cell, int half) { drawCounter(cell, counter, half == 0); }));
+        saveFrame(counter.frame, grid(1, 2, counter.width, 56,
+                                      [&](Canvas& cell, int half) { drawCounter(cell, counter, half == 0); }));
     }
     frame(4079, 84, 88, drawGuestCount);
     frame(4035, kGaugeWidth, kGaugeHeight, drawEmptyGauge);
@@ -90,7 +92,8 @@ void makeCounters() {
 
     for (const Allowance& allowance : kAllowances) {
         saveFrame(allowance.frame, grid(1, 2, 44, 44, [&](Canvas& cell, int lit) {
-                      lit ? sticker(cell, allowance.icon, cell.center(), 42) : dimGlyph(cell, allowance.icon, cell.center(), 38);
+                      lit ? sticker(cell, allowance.icon, cell.center(), 42)
+                          : dimGlyph(cell, allowance.icon, cell.center(), 38);
                   }));
     }
     picture("friendshopui0.png", 500, 80, [](Canvas& canvas) { drawAllowancePanel(canvas, kViolet); });

@@ -17,7 +17,8 @@ constexpr Digits kWarning{41, 13, 21, rgb(0xFF6A5C)};
 
 void drawNotice(Canvas& cell, int isNew) {
     burstBadge(cell, cell.center(), 21, isNew ? kRed : kGreen);
-    isNew ? caption(cell, "N", cell.center(), 20, kRed.darker(0.55)) : glyph(cell, checkGlyph, cell.center(), 25, kWhite);
+    isNew ? caption(cell, "N", cell.center(), 20, kRed.darker(0.55))
+          : glyph(cell, checkGlyph, cell.center(), 25, kWhite);
 }
 
 void makeDigits() {

@@ -76,7 +76,8 @@ void drawDrawer(Canvas& canvas) {
 }
 
 void makeSmallIcons() {
-    for (const auto& [file, icon, name, color] : kIcons) savePicture(file, hudIconPicture(kSmallIconSide, icon, name, color));
+    for (const auto& [file, icon, name, color] : kIcons)
+        savePicture(file, hudIconPicture(kSmallIconSide, icon, name, color));
     saveFrame(4034, hudIconPicture(kSmallIconSide, megaphoneGlyph, "소식", kViolet));
     saveFrame(4062, hudIconPicture(kSmallIconSide, giftGlyph, "선물함", kViolet));
     saveFrame(4063, hudIconPicture(kSmallIconSide, bookGlyph, "방명록", kPink));

@@ -136,9 +136,10 @@ void keyShelves() {
 }  // namespace
 
 const CellControls* tappedCell(const CellRow& row) {
-    const CellControls* cell = elementAt(row, findIndex(row, [](const CellControls& each) {
-        return touchedIndex(std::array{each.price, each.picture, each.info}) != kNone;
-    }));
+    const CellControls* cell =
+        elementAt(row, findIndex(row, [](const CellControls& each) {
+                      return touchedIndex(std::array{each.price, each.picture, each.info}) != kNone;
+                  }));
     if (cell) playSnd(Sound::Tap);
     return cell;
 }

@@ -161,7 +161,8 @@ void recvMailView(const Reply& reply) {
     constexpr int kDeleted = 2;
     if (refusedFatally(reply) && reply.result() != kDeleted) return;
     Post* post = elementAt(xMail.posts, xNetMailView.postIndex);
-    if (post && post->key == xNetMailView.postKey) post->text = reply.ok() ? reply.text("Content") : "삭제된 메시지입니다.";
+    if (post && post->key == xNetMailView.postKey)
+        post->text = reply.ok() ? reply.text("Content") : "삭제된 메시지입니다.";
 }
 
 void requestBestFriends() { addNetEvent(NetEvent::MailJiIn, xNetMailJiIn, {bookOwnerKey()}); }

@@ -46,7 +46,8 @@ void drawRelationship(int intimacy) {
     const Cutout bar = imgMiniProfile[kBarFill];
     drawImg(bar.filled(relationship.progress, relationship.span), kBar.x - bar.w / 2, kBar.y, Anchor::Left);
     drawImg(imgProfileFriendly, kBar.x - bar.w / 2 + 12, kBar.y);
-    gDrawStringBold(kBar.x, kBar.y, format("%s/%s", setCommaNum(intimacy).c_str(), setCommaNum(relationship.goal).c_str()),
+    gDrawStringBold(kBar.x, kBar.y,
+                    format("%s/%s", setCommaNum(intimacy).c_str(), setCommaNum(relationship.goal).c_str()),
                     Anchor::Center, 19, kWhite, kBarOutline);
     gDrawString(kBar.x, kBar.y + 36, format("%s 사이입니다.", relationshipData(relationship.grade).name.c_str()),
                 Anchor::Center, 22, kTextBrown);

@@ -81,7 +81,8 @@ TEST_F(BonusesTest, SubscriptionNeedsAnOrderAndRunsThirtyDays) {
     const int pop = balances(player).pop;
     EXPECT_NE(result(279, {{"type", 0}, {"order_id", "made up"}}), 0);
 
-    const Json::Value order = client.platform("purchase", player, {{"item_id", "kor_zolvary_pop_daily"}}).json()["order_id"];
+    const Json::Value order =
+        client.platform("purchase", player, {{"item_id", "kor_zolvary_pop_daily"}}).json()["order_id"];
     ASSERT_EQ(result(279, {{"type", 0}, {"order_id", order}}), 0);
     EXPECT_NE(result(279, {{"type", 0}, {"order_id", order}}), 0);
     for (int day = 1; day <= 32; ++day, pass(kDay)) {

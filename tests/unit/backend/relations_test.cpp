@@ -74,7 +74,8 @@ TEST_F(BackendRelations, TheOperatorDoesNotCountTowardsTheHundredFriends) {
 TEST_F(BackendRelations, ARoseIsSpentOnIntimacyAndMayBringABox) {
     const auto gifts = [&] {
         int count = 0;
-        inWorld([&](World& world) { count = *world.db.integer("SELECT count(*) FROM gifts WHERE sender = ?", me.key); });
+        inWorld(
+            [&](World& world) { count = *world.db.integer("SELECT count(*) FROM gifts WHERE sender = ?", me.key); });
         return count;
     };
     const auto send = [&](int pushType) {

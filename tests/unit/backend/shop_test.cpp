@@ -10,7 +10,9 @@ using testing::ElementsAre;
 class BackendShopTest : public BackendTest {
 protected:
     std::string order(const Player& player, const std::string& product) {
-        return client.platform("purchase", player, {{"item_id", "kor_zolvary_" + product}}).json()["order_id"].asString();
+        return client.platform("purchase", player, {{"item_id", "kor_zolvary_" + product}})
+            .json()["order_id"]
+            .asString();
     }
 
     int resultOf(const Player& player, int protocol, const Fields& fields) {

@@ -11,7 +11,6 @@
 #include "runtime/game.h"
 #include "support/engine_fixture.h"
 
-
 namespace {
 
 constexpr int kBar = interiorCode(InteriorKind::Bar, 1);

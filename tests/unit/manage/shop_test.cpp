@@ -5,8 +5,8 @@
 #include "engine/node.h"
 #include "manage/purchases.h"
 #include "manage/shop/view.h"
-#include "runtime/text.h"
 #include "runtime/tables.h"
+#include "runtime/text.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
 
