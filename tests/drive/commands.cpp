@@ -174,7 +174,7 @@ const std::vector<Command> kCommands{
     {"home", Acts, "", "goes back to the floor by the back key and by answering no; fails if it cannot",
      [](Player& player, const Line&) { goHome(player); }},
     {"endure", Acts, "SECONDS [SETTLED]", "game time on the floor: guests come and go (each hour at least half as many as in the first), requests do not pile up, and after SETTLED (default an hour; 0: never) memory keeps", endure},
-    {"record", Acts, "exp|fame-grade|days NUMBER", "sets it on the backend, for the next start; days are those attended", changeRecord},
+    {"record", Acts, "exp|fame-grade|days|notes|hearts NUMBER", "sets it on the backend, for the next start; days are those attended", changeRecord},
     {"stall", Acts, "PROTOCOL", "the backend holds such requests unanswered",
      [](Player& player, const Line& line) { player.stallBackend(line.integer(0)); }},
     {"resume", Acts, "", "it answers them",

@@ -15,6 +15,8 @@ constexpr Field kFields[] = {
     {"exp", "UPDATE users SET exp = ? WHERE id = ?"},
     {"fame-grade", "UPDATE users SET fame_grade = ? WHERE id = ?"},
     {"days", "UPDATE users SET attended_days = ? WHERE id = ?"},
+    {"notes", "UPDATE users SET notes = ? WHERE id = ?"},
+    {"hearts", "UPDATE users SET hearts = ? WHERE id = ?"},
 };
 
 }  // namespace
