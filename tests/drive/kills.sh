@@ -12,10 +12,11 @@ trap 'rm -rf "$data" "$data".log' EXIT
 fresh_every=3  # kills; a new folder downloads everything again
 longest_life=1500  # milliseconds
 
+# Each takes longer than the longest life, even when its folder has all its downloads already.
 works=(
-    'enter veteran|wait 20|agree|restart|wait 5|agree'
-    'enter veteran|monkey 30|agree'
-    'enter newcomer|wait 10|agree'
+    'enter veteran|wait 300|agree|restart|wait 60|agree'
+    'enter veteran|monkey 2500|agree'
+    'enter newcomer|wait 1500|agree'
 )
 
 run() { tr '|' '\n' <<<"$1" | "$drive" --data "$data" --seed "$2" - >"$data.log" 2>&1; }
@@ -31,7 +32,7 @@ for ((kill = 0; kill < kills; ++kill)); do
     setsid bash -c 'tr "|" "\n" <<<"$1" | "$2" --data "$3" --seed "$4" - >/dev/null 2>&1' _ "$work" "$drive" "$data" \
         "$kill" &
     leader=$!
-    sleep "$(printf '0.%03d' "$life")"
+    sleep "$(printf '%d.%03d' $((life / 1000)) $((life % 1000)))"
     if kill -KILL -- "-$leader" 2>/dev/null; then ((++landed)); fi
     wait "$leader" 2>/dev/null || true
     # What was killed may still be winding down in another process of the group.
