@@ -50,10 +50,16 @@ Texture* TextureCache::add(std::string_view fileName) {
         return &found->second;
     }
     const auto bytes = files_.read(fileName);
-    return bytes ? add(path, *bytes) : nullptr;
+    if (!bytes) return nullptr;
+    // A picture of the package is read again rather than kept twice, as a file and as pixels.
+    return add(path, *bytes, [this, name = std::string(fileName)] { return files_.read(name).value_or(""); });
 }
 
 Texture* TextureCache::add(std::string_view key, std::string_view bytes) {
+    return add(key, bytes, [file = std::string(bytes)] { return file; });
+}
+
+Texture* TextureCache::add(std::string_view key, std::string_view bytes, std::function<std::string()> reread) {
     auto size = pngSize(bytes);
     const auto fits = [](int side) { return side > 0 && side <= kLargestSide; };
     if (size && !(fits(size->width) && fits(size->height))) return nullptr;
@@ -66,8 +72,8 @@ Texture* TextureCache::add(std::string_view key, std::string_view bytes) {
     }
 
     Texture& texture = textures_[std::string(key)];
-    texture.assign(size->width, size->height, [file = std::string(bytes), image = std::move(image)]() mutable {
-        if (!image) image = Image::decode(file);
+    texture.assign(size->width, size->height, [reread = std::move(reread), image = std::move(image)]() mutable {
+        if (!image) image = Image::decode(reread());
         return std::exchange(image, std::nullopt).value_or(Image{});
     });
     if (decoding_ == Decoding::AtOnce) texture.image();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     Texture* masked(const Texture& picture, Rect source, const Texture& mask, Vec2 offset);
 
 private:
+    // `reread` gives the file's bytes again whenever its pixels have to be made once more.
+    Texture* add(std::string_view key, std::string_view bytes, std::function<std::string()> reread);
+
     Files& files_;
     Decoding decoding_;
     std::map<std::string, Texture, std::less<>> textures_;

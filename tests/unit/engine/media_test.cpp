@@ -57,6 +57,19 @@ TEST_F(EngineMedia, ATextureOutlivesItsRemovalAndAKeyCanBeGivenANewPicture) {
     EXPECT_EQ(photo->image().at(4, 4), (Color{0, 0, 255}));
 }
 
+TEST_F(EngineMedia, APictureOfThePackageIsReadAgainWhenItsPixelsAreNeededOnceMore) {
+    const std::string file = write("lamp.png", Image::filled(4, 4, {0, 255, 0}).encodePng());
+    TextureCache& cache = director.textures();
+    const Texture* lamp = cache.add(file);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->image().at(3, 3), (Color{0, 255, 0}));
+
+    cache.remove(lamp);
+    write("lamp.png", Image::filled(4, 4, {255, 255, 0}).encodePng());  // as a later download would
+    EXPECT_EQ(lamp->image().at(3, 3), (Color{255, 255, 0}));
+    EXPECT_EQ(cache.add(file), lamp);
+}
+
 TEST_F(EngineMedia, DamagedPicturesAreRefusedAndMissingFilesNoted) {
     const std::string png = Image::filled(30, 30, {}).encodePng();
     EXPECT_EQ(director.textures().add("cut", png.substr(0, png.size() / 2)), nullptr);
