@@ -25,6 +25,10 @@ public:
     // The bytes of a picture file, kept under `key` in place of what the key held; null when they cannot be decoded.
     Texture* add(std::string_view key, std::string_view bytes);
 
+    // The same, for a file that stays where it is: `reread` gives its bytes again whenever its pixels have to be made
+    // once more, so they are not kept.
+    Texture* add(std::string_view key, std::string_view bytes, std::function<std::string()> reread);
+
     // Frees the texture's pixels. Should it be drawn again after all, they are decoded again.
     void remove(const Texture* texture);
 
@@ -33,9 +37,6 @@ public:
     Texture* masked(const Texture& picture, Rect source, const Texture& mask, Vec2 offset);
 
 private:
-    // `reread` gives the file's bytes again whenever its pixels have to be made once more.
-    Texture* add(std::string_view key, std::string_view bytes, std::function<std::string()> reread);
-
     Files& files_;
     Decoding decoding_;
     std::map<std::string, Texture, std::less<>> textures_;

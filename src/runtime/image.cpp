@@ -59,6 +59,14 @@ void readFrames(const std::string& text, XPACKER& atlas) {
     }
 }
 
+// A file that holds different pictures in turn has its bytes kept under the texture's key; any other is read again
+// when its pixels are needed once more.
+engine::Texture* addDownload(std::string_view name, const std::string& bytes, std::string_view textureKey) {
+    engine::TextureCache& textures = engine::director().textures();
+    if (!textureKey.empty()) return textures.add(textureKey, bytes);
+    return textures.add(name, bytes, [name = std::string(name)] { return loadNativeFileData(name); });
+}
+
 }  // namespace
 
 XIMG& loadImg(XIMG& img) {
@@ -77,7 +85,7 @@ XIMG& loadImgSdCard(std::string_view name, XIMG& img, std::string_view textureKe
     const std::string bytes = loadNativeFileData(name);
     const bool usable = !bytes.empty() && !contains(kErrorPageBytes, bytes.size());
     const bool isContent = textureKey.empty();
-    adopt(img, usable ? engine::director().textures().add(isContent ? name : textureKey, bytes) : nullptr);
+    adopt(img, usable ? addDownload(name, bytes, textureKey) : nullptr);
     if (isContent && !img.loaded()) reportMissing(name);
     return img;
 }

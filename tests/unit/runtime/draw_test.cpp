@@ -224,6 +224,20 @@ TEST_F(DrawTest, IconsLoadOnFirstUseAndAgainAfterTheyAreFreed) {
     }
 }
 
+TEST_F(DrawTest, ADownloadIsReadAgainForItsPixelsUnlessItsFileHoldsOnePictureAfterAnother) {
+    XIMG photo;
+    writeNativeFileData("photo.chs", engine::Image::filled(8, 8, kRed).encodePng());
+    loadImgSdCard("photo.chs", photo, "profile7_0.chs");
+    writeNativeFileData("red.chs", engine::Image::filled(100, 40, kBlue).encodePng());  // as a later download would
+    writeNativeFileData("photo.chs", engine::Image::filled(8, 8, kBlue).encodePng());   // the next photo
+    const engine::Texture* download = red.texture;
+    const engine::Texture* shown = photo.texture;
+    for (XIMG* img : {&red, &photo}) freeImg(*img);  // their textures outlive them
+
+    EXPECT_EQ(download->image().at(99, 39), kBlue);
+    EXPECT_EQ(shown->image().at(7, 7), kRed);
+}
+
 TEST_F(DrawTest, ABadDownloadFailsOnceAndForAll) {
     const std::string picture = engine::Image::filled(4, 4, kRed).encodePng();
     const auto padded = [&](std::size_t size) { return picture + std::string(size - picture.size(), '\0'); };
