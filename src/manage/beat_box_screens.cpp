@@ -3,6 +3,7 @@
 #include "club/event_box.h"
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
+#include "club/floor/lesson_marks.h"
 #include "club/floor/objects.h"
 #include "club/world_map.h"
 #include "manage/interior_shop.h"
@@ -28,7 +29,6 @@ constexpr int kFirstRecipeFrame = 1020;
 constexpr int kMusicBoxSubTab = 1;
 
 constexpr int kRecipeLesson = 9000;
-constexpr int kFinishLesson = 10000;
 
 XIMG imgShopBg{"product_beatboxbg.png"};
 XIMG imgRecipeSlot{"product_slotbg1.png"};  // the card above, the cover of a locked one below
@@ -180,7 +180,7 @@ void drawBeatBoxInfo() {
     drawDiscardButton(kInfo, buttons, cx - 230, 20);
     drawInfoStat(Icon::BeatStorage, format("%d/%d", xBeatBox.boxes.size(), levelData(xPlayer.lv).musicBoxLimit));
     drawFinishButton(kInfo, buttons, box.secondsLeft);
-    if (box.secondsLeft > 0 && atTutoStep(kFinishLesson)) {
+    if (box.secondsLeft > 0 && atTutoStep(kMusicBoxLesson)) {
         addTutoKey(buttons.main.center(), "팝을 사용해 뮤직박스\n생산을 즉시 완료하실 수 있습니다.",
                    HintSide::UpperLeft);
     }

@@ -2,6 +2,7 @@
 
 #include "club/characters/guest.h"
 #include "club/facilities/facilities.h"
+#include "club/floor/lesson_marks.h"
 #include "club/world_map.h"
 #include "manage/cards.h"
 #include "manage/dances.h"
@@ -22,10 +23,7 @@ namespace {
 auto imgDancerEdit = pictureSet<6>("danceredit%d.chs");
 const auto& [imgBackground, imgSlot, imgArrow, imgHighlight, imgSpecialBadge, imgPreviewMarker] = imgDancerEdit;
 
-constexpr int kStageLesson = 28000;
 constexpr int kSaveLesson = 29000;
-constexpr int kPartyLesson = 35001;
-constexpr int kPartySaveLesson = 38000;
 
 constexpr ListLayout kSlots{Axis::Horizontal, cx - 530, lcdH - 85, 134, kDanceSlots, -130};
 constexpr GridLayout kDances{.lines = {Axis::Vertical, cx + 50, cy - 160, 100, 3, -25},
@@ -125,8 +123,8 @@ void drawSlots() {
         if (xDancerEdit.picked == kNone) continue;
 
         drawImg(imgArrow, x - 35 + bob.x, y - 55 + bob.y);
-        const bool explained = place == 0 && atTutoStep(kStageLesson);
-        addTutoKeyAt({kStageLesson, kPartyLesson}, {x, y},
+        const bool explained = place == 0 && atTutoStep(kStageDancerStep);
+        addTutoKeyAt({kStageDancerStep, kAvatarLesson}, {x, y},
                      explained ? "선택된 댄스를 슬롯에 추가할 수 있습니다." : kNoHint, HintSide::UpperRight);
     }
 }
@@ -150,7 +148,7 @@ void drawDances() {
         if (index == xDancerEdit.picked) drawImg(imgHighlight, at.x, at.y);
         drawDance(xDancerEdit.dances[index], at.x, at.y);
         if (xDancerEdit.picked == kNone && at.y < kDances.window.y + kDances.window.h) {
-            addTutoKeyAt({kStageLesson, kPartyLesson}, at,
+            addTutoKeyAt({kStageDancerStep, kAvatarLesson}, at,
                          index == 0 ? "배치하실 댄스를 선택하실 수 있습니다." : kNoHint, HintSide::LowerLeft);
         }
     }
@@ -232,7 +230,7 @@ void drawDancerEdit() {
     drawSlots();
     drawButtonCaption(kPreview, "미리보기", 25, kActionOutline);
     drawButtonCaption(kOk, "댄스지정완료", 30, kConfirmOutline);
-    addTutoKeyAt({kSaveLesson, kPartySaveLesson}, kOk.center(), kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({kSaveLesson, kOpenCoupleLobbyStep}, kOk.center(), kNoHint, HintSide::UpperLeft);
 }
 
 void keyDancerEdit(const ScreenTouch&) {

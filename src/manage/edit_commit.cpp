@@ -3,6 +3,7 @@
 #include "club/counters.h"
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
+#include "club/floor/lesson_marks.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "manage/edit.h"
@@ -17,8 +18,6 @@
 #include "server/messages/storage.h"
 
 namespace {
-
-constexpr int kFameLesson = 17003;
 
 struct Surface {
     Layer layer;

@@ -2,18 +2,13 @@
 
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
+#include "club/floor/lesson_marks.h"
 #include "manage/staff_select.h"
 #include "manage/stage_edit.h"
 #include "progress/tutorial.h"
 #include "runtime/tables.h"
 
 namespace {
-
-constexpr int kCollectTicketsLesson = 13001;
-constexpr int kFinishPerformanceLesson = 14001;
-constexpr int kCollectPerformanceLesson = 15000;
-constexpr int kOpenDjChoiceLesson = 16005;
-constexpr int kBackToFloorLesson = 16007;
 
 XIMG imgDjBoothBg{"djboothinfobg.chs"};
 XIMG imgGold{"interiorshop_icongold.png"};
@@ -60,10 +55,10 @@ void drawDjBoothInfo() {
     drawInfoStat(Icon::Excitement, format("+%d%%", dj.jobPercent));
     drawFinishButton(kDjBooth, buttons, secondsLeft);
 
-    pointAt(kBackToFloorLesson, buttons.close);
-    pointAt(kOpenDjChoiceLesson, buttons.side);
+    pointAt(kBackToFloorStep, buttons.close);
+    pointAt(kDjExcitementStep, buttons.side);
     if (secondsLeft > 0) {
-        pointAt(kFinishPerformanceLesson, buttons.main, "DJ공연을 즉시완료하실 수 있습니다.");
+        pointAt(kDjBoothLesson, buttons.main, "DJ공연을 즉시완료하실 수 있습니다.");
     } else {
         pointAt(kCollectPerformanceLesson, buttons.main, "공연 수익금 회수 및\n경험치를 획득하실 수 있습니다.");
     }
@@ -106,7 +101,7 @@ void drawTicketInfo() {
     drawInfoStat(Icon::VisitRate, format("+%d%%", ticketer.jobPercent));
     drawCollectButton(kTicketBooth, buttons, "수익 회수하기");
 
-    pointAt(kFinishPerformanceLesson, buttons.close);
+    pointAt(kDjBoothLesson, buttons.close);
     pointAt(kCollectTicketsLesson, buttons.main, "입장수익금을 즉시\n회수하실 수 있습니다.");
 }
 

@@ -4,6 +4,7 @@
 
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
+#include "club/floor/lesson_marks.h"
 #include "club/world_map.h"
 #include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kExcitementLesson = 16006;
-constexpr int kBackToFloorLesson = 16007;
 
 constexpr int kValueSize = 20;
 constexpr int kSpecialSpacing = 54;
@@ -199,7 +199,7 @@ void djSelectPictures(bool load) { loadOrFree(xDjSelect, load); }
 
 void drawDjSelect() {
     drawChoice(xDjSelect);
-    if (atTutoStep(kBackToFloorLesson)) addTutoKey(xDjSelect.close.center(), kNoHint, HintSide::LowerLeft);
+    if (atTutoStep(kBackToFloorStep)) addTutoKey(xDjSelect.close.center(), kNoHint, HintSide::LowerLeft);
 }
 
 void keyDjSelect(const ScreenTouch&) {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kCollectNotesLesson = 11000;
-constexpr int kCollectPerformanceLesson = 15000;
 
 // The start gauge shows from 0 on.
 constexpr int kStartingAnimTicks = -2;

@@ -65,11 +65,7 @@ constexpr int kDancerRise = 30;  // a dancer is raised by the stage, and the are
 constexpr int kCoupleFirstStep = 3;  // the couple at the operator's club shows its hearts until the last
 constexpr int kPickPhotoStep = 5;
 constexpr int kCoupleLastStep = 7;
-constexpr int kMusicBoxLesson = 10000;
-constexpr int kDjBoothLesson = 14001;
 constexpr int kGuestEntersStep = 16003;
-constexpr int kDjExcitementStep = 16005;
-constexpr int kStageDancerStep = 28000;
 
 bool atLessonStep(int lesson, LessonStep step) { return atTutoStep(lesson + toInt(step)); }
 

@@ -1,5 +1,6 @@
 // What the HUD's buttons do.
 
+#include "club/floor/lesson_marks.h"
 #include "club/floor_input.h"
 #include "club/hud/actions.h"
 #include "club/hud/hud.h"
@@ -33,7 +34,6 @@ namespace {
 
 // A daily bonus that is only looked at opens with its stamp's animation over.
 constexpr int kStampSettledTicks = 100;
-constexpr int kShopLinkStep = 17003;  // of the tutorial, which opens the shop at the item it names
 
 HudButtons& buttons = xWorldMapUi.buttons;
 
@@ -145,7 +145,7 @@ void togglePhotos() {
 void openShop() {
     xInteriorShop.caller = Screen::Floor;
     openScreen(Screen::InteriorShop);
-    if (atTutoStep(kShopLinkStep)) getInteriorShopLink(xTuto.param);
+    if (atTutoStep(kFameLesson)) getInteriorShopLink(xTuto.param);
 }
 
 void chooseMenuItem(MenuItem item) {

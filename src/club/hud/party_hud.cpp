@@ -36,8 +36,6 @@ constexpr int kColumnStep = 80;
 constexpr int kBottomY = lcdH - 60;
 constexpr Point kOwnScore{lcdW - 540, 35};
 
-constexpr int kPangLesson = 33001;
-
 constexpr int kBurstStart = 10;  // ticks
 constexpr std::array kBurstDegrees{-16, -15, -14, -12, -8, -1, 9,  22, 31, 39, 45, 50, 54, 57,
                                    60,  62,  64,  66,  68, 69, 70, 71, 72, 73, 73, 74, 74, 74};
@@ -98,7 +96,7 @@ void drawPangButtons() {
     constexpr Point kFriends{lcdW - 301, kBottomY};
     constexpr Point kCouple{lcdW - 413, kBottomY};
     drawButton(xPartyButtons.friendsPang, atlasFrame(kFriendsPangFrame), kFriends.x, kFriends.y);
-    addTutoKeyAt({kPangLesson}, kFriends, "파티점수를 획득할 수 있는\n퍼즐게임을 할 수 있는 곳입니다.",
+    addTutoKeyAt({kChooseFriendStep}, kFriends, "파티점수를 획득할 수 있는\n퍼즐게임을 할 수 있는 곳입니다.",
                  HintSide::UpperLeft);
 
     if (hasPangPartner()) drawButton(xPartyButtons.couplePang, imgCouplePangIcon, kCouple.x, kCouple.y);
@@ -109,7 +107,7 @@ void drawPangButtons() {
 
 void hintAtDoor(const XTOUCH& button, std::string_view text) {
     if (insideParty() || !onScreen(Screen::Floor)) return;
-    addTutoKeyAt({kPangLesson, kAvatarLesson}, button.center(), text, HintSide::UpperLeft);
+    addTutoKeyAt({kChooseFriendStep, kAvatarLesson}, button.center(), text, HintSide::UpperLeft);
 }
 
 void drawJoinButton() {

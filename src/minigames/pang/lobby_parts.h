@@ -2,13 +2,12 @@
 
 // What the two lobbies, and the dance setting over them, have in common.
 
+#include "club/floor/lesson_marks.h"
 #include "minigames/pang_lobby.h"
 
 // The lessons that lead through them.
-constexpr int kChooseFriendStep = 33001;
 constexpr int kFriendSeatsStep = 33002;
 constexpr int kStartGameStep = 33003;
-constexpr int kOpenCoupleLobbyStep = 38000;
 constexpr int kChoosePartnerStep = 38001;
 constexpr int kSetDanceStep = 38002;
 constexpr int kSameDanceStep = 38003;

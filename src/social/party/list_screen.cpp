@@ -1,5 +1,6 @@
 // The list of party rooms, with its filter and its search by host.
 
+#include "club/floor/lesson_marks.h"
 #include "club/hud/widgets.h"
 #include "club/world_map.h"
 #include "progress/tutorial.h"
@@ -35,7 +36,6 @@ constexpr XTOUCH kSearchBox = XTOUCH::centered(cx, cy - 60, 560, 64);
 constexpr XTOUCH kSearchClose = XTOUCH::centered(cx + 562, cy - 148, 80, 80);
 constexpr int kFoundY = cy + 62;
 
-constexpr int kOpeningLesson = 34001;
 constexpr std::array kJoiningLessons{32001, 33001, 35001};
 
 auto imgPartyList = pictureSet<6>("partylist%d.chs");
@@ -110,7 +110,7 @@ void markForLessons(const ListRow& row) {
     const bool joining = std::ranges::any_of(kJoiningLessons, atTutoStep);
     if (row.index == 0) {
         const Point button{cx + 450, row.y};
-        addTutoKeyAt({kOpeningLesson}, button, "파티개설 버튼을 누르시면\n파티를 개설하실 수 있습니다.",
+        addTutoKeyAt({kOpenPartyLesson}, button, "파티개설 버튼을 누르시면\n파티를 개설하실 수 있습니다.",
                      HintSide::LowerLeft);
         if (joining && (rooms.empty() || !joinable(rooms[0]))) addTutoKey(button, kNoHint, HintSide::LowerLeft);
     } else if (joining && joinable(rooms[row.index - 1])) {

@@ -3,6 +3,7 @@
 #include "club/counters.h"
 #include "club/effects/particles.h"
 #include "club/effects/rays.h"
+#include "club/floor/lesson_marks.h"
 #include "club/world_map.h"
 #include "progress/quests.h"
 #include "progress/rewards.h"
@@ -28,7 +29,6 @@ constexpr XTOUCH kPasswordToggle{cx + 250, kHeaderY - 30, 210, 60};
 constexpr XTOUCH kCardsArea{cx - 536, 288, 1072, 404};
 constexpr ListLayout kCards{.axis = Axis::Horizontal, .x = cx - 396, .y = 490, .itemSize = 264, .visible = 4};
 constexpr int kRewardAbove = 74;  // the card's middle
-constexpr int kOpeningLesson = 34001;
 
 auto imgPartyMake = pictureSet<6>("partymake%d.png");
 const auto& [imgWindow, imgTabs, imgCard, imgCardButton, imgCardCover, imgCardMarks] = imgPartyMake;
@@ -97,7 +97,7 @@ void drawCard(const ListRow& card) {
                            28, kWhite, kConfirmOutline);
     }
     if (level == 0) {
-        addTutoKeyAt({kOpeningLesson}, {x, y + 152}, "다양한 컨셉의 파티를 선택하실 수 있습니다.",
+        addTutoKeyAt({kOpenPartyLesson}, {x, y + 152}, "다양한 컨셉의 파티를 선택하실 수 있습니다.",
                      HintSide::UpperRight);
     }
 
