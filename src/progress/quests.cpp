@@ -194,8 +194,10 @@ void okQuestResult(Quest quest) {
     const XQUESTSTEP& step = quest.step();
     const int collected = line.step;
 
-    // With the modal still open, this gold does not count as earned.
-    for (const Reward reward : step.rewards) payReward(reward, familyOf(quest.kind).rewardLabel);
+    // A daily or weekly quest pays its first reward only, whatever else its row holds. With the modal still open, this
+    // gold does not count as earned.
+    const std::span<const Reward> rewards(step.rewards.data(), isDated(quest.kind) ? 1 : step.rewards.size());
+    for (const Reward reward : rewards) payReward(reward, familyOf(quest.kind).rewardLabel);
     requestQuestComplete(quest);
     if (isDated(quest.kind)) {
         line.state = QuestState::Finished;

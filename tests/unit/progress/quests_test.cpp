@@ -145,6 +145,21 @@ TEST_F(QuestTest, CompleteDailyQuestsMoveUpAndOnlyOfferedOnesCountAsDone) {
     EXPECT_EQ(xDayQuest.lines[0].progress[0], 1);
 }
 
+TEST_F(QuestTest, ADailyOrWeeklyQuestPaysItsFirstRewardOnly) {
+    const XQUESTSTEP step =
+        stepOf({EarnGold, kNone, 5}, {{{RewardKind::Gold, 100}, {RewardKind::Notes, 7}, {RewardKind::Hearts, 2}}});
+    xDayQuestData.add(step);
+    xWeekQuestData.add(step);
+    for (const QuestKind kind : {QuestKind::Daily, QuestKind::Weekly}) {
+        Quest{kind, 0}.line() = {.state = QuestState::Running, .progress = {5}, .offered = true};
+    }
+    prcQuest();
+    okQuestResult({QuestKind::Daily, 0});
+    okQuestResult({QuestKind::Weekly, 0});
+    EXPECT_THAT((std::array{xPlayer.gold, xPlayer.beat, xPlayer.heart}), ElementsAre(200, 0, 0));
+    EXPECT_EQ(xWeekQuest.lines[0].state, QuestState::Finished);
+}
+
 TEST_F(QuestTest, AcquaintancesAreNotCountedAsFriends) {
     runMainStep(stepOf({Friends, kNone, 8}));
     for (const int key : {1, 2, 3}) xFriend.rows.add({.userKey = key});
