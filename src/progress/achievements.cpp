@@ -25,7 +25,7 @@ constexpr Achievement kAchievements[] = {
 };
 // clang-format on
 
-// Nothing counts as sent while the player is signed out, so that signing in catches up.
+// For this run only. What is earned while the player is signed out is flagged all the same, and goes in a later run.
 std::array<bool, countOf(kAchievements)> unlocked{};
 std::array<int, 3> submitted{};  // by leaderboard
 
@@ -34,7 +34,7 @@ std::array<int, 3> submitted{};  // by leaderboard
 void googleFeaturedClear(Feat feat, int value) {
     for (int id = 0; id < countOf(kAchievements); ++id) {
         const bool earned = kAchievements[id].feat == feat && kAchievements[id].threshold <= value;
-        if (!earned || unlocked[id] || !GameSharing::IsGPGAvailable()) continue;
+        if (!earned || unlocked[id]) continue;
         unlocked[id] = true;
         GameSharing::UnlockAchivement(id);
     }
@@ -42,7 +42,7 @@ void googleFeaturedClear(Feat feat, int value) {
 
 void googleFeaturedLeader(Leaderboard board, int value) {
     int& best = submitted[toInt(board)];
-    if (value <= best || !GameSharing::IsGPGAvailable()) return;
+    if (value <= best) return;
     best = value;
     GameSharing::SubmitScore(value, board);
 }

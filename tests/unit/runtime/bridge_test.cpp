@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "progress/achievements.h"
 #include "progress/coupon.h"
 #include "progress/options.h"
 #include "runtime/game.h"
@@ -100,6 +101,22 @@ TEST_F(BridgeTest, GameServicesWorkOnlyWhileSignedIn) {
     settle();
     EXPECT_TRUE(sees("4321"));
     EXPECT_EQ(GameSharing::localPlayerScore, 4321);
+}
+
+TEST_F(BridgeTest, WhatWasEarnedWhileSignedOutIsNotSentAgainInTheSameRun) {
+    googleFeaturedClear(Feat::Level, 10);
+    googleFeaturedLeader(Leaderboard::Fame, 50);
+    GameSharing::googlePlayLogin();
+    googleFeaturedClear(Feat::Level, 15);
+    googleFeaturedLeader(Leaderboard::Fame, 50);
+    googleFeaturedLeader(Leaderboard::Popularity, 7);
+    const host::GameServices& services = host.gameServices();
+    EXPECT_THAT((std::array{services.isUnlocked(0), services.isUnlocked(1), services.isUnlocked(2)}),
+                testing::ElementsAre(false, false, true));
+    EXPECT_THAT((std::array{services.bestScore(0), services.bestScore(1)}), testing::ElementsAre(0, 7));
+
+    googleFeaturedLeader(Leaderboard::Fame, 51);
+    EXPECT_EQ(services.bestScore(0), 51);
 }
 
 TEST_F(BridgeTest, TermsOpenInTheGameAndEventsOnThePlatform) {
