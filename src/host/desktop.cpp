@@ -23,7 +23,22 @@ void appendEmptyArray(DBusMessageIter& arguments, const char* elementType) {
     dbus_message_iter_close_container(&arguments, &array);
 }
 
-DBusMessage* newNotification(const char* body) {
+void appendSoundHint(DBusMessageIter& arguments, const char* sound) {
+    const char* key = "sound-name";
+    DBusMessageIter hints;
+    DBusMessageIter entry;
+    DBusMessageIter value;
+    dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{sv}", &hints);
+    dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "s", &value);
+    dbus_message_iter_append_basic(&value, DBUS_TYPE_STRING, &sound);
+    dbus_message_iter_close_container(&entry, &value);
+    dbus_message_iter_close_container(&hints, &entry);
+    dbus_message_iter_close_container(&arguments, &hints);
+}
+
+DBusMessage* newNotification(const char* body, const char* sound) {
     const char* title = "Zolvary";
     const char* noIcon = "";
     const dbus_uint32_t replacesNone = 0;
@@ -35,8 +50,12 @@ DBusMessage* newNotification(const char* body) {
                              DBUS_TYPE_STRING, &title, DBUS_TYPE_STRING, &body, DBUS_TYPE_INVALID);
     DBusMessageIter arguments;
     dbus_message_iter_init_append(call, &arguments);
-    appendEmptyArray(arguments, "s");     // actions
-    appendEmptyArray(arguments, "{sv}");  // hints
+    appendEmptyArray(arguments, "s");  // actions
+    if (*sound) {
+        appendSoundHint(arguments, sound);
+    } else {
+        appendEmptyArray(arguments, "{sv}");  // hints
+    }
     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_INT32, &usualTimeout);
     dbus_message_set_no_reply(call, true);
     return call;
@@ -44,14 +63,15 @@ DBusMessage* newNotification(const char* body) {
 
 }  // namespace
 
-void notify(std::string_view text) {
+void notify(std::string_view text, std::string_view sound) {
     const std::string body(text);
-    if (!dbus_validate_utf8(body.c_str(), nullptr)) return;
+    const std::string soundName(sound);
+    if (!dbus_validate_utf8(body.c_str(), nullptr) || !dbus_validate_utf8(soundName.c_str(), nullptr)) return;
     DBusConnection* bus = dbus_bus_get(DBUS_BUS_SESSION, nullptr);
     if (!bus) return;
 
     dbus_connection_set_exit_on_disconnect(bus, false);
-    DBusMessage* call = newNotification(body.c_str());
+    DBusMessage* call = newNotification(body.c_str(), soundName.c_str());
     dbus_connection_send(bus, call, nullptr);
     dbus_connection_flush(bus);
     dbus_message_unref(call);

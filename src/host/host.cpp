@@ -100,8 +100,8 @@ void Host::restart() {
 }
 
 void Host::showDuePushes() {
-    for (const std::string& text : pushes_.takeDue()) {
-        if (settings_.useDesktop) desktop::notify(text);
+    for (const Pushes::Due& push : pushes_.takeDue()) {
+        if (settings_.useDesktop) desktop::notify(push.text, push.sound);
     }
 }
 

@@ -15,16 +15,24 @@ class Pushes {
 public:
     explicit Pushes(const base::Clock& clock) : clock_(clock) {}
 
-    void schedule(int slot, int seconds, std::string_view text);
+    // The sound is named as the desktop's notifications name theirs.
+    void schedule(int slot, int seconds, std::string_view text, std::string_view sound);
     void cancel(int slot) { waiting_.erase(slot); }
 
-    // Removes the reminders whose time has come, and returns their texts.
-    std::vector<std::string> takeDue();
+    struct Due {
+        std::string text;
+        std::string sound;
+
+        bool operator==(const Due&) const = default;
+    };
+
+    // Removes the reminders whose time has come, and returns them.
+    std::vector<Due> takeDue();
 
 private:
     struct Push {
         std::int64_t dueSecond;
-        std::string text;
+        Due due;
     };
 
     const base::Clock& clock_;

@@ -72,7 +72,7 @@ void play(int index) {
     stopSnd();  // it starts again even if the club is playing it now
     playSnd(song.soundId);
     if (const int left = song.requestSeconds - song.accumulatedSeconds; left > 0) {
-        sendPush(kSongRequestPushSlot, left, "신청곡완료! 8282 신청곡 보상 받으러 가요~");
+        sendPush(kSongRequestPushSlot, left, "신청곡완료! 8282 신청곡 보상 받으러 가요~", kPushSound);
     }
     if (song.accumulatedSeconds == 0) trackRequest(song, "신청곡 플레이");
 }

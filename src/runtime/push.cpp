@@ -20,11 +20,11 @@ bool arrivesAtNight(int seconds) {
 
 }  // namespace
 
-void sendPush(int slot, int seconds, std::string_view text) {
+void sendPush(int slot, int seconds, std::string_view text, std::string_view sound) {
     if (!xOption.push) return;
     if (!xOption.nightPush && arrivesAtNight(seconds)) return canclePush(slot);
     xPush.seconds[slot] = seconds;
-    if (host::Host* host = attachedHost()) host->pushes().schedule(slot, seconds, text);
+    if (host::Host* host = attachedHost()) host->pushes().schedule(slot, seconds, text, sound);
 }
 
 void canclePush(int slot) {

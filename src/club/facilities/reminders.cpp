@@ -8,7 +8,7 @@ enum class Reminder { BeatBox = 1, DjBooth = 2, Bar = 3, Stage = 4, TicketBooth 
 
 void remind(Reminder reminder, int seconds, std::string_view text) {
     if (seconds >= 2) {
-        sendPush(toInt(reminder), seconds, text);
+        sendPush(toInt(reminder), seconds, text, kPushSound);
     } else {
         canclePush(toInt(reminder));
     }
@@ -41,7 +41,7 @@ void prcPush() {
 
     // Put off again and again, these two ring only after the player has stopped playing.
     sendPush(toInt(Reminder::MissYou), tuning(Tuning::FirstReminderSeconds),
-             "보고싶어요 클러버님!클럽으로 돌아와 신나는 음악을 틀어주세요~");
+             "보고싶어요 클러버님!클럽으로 돌아와 신나는 음악을 틀어주세요~", kPushSound);
     sendPush(toInt(Reminder::ComeBack), tuning(Tuning::SecondReminderSeconds),
-             "잘 지내고 있나요?다시 한 번 클럽 문을 활짝 열어주세요!");
+             "잘 지내고 있나요?다시 한 번 클럽 문을 활짝 열어주세요!", kPushSound);
 }

@@ -172,7 +172,7 @@ void comeInFromDoor() {
     setQuest(QuestCode::JoinParty, kNone, 1);
     trackContent("추가 콘텐츠 이용", "친구 파티 참가", levelLabel(), "친구 파티 참가");
     if (partyRunning() && xPartyTime.secondsLeft > 0) {
-        sendPush(kPartyEndPushSlot, xPartyTime.secondsLeft, kPartyEndPush);
+        sendPush(kPartyEndPushSlot, xPartyTime.secondsLeft, kPartyEndPush, kPushSound);
     }
     if (xTuto.active) return;
     openScreen(Screen::UserEdit);
@@ -207,7 +207,7 @@ void recvPartyMake(const Reply& reply) {
 
     becomeHost(reply);
     initPartyTime();
-    sendPush(kPartyEndPushSlot, partyRules().seconds, kPartyEndPush);
+    sendPush(kPartyEndPushSlot, partyRules().seconds, kPartyEndPush, kPushSound);
     xWorldMap.ticksSinceEntry = 0;
     xPartyTime.openSoundPending = true;
 

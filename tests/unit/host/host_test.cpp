@@ -217,15 +217,15 @@ TEST_F(HostTest, BrowserOpensOnlyWebAddresses) {
 TEST(Pushes, RingOnceUnlessReplacedOrCancelled) {
     base::ManualClock clock(support::kStartMillis);
     host::Pushes pushes(clock);
-    pushes.schedule(1, 10, "replaced");
-    pushes.schedule(1, 20, "kept");
-    pushes.schedule(2, 10, "cancelled");
+    pushes.schedule(1, 10, "replaced", "");
+    pushes.schedule(1, 20, "kept", "bell");
+    pushes.schedule(2, 10, "cancelled", "");
     pushes.cancel(2);
 
     clock.advance(19'000);
     EXPECT_THAT(pushes.takeDue(), IsEmpty());
     clock.advance(1'000);
-    EXPECT_THAT(pushes.takeDue(), ElementsAre("kept"));
+    EXPECT_THAT(pushes.takeDue(), ElementsAre(host::Pushes::Due{"kept", "bell"}));
     EXPECT_THAT(pushes.takeDue(), IsEmpty());
 }
 

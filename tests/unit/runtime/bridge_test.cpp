@@ -64,19 +64,20 @@ TEST_F(BridgeTest, PushesNeedConsentAndKeepTheNightQuiet) {
     constexpr int kHour = 3600;
     xCalendar.hour = 14;
     xCalendar.minute = 30;
-    sendPush(1, 60, "no consent");
+    sendPush(1, 60, "no consent", kPushSound);
     EXPECT_EQ(xPush.seconds[1], 0);
 
     xOption.push = true;
-    sendPush(1, 6 * kHour + 29 * 60, "20:59");
-    sendPush(2, 60, "replaced by the next");
-    sendPush(2, 6 * kHour + 30 * 60, "21:00");
+    sendPush(1, 6 * kHour + 29 * 60, "20:59", kPushSound);
+    sendPush(2, 60, "replaced by the next", kPushSound);
+    sendPush(2, 6 * kHour + 30 * 60, "21:00", kPushSound);
     EXPECT_EQ(xPush.seconds[2], kNone);
     xOption.nightPush = true;
-    sendPush(3, 10 * kHour, "0:30");
+    sendPush(3, 10 * kHour, "0:30", kPushSound);
 
     clock.advance(10 * kHour * 1000);
-    EXPECT_THAT(host.pushes().takeDue(), testing::ElementsAre("20:59", "0:30"));
+    using Due = host::Pushes::Due;
+    EXPECT_THAT(host.pushes().takeDue(), testing::ElementsAre(Due{"20:59", "sndpush"}, Due{"0:30", "sndpush"}));
 }
 
 TEST_F(BridgeTest, AnalyticsAreLoggedOnlyWhileSwitchedOn) {
