@@ -58,6 +58,7 @@ struct XWORLDMAPUI {
     int idleSeconds = 0;  // on the floor, since the last touch
 
     bool menuOpen = false;
+    int menuMode = 0;      // how many items the switch menu shows, set by each tick
     int menuPosition = 0;  // 0..28
 };
 

@@ -82,6 +82,7 @@ int stepEtcUi() {
 }  // namespace
 
 void prcSwitchMenu() {
+    xWorldMapUi.menuMode = kMenuItems;
     int& position = xWorldMapUi.menuPosition;
     position = std::clamp(position + (xWorldMapUi.menuOpen ? 1 : -1), 0, kMenuOpenPosition);
 }
@@ -100,7 +101,7 @@ void drawMenuShortcuts() {
 
 void drawSwitchMenu(int x, int y) {
     drawToggle({x, y + curveAt(kToggleSink, xWorldMapUi.menuPosition)});
-    for (int place = 0; place < kMenuItems; ++place) {
+    for (int place = 0; place < std::min(xWorldMapUi.menuMode, kMenuItems); ++place) {
         const MenuItem item{place};
         const Point at{x - 125 - kItemSpacing * place, y + 130 + curveAt(kItemRise, riseOf(place))};
         drawButton(xWorldMapUi.buttons.menuItems[place], menuItemFace(item), at.x, at.y);
