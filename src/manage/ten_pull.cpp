@@ -59,7 +59,9 @@ const XIMG& picture(int number) { return loadImg(imgGacha[number]); }
 
 Prize prize() { return drawProduct(xGacha10.product).prize; }
 
-bool allOpened() { return std::ranges::all_of(xGacha10.cards, &PrizeCard::opened); }
+std::span<PrizeCard> dealtCards() { return std::span(xGacha10.cards).first(xGacha10.dealt); }
+
+bool allOpened() { return std::ranges::all_of(dealtCards(), &PrizeCard::opened); }
 
 int discountPercent(int product) { return drawProductData(product).repeatDiscountPercent * xGacha10.repeats; }
 
@@ -117,13 +119,14 @@ void openAllOrLeave() {
         xGacha10.repeats = 0;
         xCashShop = CashShop::Shop;
     } else {
-        for (PrizeCard& card : xGacha10.cards) card.opened = true;
+        for (PrizeCard& card : dealtCards()) card.opened = true;
     }
 }
 
 void openTappedCard() {
-    const int tapped = findIndex(xGacha10.cards, [](const PrizeCard& card) { return touchCheck(card.touch); });
-    if (tapped != kNone) xGacha10.cards[tapped].opened = true;
+    const std::span<PrizeCard> cards = dealtCards();
+    const int tapped = findIndex(cards, [](const PrizeCard& card) { return touchCheck(card.touch); });
+    if (tapped != kNone) cards[tapped].opened = true;
 }
 
 }  // namespace
@@ -136,21 +139,22 @@ void startTenPull(int product) {
     requestTenDraws(prize(), xGacha10.repeats);
 }
 
-void dealTenPull(const std::array<int, kTenPullCards>& items) {
-    for (int card = 0; card < kTenPullCards; ++card) xGacha10.cards[card] = {.item = items[card]};
+void dealTenPull(std::span<const int> items) {
+    xGacha10.dealt = std::min(countOf(items), kTenPullCards);
+    for (int card = 0; card < xGacha10.dealt; ++card) xGacha10.cards[card] = {.item = items[card]};
     xGacha10.repeats = std::min(xGacha10.repeats + 1, kMostRepeats);
     xCashShop = CashShop::Ten;
 }
 
 void drawGacha10(bool waitingOnly) {
     XDRAGSCROLL& list = xGacha10.list;
-    scrollList(list, kRow, kTenPullCards);
+    scrollList(list, kRow, xGacha10.dealt);
     for (const auto& [number, parallax] : kLayers) {
         drawScaled(picture(number), cx + (kRowMiddle - list.offset) * parallax, cy, kLayerPercent);
     }
     if (waitingOnly) return;
 
-    for (int x = kRow.x + list.offset; PrizeCard & card : xGacha10.cards) {
+    for (int x = kRow.x + list.offset; PrizeCard & card : dealtCards()) {
         for (int tick = 0; tick < xGame.ticks; ++tick) prcCard(card);
         drawCard(card, x, kRow.y);
         x += kRow.itemSize;

@@ -20,6 +20,7 @@ struct XGACHA10 {
     int product = 0;
     int repeats = 0;  // each takes a step off the price, until the player leaves
     std::array<PrizeCard, kTenPullCards> cards{};
+    int dealt = 0;  // the cards that the reply filled, which are the ones shown
     XDRAGSCROLL list;
     XTOUCH openAll;
     XTOUCH again;
@@ -30,8 +31,8 @@ inline XGACHA10 xGacha10;
 // At the price that the repeats have earned.
 void startTenPull(int product);
 
-// The reply has come: shows the cards, face down.
-void dealTenPull(const std::array<int, kTenPullCards>& items);
+// The reply has come: shows a card for each of its prizes, face down. It may bring fewer than ten.
+void dealTenPull(std::span<const int> items);
 
 // While the reply is awaited only the background is drawn.
 void drawGacha10(bool waitingOnly);

@@ -54,11 +54,9 @@ void recvDraw(Prize prize, Currency paidIn, const Reply& reply) {
 
 void recvTenDraws(Prize prize, std::string_view listKey, const Reply& reply) {
     if (refusedDraw(reply) || !checkBalances(reply, {Balance::Pop})) return;
-    const std::vector<Reply> prizes = reply.list(listKey, kTenPullCards);
-    if (countOf(prizes) < kTenPullCards) return showRecvFailure(reply);
-
-    std::array<int, kTenPullCards> items{};
-    for (int card = 0; card < kTenPullCards; ++card) items[card] = gainPrize(prize, prizes[card]);
+    // A short list shows as many cards as it has prizes, an empty one none, so that no card shows a prize not won.
+    List<int, kTenPullCards> items;
+    for (const Reply& element : reply.list(listKey, kTenPullCards)) items.add(gainPrize(prize, element));
     dealTenPull(items);
 }
 

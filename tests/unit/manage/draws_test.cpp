@@ -1,9 +1,11 @@
 #include "manage/draws.h"
 
 #include "club/inventory.h"
+#include "engine/node.h"
 #include "manage/collection.h"
 #include "manage/interior_shop.h"
 #include "manage/new_marks.h"
+#include "manage/shop/view.h"
 #include "manage/ten_pull.h"
 #include "runtime/tables.h"
 #include "support/real_tables.h"
@@ -96,20 +98,39 @@ TEST_F(DrawsTest, RepeatsOfATenPullGetCheaperThreeTimes) {
     EXPECT_EQ(xInventoryDance[9], 5);
 }
 
-TEST_F(DrawsTest, AnUnknownResultOrTooFewCardsIsFatal) {
+TEST_F(DrawsTest, AnUnknownResultIsFatal) {
     for (const int product : {kCharacterForGold, kDanceForPop, kTenCharacters, kTenDances}) {
         startDraw(product);
         const int protocol = sendQueued()["PROTOCOL"];
         answerQueued(R"("RESULT": 7)");
         EXPECT_EQ(takePopup(Popup::Fatal), format("Recv(%d)(7)실패\n", -protocol));
     }
+}
 
-    startDraw(kTenDances);
-    sendQueued();
-    answerQueued(tenPullReply(kTenPullCards - 1));
-    EXPECT_NE(takePopup(Popup::Fatal), "");
-    EXPECT_EQ(xCashShop, CashShop::AwaitingTen);
-    EXPECT_EQ(xInventoryDance[0], 0);
+TEST_F(DrawsTest, AShortTenPullShowsACardForEachPrizeAndAnEmptyOneNone) {
+    loadPictures({Atlas{0}});
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    xGame.ticks = 1;
+    const auto pressOpenAll = [] {
+        drawShopScreen();
+        xTouch = {lcdW - 100, lcdH - 50, 2, 2};
+        touchType = TouchType::Began;
+        touchTypeTemp = TouchEvent::Press;
+        keyShopScreen({});
+    };
+    for (const int cards : {kTenPullCards - 1, 0}) {
+        startDraw(kTenDances);
+        sendQueued();
+        answerQueued(tenPullReply(cards));
+        EXPECT_EQ(xCashShop, CashShop::Ten);
+        EXPECT_EQ(xGacha10.dealt, cards);
+        if (cards > 0) pressOpenAll();  // "전부 열기"
+        pressOpenAll();                 // "확인", since no card is left closed
+        EXPECT_EQ(xCashShop, CashShop::Shop) << cards;
+    }
+    EXPECT_FALSE(isPopupOpen());
+    EXPECT_THAT((std::array{xInventoryDance[0], xInventoryDance[8], xInventoryDance[9]}),
+                testing::ElementsAre(1, 1, 0));
 }
 
 TEST_F(DrawsTest, ContentsListEachPrizeOnceAndTheBestFirst) {
