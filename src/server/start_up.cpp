@@ -59,6 +59,7 @@ constexpr Link kChain[] = {
 
 void continueStartUp() {
     if (onScreen(Screen::SubLoading)) return;
-    const Link* link = elementAt(kChain, findIndex(kChain, [](const Link& row) { return row.after == xNet.protocol; }));
+    const Link* link =
+        elementAt(kChain, findIndex(kChain, [](const Link& row) { return row.after == xNet.answering; }));
     if (link && (link->runs == Runs::Always || !xWorldMap.clubEntered)) link->next();
 }

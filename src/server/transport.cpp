@@ -39,7 +39,7 @@ void dispatch(const Reply& reply) {
     const int negated = reply.within("PROTOCOL", -toInt(Protocol::LightPush), 0);
     const ProtocolRow* row = findProtocol(static_cast<Protocol>(-negated));
     if (row && row->handle) {
-        xNet.protocol = row->protocol;
+        xNet.answering = row->protocol;
         row->handle(reply);
     } else if (!reply.ok()) {
         showRecvFailure(reply);

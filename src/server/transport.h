@@ -16,9 +16,10 @@ struct ExpectedBalances {
 
 struct XNET {
     bool inFlight = false;
-    int wait = 0;  // seconds without the reply
-    Protocol protocol = Protocol::None;
-    ExpectedBalances expected;  // of the queued request that is out
+    int wait = 0;                         // seconds without the reply
+    Protocol protocol = Protocol::None;   // the last one sent, which failure texts quote
+    Protocol answering = Protocol::None;  // of the reply that is being handled
+    ExpectedBalances expected;            // of the queued request that is out
 
     // Cleared by a direct send and set by its reply: club loading steps on it.
     bool directReplyArrived = false;

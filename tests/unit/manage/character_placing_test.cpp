@@ -9,6 +9,7 @@
 #include "manage/stage_edit.h"
 #include "manage/user_edit.h"
 #include "runtime/draw.h"
+#include "server/messages/staff.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
 
@@ -90,6 +91,7 @@ TEST_F(CharacterPlacing, ANewDancerIsAddedOnceEvenIfItsDancesAreLeftUnsaved) {
 TEST_F(CharacterPlacing, TheStageListSkipsWhatItCannotPlace) {
     placeLayoutItem({.code = kStage, .key = 7, .place = {2, 2}});
     gainCharacter(kDancerKey + 1, 2);
+    requestStageList(kUserKey);
     receive(Protocol::GetStageList, R"("RESULT": 0, "StageCharacterList": [
         {"stageKey": 1, "Interior_Key": 99, "Character_Key": 40, "x": 0, "y": 0, "direction": 0},
         {"stageKey": 2, "Interior_Key": 7, "Character_Key": 40, "x": 1, "y": 0, "direction": 1},

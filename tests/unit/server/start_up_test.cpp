@@ -18,7 +18,8 @@ protected:
     // Answers each request with an empty success until one leads nowhere.
     static std::vector<int> followChain(Protocol first) {
         std::vector<int> answered;
-        for (Protocol next = first; answered.empty() || answered.back() != toInt(next); next = xNet.protocol) {
+        for (Protocol next = first; next != Protocol::None; next = xNet.protocol) {
+            xNet.protocol = Protocol::None;
             receive(next);
             answered.push_back(toInt(next));
         }

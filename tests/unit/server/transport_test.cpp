@@ -1,3 +1,4 @@
+#include "server/messages/account.h"
 #include "server/messages/guests.h"
 #include "server/messages/storage.h"
 #include "unit/server/message_fixture.h"
@@ -42,6 +43,17 @@ TEST_F(TransportTest, WithoutAHandlerOnlyARefusalIsShown) {
 
     setRecv(R"({"PROTOCOL": -2147483648, "RESULT": 4})", Route::Direct);
     EXPECT_EQ(takePopup(Popup::Fatal), "Recv(-2147483648)(4)실패\n");
+}
+
+// A reply goes on with its own link of the start-up chain, though failures name the request that went out last.
+TEST_F(TransportTest, TheChainFollowsTheReplyAndFailuresQuoteTheLastRequest) {
+    requestGameData(kUserKey, kUserKey);
+    netSend(Protocol::FriendInit);
+    receive(Protocol::GameData);
+    EXPECT_EQ(xNet.protocol, Protocol::GetCharacter);
+
+    receive(Protocol::HelpList, R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Fatal), "(111)실패\n");
 }
 
 TEST_F(QueueTest, OneRequestIsOutAtATimeWithItsOwnParameters) {
