@@ -32,6 +32,7 @@ struct XNETLOGIN : Credentials {
 struct XNETGAMEDATA {
     int ownerKey = 0;
     int visitorKey = 0;
+    int friendShardingKey = 0;  // the visitor's; the title's own request leaves the last one
 };
 
 Credentials xNetIdMake;
@@ -71,7 +72,10 @@ void acceptLogin(const Reply& reply) {
     setGoogleADInfo(kLoginConversionLabel, "0");
 }
 
-void requestOwnGameData() { requestGameData(xPlayer.userKey, xPlayer.userKey); }
+void requestOwnGameData() {
+    xNetGameData.ownerKey = xNetGameData.visitorKey = xPlayer.userKey;
+    netSend(Protocol::GameData);
+}
 
 void refuseNickname(std::string_view reason) {
     showNotice(reason);
@@ -183,14 +187,14 @@ void recvGameMake(const Reply& reply) {
 }
 
 void requestGameData(int ownerKey, int visitorKey) {
-    xNetGameData = {ownerKey, visitorKey};
+    xNetGameData = {ownerKey, visitorKey, getUserShardingKey(visitorKey)};
     netSend(Protocol::GameData);
 }
 
 void buildGameData(Request& request) {
-    const auto [ownerKey, visitorKey] = xNetGameData;
+    const auto [ownerKey, visitorKey, friendShardingKey] = xNetGameData;
     request.add("userKey", ownerKey).add("User_shardingKey", getUserShardingKey(ownerKey));
-    request.add("visitor_userKey", visitorKey).add("Friend_shardingKey", getUserShardingKey(visitorKey));
+    request.add("visitor_userKey", visitorKey).add("Friend_shardingKey", friendShardingKey);
     request.add("visitor_photo0", 0).add("isVanto", 1).addMemberKeys();
 }
 

@@ -1,3 +1,4 @@
+#include "server/messages/account.h"
 #include "club/world_map.h"
 #include "progress/deals.h"
 #include "runtime/game.h"
@@ -30,6 +31,20 @@ TEST_F(AccountTest, AnUnknownAccountIsCreatedAndSignedInWithItsToken) {
     receive(Protocol::VantoGetCharacter, R"("character_info_list": [{"nickname_no": 9}, {"nickname_no": 1}])");
     EXPECT_EQ(xPlayer.nicknameNo, 9);
     EXPECT_EQ(xMainMenu.state, TitleState::CharacterCreation);
+}
+
+// Only a club switch names the visitor's shard; the title's request for the own club leaves it as it was.
+TEST_F(AccountTest, TheTitlesGameDataLeavesTheVisitorsShard) {
+    addUser(200).shardingKey = 5;
+    requestGameData(200, 200);
+    EXPECT_EQ(sent()["Friend_shardingKey"], 5);
+
+    xPlayer.nickname = "춤추는별";
+    receive(Protocol::VantoGetCharacter);
+    EXPECT_EQ(xNet.protocol, Protocol::GameData);
+    EXPECT_EQ(sent()["userKey"], kUserKey);
+    EXPECT_EQ(sent()["visitor_userKey"], kUserKey);
+    EXPECT_EQ(sent()["Friend_shardingKey"], 5);
 }
 
 TEST_F(AccountTest, ABanIsShownAsItCameAndGoesNoFurther) {
