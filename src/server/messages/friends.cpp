@@ -69,12 +69,12 @@ void trackHelp(HelpKind kind, std::string_view direction, std::string_view label
     setTabjoyEventQV("소셜/유저", "헬프/하트/팝 주고 받기", nameOf(kind), direction, label, amount);
 }
 
-// An element of any list of players; it also fills their directory entry.
-FriendEntry readFriend(const Reply& element) {
-    const XUSERDATA& user =
-        readUser(element["friend_userKey"], element,
-                 {"shardingKey", "strNickName", "photo0", "lv", "sex", "age", "famous", "friendly", "member_no",
-                  "OnParty", "social_Heart", "social_Pop", "social_Help", "social_Song", "unLimitedStage"});
+// An element of any list of players; it also fills their directory entry. The theme clubs have no infinite stage.
+FriendEntry readFriend(const Reply& element, bool withInfiniteStage = true) {
+    XUSERDATA& user = readUser(element["friend_userKey"], element,
+                               {"shardingKey", "strNickName", "photo0", "lv", "sex", "age", "famous", "friendly",
+                                "member_no", "OnParty", "social_Heart", "social_Pop", "social_Help", "social_Song"});
+    if (withInfiniteStage) readUser(user.userKey, element, {"unLimitedStage"});
     return {.userKey = user.userKey,
             .relationship = element["relationship"],
             .state = element["state"],
@@ -82,36 +82,38 @@ FriendEntry readFriend(const Reply& element) {
             .dances = readDances(element)};
 }
 
-void readFriendRows(const Reply& reply) {
+// Every player listed is known and counted; the list shows as many as it holds.
+void readFriendRows(const Reply& reply, FriendListType type) {
     xFriend.rows.clear();
-    for (const Reply& element : reply.list("FriendlyList", kMostFriendRows)) {
-        FriendEntry& row = *xFriend.rows.add(readFriend(element));
+    if (type == FriendListType::Acquaintances) xPlayer.relationshipSum = 0;
+    if (type == FriendListType::Friends) xInvite.candidates.clear();
+    for (const Reply& element : reply.list("FriendlyList")) {
+        FriendEntry row = readFriend(element);
         setQuest(QuestCode::Intimacy, kNone, element["friendly"]);
+        XUSERDATA& user = addUser(row.userKey);
+        if (type == FriendListType::Acquaintances) xPlayer.relationshipSum += getRelationShipGrade(user.friendly);
         for (int slot = 0; isPm(row.userKey) && slot < kDanceSlots; ++slot) {
             row.dances[slot] = tuning(Tuning::OperatorDanceBySlot, slot);
         }
+        if (type == FriendListType::Friends) {
+            user.isFriend = true;
+            if (!isPm(row.userKey)) xInvite.candidates.add(row);
+        }
+        xFriend.rows.add(row);
     }
 }
 
 void readAcquaintances(const Reply& reply) {
-    readFriendRows(reply);
-    xPlayer.relationshipSum = 0;
-    for (const FriendEntry& row : xFriend.rows)
-        xPlayer.relationshipSum += getRelationShipGrade(userOf(row.userKey).friendly);
+    readFriendRows(reply, FriendListType::Acquaintances);
     xFriend.rows.remove(findIndex(xFriend.rows, [](const FriendEntry& row) { return isPm(row.userKey); }));
     checkJiinRank();
     setFriendListSort(xFriend.sort);
 }
 
 void readFriends(const Reply& reply) {
-    readFriendRows(reply);
+    readFriendRows(reply, FriendListType::Friends);
     xFriend.friendsLoaded = true;
     xFriend.friendCount = xFriend.rows.size();
-    xInvite.candidates.clear();
-    for (const FriendEntry& row : xFriend.rows) {
-        addUser(row.userKey).isFriend = true;
-        if (!isPm(row.userKey)) xInvite.candidates.add(row);
-    }
     initInfiniteSocialInfo();
     setFriendListSort(xFriend.sort);
 }
@@ -336,7 +338,7 @@ void recvThemeList(const Reply& reply) {
     if (refused(reply)) return;
     xFriend.themeFriends.clear();
     for (const Reply& element : reply.list("ThemeList")) {
-        const FriendEntry entry = readFriend(element);
+        const FriendEntry entry = readFriend(element, false);
         addUser(entry.userKey).isFriend = false;
         xFriend.themeFriends.add(entry);
     }

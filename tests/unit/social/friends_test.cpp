@@ -101,6 +101,16 @@ TEST_F(FriendsTest, AListIsCutAtItsCapacity) {
     initFriendList();
     answerList(users);
     EXPECT_EQ(xFriend.rows.size(), 502);
+    EXPECT_TRUE(userOf(1509).isFriend);  // known beyond what the list shows
+}
+
+TEST_F(FriendsTest, ThemeClubsKeepWhatTheirListDoesNotSay) {
+    constexpr int kThemeClub = 90;
+    addUser(kThemeClub).unLimitedStage = 7;
+    receive(Protocol::ThemeList, R"("ThemeList": [{"friend_userKey": 90, "lv": 4}])");
+    EXPECT_EQ(userOf(kThemeClub).unLimitedStage, 7);
+    EXPECT_EQ(userOf(kThemeClub).lv, 4);
+    EXPECT_EQ(xFriend.themeFriends.size(), 1);
 }
 
 TEST_F(FriendsTest, AListThatArrivesUnderTheThemeTabLeavesTheThemeClubsShown) {
