@@ -54,11 +54,14 @@ void trackPurchase(std::string_view name, int price) {
 
 void deliverPopPack(const Purchase& purchase, std::string_view orderId) {
     const XPOPDATA& pack = popPackData(purchase.row);
-    trackPurchase(pack.name, pack.price);
-    if (pack.gift) return requestGiftPop(purchase.row, orderId, purchase.receiverKey);
+    if (pack.gift) {
+        trackPurchase(pack.name, pack.price);
+        return requestGiftPop(purchase.row, orderId, purchase.receiverKey);
+    }
 
     setPop(pack.amount);
     trackGain(Currency::Pop, "팝 충전", pack.amount);
+    trackPurchase(pack.name, pack.price);
     const bool withBonus = pack.firstPurchaseBonus != kNone && xWorldMap.firstPurchaseOffered;
     if (withBonus) xWorldMap.firstPurchaseOffered = false;
     requestBuyPop(purchase.row, orderId, withBonus);
