@@ -47,9 +47,10 @@ void fail() {
     showFatal("파일다운로드 실패\n종료후 재접속 해주세요");
 }
 
-// Whether the awaited file is there. A failure ends the update.
-bool arrived() {
-    if (xDownLoader.state == DownloadState::Failed) fail();
+// Whether the awaited file is there. A failure ends the update; a resource download waits to say so until no other
+// popup is open.
+bool arrived(bool waitForPopup = false) {
+    if (xDownLoader.state == DownloadState::Failed && !(waitForPopup && isPopupOpen())) fail();
     return xDownLoader.state == DownloadState::Done;
 }
 
@@ -94,8 +95,9 @@ void compareVersions() {
     setPopup(Popup::ResourceUpdate, PlayState::None, PlayState::None);
 }
 
+// The list is read once; after each archive the versions are compared again.
 void readArchiveList() {
-    loadExcelParserByte(TableType::Resources, loadNativeFileData(kDownloadBufferFile));
+    if (xResourceData.empty()) loadExcelParserByte(TableType::Resources, loadNativeFileData(kDownloadBufferFile));
     xSaveGame.resourceVersion = std::max(xSaveGame.resourceVersion, 0);
     compareVersions();
 }
@@ -104,11 +106,12 @@ void unpack() {
     if (!unZip(kArchiveFile)) return fail();
     ++xSaveGame.resourceVersion;
     gameSave(SaveSlot::Game);
-    compareVersions();
+    xResCheck.step = Step::AwaitList;
+    xDownLoader.state = DownloadState::Done;
 }
 
 void drawProgress() {
-    const bool unpacking = xResCheck.step == Step::Unpack;
+    const bool unpacking = xDownLoader.state == DownloadState::Done;
     const int version = xSaveGame.resourceVersion + 1;
     const int total = xResourceData.size();
     drawPacker(kProgressFrame, cx, kProgressY);
@@ -142,17 +145,17 @@ void prcResCheck() {
         case Step::Idle: break;
         case Step::RequestList: download("RESOURCE", "Resource_Data.dat", kDownloadBufferFile, Step::AwaitList); break;
         case Step::AwaitList:
-            if (arrived()) readArchiveList();
+            if (arrived(true)) readArchiveList();
             break;
         case Step::RequestFile:
             download("RESOURCE", xResourceData[xSaveGame.resourceVersion], kArchiveFile, Step::AwaitFile);
             break;
         case Step::AwaitFile:
-            if (arrived()) xResCheck.step = Step::Unpack;  // a frame later, so that the line says so meanwhile
+            if (arrived(true)) xResCheck.step = Step::Unpack;  // a frame later, so that the line says so meanwhile
             break;
         case Step::Unpack: unpack(); break;
     }
-    if (xResCheck.updating && xResCheck.step != Step::Idle) drawProgress();
+    if (xResCheck.updating && xResCheck.step != Step::Idle && xResCheck.step != Step::RequestList) drawProgress();
 }
 
 void okResCheck() {

@@ -79,6 +79,8 @@ TEST_F(TitleTest, WithoutAServerTheDownloadFails) {
 
 TEST_F(TitleTest, ADamagedArchiveKeepsTheVersion) {
     acceptUpdate();
+    // The second archive is in, and waits to be unpacked.
+    runUntil([&] { return sees("리소스 다운로드 2/"); });
     runUntil([&] { return sees("리소스 압축해제 2/"); });
     const std::string archive = loadNativeFileData("res.zip");
     writeNativeFileData("res.zip", archive.substr(0, archive.size() / 2));
