@@ -107,8 +107,6 @@ TouchEvent keyMainEvent(TouchType type, int x, int y, int finger, int count) {
     initTouchCletEvent(type, point.x, point.y);
     if (touchTypeTemp == TouchEvent::None) return TouchEvent::None;
 
-    // The release of the last touch may have gone to the keyboard or to a box that its press opened.
-    if (isPress() && keyPressCnt == 1) xWorldMap.swallowTouch = false;
     if (xWorldMap.swallowTouch) {
         xWorldMap.swallowTouch = !isRelease();
         xWorldMap.tapValid = false;
