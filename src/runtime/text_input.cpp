@@ -1,7 +1,5 @@
 #include "runtime/text_input.h"
 
-#include <algorithm>
-
 #include "club/world_map.h"
 #include "engine/director.h"
 #include "engine/text_field.h"
@@ -13,11 +11,8 @@ namespace {
 constexpr int kTextFieldTag = 200;
 constexpr Rect kBox{cx - 340, 110, 680, 80};
 constexpr Rect kTextClip{cx - 320, 100, 640, 100};
-constexpr Point kTextStart{cx - 300, 150};
 constexpr Point kTextEnd{cx + 300, 150};
 constexpr int kTextSize = 50;
-constexpr int kCaretWidth = 3;
-constexpr int kCaretBlinkMillis = 500;
 
 void closeTextField() {
     if (!xTextField.field) return;
@@ -54,12 +49,7 @@ void drawTextField() {
     gSetColor(kWhite);
     fillRect(kBox.x, kBox.y, kBox.w, kBox.h);
 
-    // The text starts at the left, and once it is too long its end stays in sight.
-    const std::string text = xTextField.field->text();
-    const int caretX = std::min(kTextStart.x + getLabelWidth(text, kTextSize), kTextEnd.x);
+    // Right-aligned, so that the end of a long text stays in sight.
     ScopedClip clip(kTextClip);
-    gDrawString(caretX, kTextEnd.y, text, Anchor::Right, kTextSize, kBlack);
-    if (xCalendar.millis / kCaretBlinkMillis % 2 == 0) {
-        fillRect(caretX + kCaretWidth, kTextEnd.y - kTextSize / 2, kCaretWidth, kTextSize);
-    }
+    gDrawString(kTextEnd.x, kTextEnd.y, xTextField.field->text(), Anchor::Right, kTextSize, kBlack);
 }
