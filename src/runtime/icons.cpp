@@ -4,7 +4,7 @@
 
 namespace {
 
-// By icon number. A number without an icon has 0.
+// By icon number. A number without an icon has 0, the first frame of the first atlas.
 constexpr std::array kIconFrames{1000, 1001, 1002, 1003, 0,    1004, 1005, 0,    0,    0,    0, 1006, 1007, 1008, 1009,
                                  1010, 1011, 1012, 1013, 1014, 1015, 0,    1016, 1017, 1018, 0, 0,    0,    1019};
 constexpr std::array kFirstShopIconFrames{1041, 1047, 1053, 1059};
@@ -53,7 +53,6 @@ std::optional<TextPlace> drawIconBeforeText(Icon icon, IconSize size, int textWi
 }  // namespace
 
 void drawIcon(float x, float y, Icon icon, IconSize size, Anchor anchor) {
-    if (frameOf(icon) == 0) return;
     drawSized(atlasFrame(frameOf(icon)), x, y, kIconPercents[toInt(size)], anchor);
 }
 

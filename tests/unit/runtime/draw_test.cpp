@@ -214,6 +214,23 @@ TEST_F(DrawTest, AnIconAndItsTextAreCentredTogether) {
     EXPECT_NEAR(director.record().visibleTexts().at(0).box.x, start + 40, 1);
 }
 
+TEST_F(DrawTest, AKindWithoutAnIconDrawsTheFirstFrameOfTheFirstAtlasButTakesNoRoom) {
+    xPacker[0].img = blue;
+    xPacker[0].frames[0] = {0, 0, 10, 10};
+    xPacker[1].img = red;
+    xPacker[1].frames[6] = {0, 0, 40, 40};
+    for (const Icon kind : {static_cast<Icon>(4), static_cast<Icon>(21), Icon::PartyScore}) {
+        sweepFrame();
+        drawIcon(100, 100, kind, IconSize::Full);
+        EXPECT_EQ(boxes().size(), 1U) << toInt(kind);
+        EXPECT_EQ(getIconSize(kind, IconSize::Full), 0) << toInt(kind);
+    }
+    EXPECT_EQ(boxes().at(0), Box(80, 80, 40, 40));
+    sweepFrame();
+    drawIcon(100, 100, static_cast<Icon>(4), IconSize::Full);
+    EXPECT_EQ(pixel(100, 100), kBlue);
+}
+
 TEST_F(DrawTest, IconsLoadOnFirstUseAndAgainAfterTheyAreFreed) {
     for (const int side : {10, 20}) {
         writeNativeFileData("danceicon7.chs", engine::Image::filled(side, side, kRed).encodePng());
