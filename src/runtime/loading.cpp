@@ -113,6 +113,7 @@ void drawLoading() {
         case GameState::Intro: openVideoPlayer(Video::Intro); break;
         case GameState::Logo: loadImg(imgLogo); break;
         case GameState::Title:
+            // The title's text box, web pages and popups need the white and the dimmer before the club loads them.
             loadPictures({imgPartyOpen_select, imgPopupBg, imgRect, imgEditBg});
             initMainMenu();
             break;

@@ -4,11 +4,13 @@
 
 #include "club/world_map.h"
 #include "engine/audio.h"
+#include "engine/canvas.h"
 #include "manage/music_player.h"
 #include "runtime/application.h"
 #include "runtime/frame.h"
 #include "runtime/runtime.h"
 #include "runtime/tables.h"
+#include "runtime/text_input.h"
 #include "server/transport.h"
 #include "support/engine_fixture.h"
 
@@ -117,6 +119,31 @@ TEST_F(GameTest, AButtonsPressSwallowsItsRelease) {
     EXPECT_TRUE(isPopupOpen());
     tap(ok.x, ok.y);
     EXPECT_FALSE(isPopupOpen());
+}
+
+TEST_F(GameTest, ASwallowedTouchLastsUntilARelease) {
+    goToTitle();
+    showNotice("알림");
+    runFrames();
+    swallowTouch();
+    const Point ok = xTouchOk.center();
+    tap(ok.x, ok.y);
+    EXPECT_TRUE(isPopupOpen());
+    tap(ok.x, ok.y);
+    EXPECT_FALSE(isPopupOpen());
+}
+
+// The title shows text boxes, web pages and popups before the club's pictures are loaded.
+TEST_F(GameTest, TypedTextEndsAtTheRightOfItsWhiteBoxOnTheTitle) {
+    goToTitle();
+    setTextField(TextInput::Nickname);
+    director.send({.kind = engine::InputEvent::Kind::Text, .text = "가나"});
+    runFrames();
+    const std::vector<engine::VisibleText> typed =
+        director.record().visibleTexts([](std::string_view text) { return text == "가나"; });
+    ASSERT_EQ(typed.size(), 1U);
+    EXPECT_NEAR(typed[0].box.x + typed[0].box.width, cx + 300, 2);
+    EXPECT_EQ(director.screenshot().at(cx - 330, 115), (engine::Color{255, 255, 255}));
 }
 
 TEST_F(GameTest, APopupAnswersOnTheReleaseOnly) {
