@@ -42,16 +42,19 @@ enum class Motion {
     LookAround = 128,
     Sing = 129,
 
-    // The seven wishes, in the order of the guest states that show them.
+    // The first five of the seven wishes, in the order of the guest states that show them; the last two follow the show
+    // dancers.
     WantSeat = 130,
     WantDrink = 131,
     WantFriend = 132,
     WantDate = 133,
     WantToDance = 134,
-    WantSong = 135,
-    WantShow = 136,
 
-    Angry = 137,
+    // How Pang's audience cheers.
+    HandsUp = 135,
+    FistPump = 136,
+    PompomShake = 137,
+
     Cry = 138,
     Sigh = 139,
     Surprised = 140,
@@ -98,6 +101,10 @@ enum class Motion {
     // The two figures that dance on a decoration; front view only.
     ShowDancerLeft = 176,
     ShowDancerRight = 177,
+
+    WantSong = 178,
+    WantShow = 179,
+    Angry = 180,
 
     MixDrink = 203,
 };

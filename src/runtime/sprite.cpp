@@ -112,6 +112,8 @@ void loadCharacterSprites() {
     loadMotions(Motion::Appear, Motion::Victory, View::Front);
     loadMotions(Motion::Stand, Motion::ShowDancerRight, View::Front);
     loadMotions(Motion::Stand, Motion::ThumbsUp, View::Back);
+    loadMotions(Motion::WantSong, Motion::Angry, View::Front);
+    loadMotions(Motion::WantSong, Motion::Angry, View::Back);
     for (const View view : {View::Front, View::Back}) {
         loadSpriteData(Motion::MixDrink, view);
         for (const int dance : xDance.all) loadSpriteData(danceData(dance).animation, view);

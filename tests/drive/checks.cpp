@@ -12,6 +12,7 @@
 #include "minigames/infinite/battle.h"
 #include "minigames/infinite/deck.h"
 #include "minigames/pang.h"
+#include "minigames/pang/stage.h"
 #include "progress/quests.h"
 #include "progress/tutorial.h"
 #include "runtime/game.h"
@@ -95,6 +96,7 @@ const std::vector<Key> kKeys{
     {"pang-score", [](Player&) { return xPang.score.withFriends(); }},
     {"pang-combo", [](Player&) { return xPang.maxCombo; }},
     {"pang-couple", [](Player&) { return xPang.score.couple; }},
+    {"pang-cheering", [](Player&) { return countPangCheering(); }},
     {"pang-seconds", [](Player&) { return xPang.secondsLeft; }},
     {"pang-best", [](Player&) { return std::ranges::max(xSaveGame.pangBestScores); }},
     {"pang-dance0", [](Player&) { return userCharacter(xPlayer.mainCharacter).pangDances[0]; }},

@@ -37,7 +37,6 @@ constexpr Spot kFriendSpots[] = {
     {3, 167, DownRight}, {53, 59, DownRight}, {103, -49, DownRight}, {153, -157, DownRight}};
 
 constexpr std::array kIdleMotions{Motion::Stand, Motion::Groove};
-constexpr std::array kCheerMotions{Motion::Cheer, Motion::Clap, Motion::JumpForJoy};
 constexpr int kCheerSeconds = 2;
 constexpr int kIdleSeconds = 99;
 
@@ -89,7 +88,7 @@ void setPangAct(int color) {
 
     if (xPang.combo <= 0 && !isCoupleColor(color)) return;
     for (Dancer& spectator : audience) {
-        if (contains(kIdleMotions, spectator.motion)) spectator = {spectator.character, randomElement(kCheerMotions)};
+        if (contains(kIdleMotions, spectator.motion)) spectator = {spectator.character, randomElement(kPangCheers)};
         spectator.holdSeconds = kCheerSeconds;
     }
 }
@@ -102,6 +101,11 @@ void drawPangAudience() {
             spectator = {spectator.character, randomElement(kIdleMotions), 0, kIdleSeconds};
         }
     }
+}
+
+int countPangCheering() {
+    return static_cast<int>(std::ranges::count_if(
+        audience, [](const Dancer& spectator) { return contains(kPangCheers, spectator.motion); }));
 }
 
 // From the back to the front.
