@@ -67,7 +67,7 @@ void countDown() {
 void releaseChain() {
     if (xPangChain.links.size() >= kShortestPangChain) {
         popPangChain();
-        setPangState(PangState::Refilling);
+        xPang.state = PangState::Refilling;  // the state's ticks run on
         if (inPangChainLesson()) meetTutoGoal(xTuto.step);
     }
     dropChain();
