@@ -174,7 +174,7 @@ void drawSendMessage() {
     drawImg(imgSendMessage, cx, cy);
     gDrawString(cx - 160, cy - 98, userOf(xSendMessage.receiverKey).strNickName, Anchor::Left, 24, kTextBrown);
     if (xSendMessage.text.empty()) {
-        gDrawString(x, y, "이곳에 내용을 입력하세요.(최대50자)", Anchor::Center, 22, kTextTan);
+        gDrawString(x, y, "이곳에 내용을 입력하세요.(최대60자)", Anchor::Center, 22, kTextTan);
     } else {
         drawWrapped(xSendMessage.text, kBoxLetters, x, y, 30, Anchor::Center);
     }
