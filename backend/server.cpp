@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -61,6 +62,29 @@ private:
     std::atomic<bool> abandoned_ = false;
 };
 
+// Refuses the next request of chosen protocols, as a server that says no would.
+class Refusals {
+public:
+    void add(int protocol, int result) {
+        const std::lock_guard lock(mutex_);
+        results_[protocol] = result;
+    }
+
+    // Throws the refusal that waits for this protocol, once.
+    void apply(int protocol) {
+        const std::lock_guard lock(mutex_);
+        const auto found = results_.find(protocol);
+        if (found == results_.end()) return;
+        const int result = found->second;
+        results_.erase(found);
+        throw Refusal{result};
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<int, int> results_;
+};
+
 std::string databaseIn(const std::string& folder) {
     std::filesystem::create_directories(folder);
     return folder + "/backend.db";
@@ -106,6 +130,7 @@ public:
 
     Service service;
     Stalls stalls;
+    Refusals refusals;
     std::string url;
 
 private:
@@ -122,8 +147,11 @@ private:
 
     void routeGame(const char* path, Endpoint endpoint) {
         server_.Post(path, [this, endpoint](const httplib::Request& request, httplib::Response& response) {
-            const auto holdIfStalled = [this](int protocol) { stalls.hold(protocol); };
-            response.set_content(service.answer(endpoint, request.body, holdIfStalled), kJson);
+            const auto holdOrRefuse = [this](int protocol) {
+                stalls.hold(protocol);
+                refusals.apply(protocol);
+            };
+            response.set_content(service.answer(endpoint, request.body, holdOrRefuse), kJson);
         });
     }
 
@@ -217,5 +245,6 @@ void Server::transact(const std::function<void(World&)>& work) { http_->service.
 void Server::stall(int protocol) { http_->stalls.add(protocol); }
 void Server::resume() { http_->stalls.release(); }
 int Server::stalledRequests() const { return http_->stalls.held(); }
+void Server::refuse(int protocol, int result) { http_->refusals.add(protocol, result); }
 
 }  // namespace backend

@@ -42,6 +42,9 @@ public:
     void resume();
     int stalledRequests() const;
 
+    // The next request of this protocol is answered with that "RESULT", and changes nothing.
+    void refuse(int protocol, int result);
+
 private:
     class Http;
     std::unique_ptr<Http> http_;

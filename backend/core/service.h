@@ -23,7 +23,8 @@ public:
     // Runs `work` alone and in one transaction, which an exception rolls back.
     void transact(const std::function<void(World&)>& work);
 
-    // The reply to a request of the game's protocol, whatever that holds. `received` learns its protocol first.
+    // The reply to a request of the game's protocol, whatever that holds. `received` learns its protocol first, and may
+    // refuse the request by throwing a Refusal.
     std::string answer(Endpoint endpoint, std::string_view body, const std::function<void(int)>& received);
 
 private:

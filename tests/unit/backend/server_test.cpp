@@ -81,6 +81,18 @@ TEST_F(BackendServer, AStalledRequestWaitsWhileOthersAreAnswered) {
     EXPECT_NE(abandoned.get()["RESULT"], 0);
 }
 
+TEST_F(BackendServer, ARefusalForAProtocolAnswersItsNextRequestOnly) {
+    const Player player = client.signIn("veteran");
+    server->refuse(128, 1);
+    EXPECT_EQ(client.send(player, 157)["RESULT"], 0);
+    const Json::Value refused = client.send(player, 128, {{"Party_Key", -1}});
+    EXPECT_EQ(refused["STATUS"], 0);
+    EXPECT_EQ(refused["RESULT"], 1);
+    EXPECT_EQ(refused["PROTOCOL"], -128);
+    EXPECT_FALSE(refused.isMember("ActionPopupList"));
+    EXPECT_EQ(client.send(player, 128, {{"Party_Key", -1}})["RESULT"], 0);
+}
+
 TEST_F(BackendServer, ATakenPortOrMissingTablesAreReported) {
     ServerOptions samePort = options;
     samePort.port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
