@@ -31,7 +31,7 @@ void buildActionList(Request& request) {
 }
 
 void recvActionList(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("액션리스트얻기(%d)실패\n", reply.result()));
+    if (reply.result() == 1) showNotice(format("액션리스트얻기(%d)실패\n", reply.result()));
     if (!reply.ok()) return;
 
     for (XUSERDATA& user : xUserData) user.actionPopups.clear();
