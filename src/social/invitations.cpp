@@ -142,6 +142,7 @@ void acceptInvitation(const Invitation& invitation) {
     room.hostKey = invitation.hostKey;
     room.level = invitation.level;
     room.partyConcept = invitation.partyConcept;
+    xWorldMap.connecting = true;
     enterParty(room);
     trackContent("파티 친구 초대", "수락", levelLabel(), "파티 초대 수락");
     closeInbox();

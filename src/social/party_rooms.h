@@ -22,7 +22,7 @@ struct XPARTYLIST {
     std::optional<PartyConcept> filter;
     int selected = 0;
     bool askingPassword = false;
-    bool entering = false;
+    bool entering = false;  // hides the search view, to which a refused entry returns
 
     bool searching = false;
     Text<128> searchText;

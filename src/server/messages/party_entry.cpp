@@ -58,10 +58,8 @@ void addAvatar(Request& request, Stand stand) {
     request.add("member_no", xPlayer.memberNo).add("lastweekTier", xPartyRank.lastWeekTier);
 }
 
-void endWaiting() {
-    xWorldMap.connecting = xPartyList.entering = false;
-    xFriend.view = FriendView::Acquaintances;
-}
+// Also for a refusal: the list would otherwise keep its spinner, and take no touch.
+void endWaiting() { xWorldMap.connecting = xPartyList.entering = xFriend.loading = false; }
 
 void setPartyClock(int secondsLeft) {
     xPartyTime.secondsLeft = secondsLeft;

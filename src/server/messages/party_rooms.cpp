@@ -105,6 +105,7 @@ void buildGetPartyList(Request& request) {
 
 void recvGetPartyList(const Reply& reply) {
     XPARTYLIST& list = xPartyList;
+    list.entering = list.searching = false;
     if (reply.result() == 1) showFatal(format("이미등록된유저(%d)실패\n", reply.result()));
     // The list may have been started anew meanwhile.
     if (!reply.ok() || xNetGetPartyList.filter != list.filter || xNetGetPartyList.lastPartyKey != list.lastLoadedKey) {

@@ -240,12 +240,13 @@ void drawPartyList() {
     drawConfirmButton(controls.search, 1064, kHeaderY, "파티검색", 26);
     drawRows();
     drawFilter();
+    if (xPartyList.entering) return drawConecting();
     if (xPartyList.searching) drawPartySearch();
     if (xPartyList.askingPassword) drawPartyPass();
-    if (xPartyList.entering) drawConecting();
 }
 
 void keyPartyList(const ScreenTouch& touch) {
+    if (xPartyList.entering) return;
     if (xPartyList.askingPassword) return keyPartyPass(touch);
     if (xPartyList.searching) return keySearch();
     if (controls.filterOpen) return keyOpenFilter();
@@ -261,9 +262,12 @@ void keyPartyList(const ScreenTouch& touch) {
 void partyListPictures(bool load) { loadOrFreePictures(load, {imgPartyList, imgPartyListConcept}); }
 
 void setEnterParty(PartyDoor door, std::string_view password) {
-    if (door == PartyDoor::Making) return;
-    xPartyList.entering = door == PartyDoor::List;
-    enterParty(door == PartyDoor::List ? chosenRoom() : xPartyTime.room, password);
+    if (door == PartyDoor::VisitedFriend) {
+        enterParty(xPartyTime.room, password);
+    } else if (door == PartyDoor::List) {
+        xPartyList.entering = xWorldMap.connecting = true;
+        enterParty(chosenRoom(), password);
+    }
 }
 
 void searchParty(std::string_view nickname) {

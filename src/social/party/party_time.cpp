@@ -121,7 +121,6 @@ void chooseParty(const XPARTYSLOT& room) {
 void enterParty(const XPARTYSLOT& room, std::string_view password) {
     const bool member = xPartyTime.partyKey == room.key;
     chooseParty(room);
-    xWorldMap.connecting = true;
     requestEntry(member ? PartyEntry::Refresh : PartyEntry::Arrive, password);
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/game.h"
 #include "server/messages/party_rooms.h"
 #include "social/chat.h"
+#include "social/friends.h"
 #include "social/party_result.h"
 #include "social/party_rooms.h"
 #include "unit/server/message_fixture.h"
@@ -74,14 +75,31 @@ TEST_F(PartyTest, ANewPartyForgetsTheLastOnesResult) {
 TEST_F(PartyTest, ARefusedEntryLeavesThePlayerInTheListWithoutAParty) {
     xPartyList.rooms.add({.key = kParty, .strPass = "*"});
     for (int result = 1; result <= 7; ++result) {
+        xFriend.loading = true;
         setEnterParty(PartyDoor::List, "1234");
         const Reply request = exchange(Protocol::EnterParty, format(R"("RESULT": %d)", result));
         EXPECT_EQ(request["type"], 2);
         EXPECT_EQ(request.text("Password"), "1234");
         EXPECT_EQ(takePopup(Popup::Notice).empty(), result == 7);
-        EXPECT_FALSE(xPartyList.entering || xWorldMap.connecting || xWorldMap.inParty);
+        EXPECT_FALSE(xPartyList.entering || xWorldMap.connecting || xWorldMap.inParty || xFriend.loading);
         EXPECT_EQ(xPartyTime.partyKey, kNone);
     }
+}
+
+TEST_F(PartyTest, AnyListReplyEndsTheSearch) {
+    initPartyList();
+    requestPartyList(kNone);
+    xPartyList.searching = true;  // opened while the first page is on its way
+    exchange(Protocol::GetPartyList, R"("RESULT": 3)");
+    EXPECT_FALSE(xPartyList.searching);
+    EXPECT_TRUE(xPartyList.rooms.empty());
+}
+
+TEST_F(PartyTest, ARefusedListOfActionsIsANotice) {
+    addUser(5).actionPopups.add({.popupKey = 1, .score = 30});
+    receive(Protocol::ActionList, R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Notice), "액션리스트얻기(1)실패\n");
+    EXPECT_EQ(userOf(5).actionPopups.size(), 1);
 }
 
 TEST_F(PartyTest, AJoinRefusedAtTheDoorPutsTheAvatarBackInLineAndTakesNoHearts) {
