@@ -43,9 +43,8 @@ void recvActionList(const Reply& reply) {
 
 void requestProfileUpLoad(int photoNumber) { addNetEvent(NetEvent::ProfileUpLoad, xNetProfileUpLoad, {photoNumber}); }
 
-// A photo's id is the number under which the photo storage keeps it.
 void buildProfileUpLoad(Request& request) {
-    request.addOwnKeys().add("num", xNetProfileUpLoad.photoNumber).add("photo", xNetProfileUpLoad.photoNumber);
+    request.addOwnKeys().add("num", xNetProfileUpLoad.photoNumber).add("photo", 0);
 }
 
 void requestGiftPop(int pack, std::string_view orderId, int receiverKey) {

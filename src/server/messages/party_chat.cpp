@@ -33,8 +33,7 @@ Request& addMembership(Request& request) {
 }
 
 void readPhase(const Reply& reply) {
-    failOnRecvError(reply);
-    if (reply.ok()) xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
+    xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
 }
 
 }  // namespace
@@ -56,7 +55,11 @@ void buildDelActionList(Request& request) {
     request.add("Party_Grade", xPartyTime.level).add("Concept", xPartyTime.partyConcept);
 }
 
-void recvDelActionList(const Reply& reply) { readPhase(reply); }
+// Whatever the answer, as long as it says how the party stands: a missing key would read as running.
+void recvDelActionList(const Reply& reply) {
+    if (reply.has("Party_achieve")) readPhase(reply);
+    failOnRecvError(reply);
+}
 
 void buildPartyTimeFail(Request& request) {
     request.add("userKey", xPlayer.userKey).add("Party_Key", xPartyTime.partyKey);
@@ -64,7 +67,8 @@ void buildPartyTimeFail(Request& request) {
 
 void recvPartyTimeFail(const Reply& reply) {
     xWorldMap.connecting = false;
-    readPhase(reply);
+    failOnRecvError(reply);
+    if (reply.ok()) readPhase(reply);
 }
 
 void requestSetChatting(std::string_view line) { addNetEvent(NetEvent::SetChatting, xNetSetChatting, {line}); }
