@@ -151,7 +151,7 @@ private:
                 stalls.hold(protocol);
                 refusals.apply(protocol);
             };
-            response.set_content(service.answer(endpoint, request.body, holdOrRefuse), kJson);
+            response.set_content(service.answer(endpoint, request.body, bearerToken(request), holdOrRefuse), kJson);
         });
     }
 

@@ -25,7 +25,9 @@ struct World {
 struct Call : World {
     Request request;
     Reply reply;
-    int user = -1;  // the request's "userKey", known to exist; in a request about a club, the club's owner
+    int user = -1;    // the request's "userKey", known to exist; in a request about a club, the club's owner
+    int member = -1;  // the holder of the request's token
+    int caller = -1;  // that member's user, who sends the request; -1 before the account is made
 };
 
 // The values of "RESULT" that most protocols share. A handler names the others that it uses.
@@ -41,6 +43,16 @@ inline void require(bool condition, int result = kFailed) {
     if (!condition) throw Refusal{result};
 }
 
+// The request's token is missing, unknown, ended, or not that of the user whom the request names as its sender.
+// Nothing is done, and the reply says so in its "STATUS".
+struct Unauthorized {
+    const char* why;  // for the log; never the token
+};
+
+inline void requireCaller(bool condition, const char* why) {
+    if (!condition) throw Unauthorized{why};
+}
+
 template <class T>
 T required(std::optional<T> found, int result = kFailed) {
     require(found.has_value(), result);
@@ -52,10 +64,15 @@ enum class Sender {
     Anyone,  // the handler finds out for itself
 };
 
+// The key under which a request names its sender, who must hold the request's token.
+constexpr const char* kAnyCaller = "";     // about a club that any holder of a token may look at
+constexpr const char* kNoToken = nullptr;  // the login, which checks a token of its own, and what follows a withdrawal
+
 struct Route {
     int protocol;
     void (*handle)(Call&);
     Sender sender = Sender::User;
+    const char* caller = "userKey";
 };
 
 // The messages of one subject, with the state that they keep.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/families/families.h"
+#include "backend/families/platform.h"
 #include "backend/families/users.h"
 #include "backend/seed/seed.h"
 
@@ -10,7 +11,7 @@ namespace backend {
 namespace {
 
 // "STATUS": whether a handler could decide on the request at all.
-enum class Status { Handled = 0, Malformed = 400, Fault = 500 };
+enum class Status { Handled = 0, Malformed = 400, Unauthorized = 401, Fault = 500 };
 
 constexpr int kFirstProtocol = 101;
 constexpr int kLastLoginProtocol = 102;
@@ -23,6 +24,18 @@ Reply failure(Status status, int result) { return Reply().set("STATUS", status).
 Reply loggedFailure(Status status, int protocol, const std::exception& error) {
     std::fprintf(stderr, "backend: request %d: %s\n", protocol, error.what());
     return failure(status, kFailed);
+}
+
+// Who sends the request, as far as the route asks.
+void identifyCaller(Call& call, const Route& route, std::string_view token) {
+    if (route.caller == kNoToken) return;
+    requireCaller(!token.empty(), "no token");
+    const std::optional<int> member = memberWithToken(call, token);
+    requireCaller(member.has_value(), "an unknown or ended token");
+    call.member = *member;
+    call.caller = userOfMember(call, call.member).value_or(-1);
+    if (*route.caller == '\0') return;
+    requireCaller(call.caller != -1 && call.request.integer(route.caller) == call.caller, "the token of another user");
 }
 
 }  // namespace
@@ -51,16 +64,20 @@ void Service::transact(const std::function<void(World&)>& work) {
     transaction.commit();
 }
 
-std::string Service::answer(Endpoint endpoint, std::string_view body, const std::function<void(int)>& received) {
+std::string Service::answer(Endpoint endpoint, std::string_view body, std::string_view token,
+                            const std::function<void(int)>& received) {
     int protocol = 0;
     Reply reply;
     try {
         const Request request = Request::parse(body);
         protocol = request.integer("PROTOCOL", kFirstProtocol, kLastProtocol);
         received(protocol);
-        reply = dispatch(endpoint, protocol, request);
+        reply = dispatch(endpoint, protocol, request, token);
     } catch (const Refusal& refusal) {
         reply = failure(Status::Handled, refusal.result);
+    } catch (const Unauthorized& refusal) {
+        std::fprintf(stderr, "backend: request %d refused: %s\n", protocol, refusal.why);
+        reply = failure(Status::Unauthorized, kFailed);
     } catch (const Malformed& error) {
         reply = loggedFailure(Status::Malformed, protocol, error);
     } catch (const std::exception& error) {
@@ -69,7 +86,7 @@ std::string Service::answer(Endpoint endpoint, std::string_view body, const std:
     return reply.set("PROTOCOL", -protocol).json();
 }
 
-Reply Service::dispatch(Endpoint endpoint, int protocol, const Request& request) {
+Reply Service::dispatch(Endpoint endpoint, int protocol, const Request& request, std::string_view token) {
     const auto found = routes_.find(protocol);
     if (found == routes_.end() || endpoint != endpointOf(protocol)) throw Malformed("no such protocol here");
     const Route& route = found->second;
@@ -78,6 +95,7 @@ Reply Service::dispatch(Endpoint endpoint, int protocol, const Request& request)
     reply.set("STATUS", Status::Handled).set("RESULT", 0);
     transact([&](World& world) {
         Call call{world, request, reply};
+        identifyCaller(call, route, token);
         if (route.sender == Sender::User) call.user = namedUser(call, "userKey");
         route.handle(call);
     });

@@ -23,12 +23,13 @@ public:
     // Runs `work` alone and in one transaction, which an exception rolls back.
     void transact(const std::function<void(World&)>& work);
 
-    // The reply to a request of the game's protocol, whatever that holds. `received` learns its protocol first, and may
-    // refuse the request by throwing a Refusal.
-    std::string answer(Endpoint endpoint, std::string_view body, const std::function<void(int)>& received);
+    // The reply to a request of the game's protocol, whatever that holds, from the holder of `token` (empty for
+    // none). `received` learns its protocol first, and may refuse the request by throwing a Refusal.
+    std::string answer(Endpoint endpoint, std::string_view body, std::string_view token,
+                       const std::function<void(int)>& received);
 
 private:
-    Reply dispatch(Endpoint endpoint, int protocol, const Request& request);
+    Reply dispatch(Endpoint endpoint, int protocol, const Request& request, std::string_view token);
 
     const base::Clock& clock_;
     const Catalogue tables_;

@@ -28,13 +28,9 @@ constexpr int kLastStyle = 19;
 // The game account's id is the platform's member number. So is its password, which therefore proves nothing.
 int claimedMember(const Call& call) { return base::toInt(call.request.text("strId")); }
 
-std::optional<int> userOfMember(World& world, int member) {
-    return world.db.integer("SELECT id FROM users WHERE member = ?", member);
-}
-
 void createAccount(Call& call) {
     const int member = claimedMember(call);
-    require(isLoggedIn(call, member));
+    requireCaller(member == call.member, "the token of another member");
     require(!userOfMember(call, member), kAccountExists);
     addUser(call, member, Role::Player);
 }
@@ -49,8 +45,14 @@ void logIn(Call& call) {
     call.reply.set(*call.db.row("SELECT userKey, shardingKey, strNickName FROM cards WHERE userKey = ?", user));
 }
 
+// The member that the request names as its sender.
+int callingMember(const Call& call, int member) {
+    requireCaller(member == call.member, "the token of another member");
+    return member;
+}
+
 void listPlatformCharacters(Call& call) {
-    const int user = required(userOfMember(call, call.request.integer("member_no")));
+    const int user = required(userOfMember(call, callingMember(call, call.request.integer("member_no"))));
     call.reply.setList("character_info_list", call.db.rows("SELECT nickname_no FROM cards WHERE userKey = ?", user));
 }
 
@@ -106,8 +108,8 @@ void getGameData(Call& call) {
     for (const auto describe : {describeProfile, describePhotos, describeAudience, describeClub, describeParty}) {
         describe(call);
     }
-    // The rest is only for the owner to know.
-    if (call.request.integer("visitor_userKey") != call.user) {
+    // The rest is only for the owner to know. A party's guest names the host as the visitor.
+    if (call.caller != call.user) {
         call.reply.set("exp", balanceOf(call, call.user, RewardKind::Exp));
         return;
     }
@@ -123,7 +125,7 @@ void confirmWithdrawal(Call& call) {
 }
 
 void getMoneySpent(Call& call) {
-    const int member = base::toInt(call.request.text("member_no"));
+    const int member = callingMember(call, base::toInt(call.request.text("member_no")));
     call.reply.set(*call.db.row("SELECT coalesce(sum(price), 0) AS price FROM orders WHERE member = ?", member));
 }
 
@@ -136,14 +138,14 @@ void setNightPushConsent(Call& call) {
 extern const Family kAccountFamily = {
     .routes =
         {
-            {101, createAccount, Sender::Anyone},
-            {102, logIn, Sender::Anyone},
-            {103, getGameData},
+            {101, createAccount, Sender::Anyone, kAnyCaller},
+            {102, logIn, Sender::Anyone, kNoToken},
+            {103, getGameData, Sender::User, kAnyCaller},
             {220, registerCharacter},
-            {239, listPlatformCharacters, Sender::Anyone},
+            {239, listPlatformCharacters, Sender::Anyone, kAnyCaller},
             {246, describeBalances},
-            {250, confirmWithdrawal, Sender::Anyone},
-            {268, getMoneySpent, Sender::Anyone},
+            {250, confirmWithdrawal, Sender::Anyone, kNoToken},
+            {268, getMoneySpent, Sender::Anyone, kAnyCaller},
             {310, setNightPushConsent},
         },
 };

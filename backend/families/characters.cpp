@@ -126,7 +126,7 @@ extern const Family kCharactersFamily = {
     .schema = kSchema,
     .routes =
         {
-            {111, listCharacters},
+            {111, listCharacters, Sender::User, kAnyCaller},
             {157, listDances},
             {224, getSpecialPartner},
         },

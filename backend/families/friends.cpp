@@ -229,7 +229,7 @@ extern const Family kFriendsFamily = {
     .routes =
         {
             {142, listRelations},
-            {207, listHelpMarks},
+            {207, listHelpMarks, Sender::User, kAnyCaller},
             {222, searchByNickname},
             {228, recordVisit},
             {272, listThemeClubs},

@@ -129,7 +129,7 @@ extern const Family kGuestsFamily = {
         {
             {177, enterGuest},
             {178, dismissGuest},
-            {179, listGuests},
+            {179, listGuests, Sender::User, kAnyCaller},
             {180, pickVisitor},
             {181, keepGuest},
             {221, setMood},

@@ -185,7 +185,7 @@ extern const Family kLayoutFamily = {
     .schema = kSchema,
     .routes =
         {
-            {104, getLayout},
+            {104, getLayout, Sender::User, kAnyCaller},
             {105, changeLayout},
             {165, fillSurface},
         },

@@ -145,7 +145,7 @@ extern const Family kMusicFamily = {
     .routes =
         {
             {182, buySong},
-            {183, listSongs},
+            {183, listSongs, Sender::User, kAnyCaller},
             {184, addToPlaylist},
             {185, removeFromPlaylist},
             {205, requestSong},

@@ -131,7 +131,7 @@ extern const Family kPartyRoomsFamily = {
             {112, openParty},
             {117, listParties},
             {170, renameParty},
-            {210, getClubParty},
+            {210, getClubParty, Sender::User, kAnyCaller},
             {235, claimClearReward},
             {273, searchParty},
         },

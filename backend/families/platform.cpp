@@ -106,8 +106,6 @@ std::optional<int> memberWithToken(World& world, std::string_view token) {
     return world.db.integer("SELECT member FROM sessions WHERE token = ?", token);
 }
 
-bool isLoggedIn(World& world, int member) { return world.db.exists("SELECT 1 FROM sessions WHERE member = ?", member); }
-
 void redeemOrder(Call& call, std::string_view productId) {
     require(call.db.run(R"(
         UPDATE orders SET redeemed = 1

@@ -28,7 +28,6 @@ Reply productList(World& world);
 int addMember(World& world, const std::optional<std::string>& account);
 
 std::optional<int> memberWithToken(World& world, std::string_view token);
-bool isLoggedIn(World& world, int member);
 
 // Uses up the request's "order_id"; refuses unless it is the caller's unused order of this product.
 void redeemOrder(Call& call, std::string_view productId);

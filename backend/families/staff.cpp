@@ -66,7 +66,7 @@ extern const Family kStaffFamily = {
     .schema = kSchema,
     .routes =
         {
-            {153, listDancers},
+            {153, listDancers, Sender::User, kAnyCaller},
             {154, placeDancer},
             {155, removeDancer},
         },

@@ -85,6 +85,10 @@ void createCharacter(World& world, int user, const Identity& identity) {
     }
 }
 
+std::optional<int> userOfMember(World& world, int member) {
+    return world.db.integer("SELECT id FROM users WHERE member = ?", member);
+}
+
 int namedUser(Call& call, std::string_view key) {
     return required(call.db.integer("SELECT id FROM users WHERE id = ?", call.request.integer(key)));
 }

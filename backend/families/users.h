@@ -28,6 +28,8 @@ int addUser(World& world, int member, Role role);
 // Names the user and runs every family's welcome.
 void createCharacter(World& world, int user, const Identity& identity);
 
+std::optional<int> userOfMember(World& world, int member);
+
 // The user whose key the request holds under `key`; refuses when there is none.
 int namedUser(Call& call, std::string_view key);
 

@@ -122,10 +122,13 @@ void vantoSend(VantoCommand command, int argument, std::string_view text1, std::
 
 void vantoLogin() { vantoSend(VantoCommand::Login); }
 
-void vantoLogout() { vantoSend(VantoCommand::Logout); }
+void vantoLogout() {
+    xNet.signingOut = true;
+    vantoSend(VantoCommand::Logout);
+}
 
 void vantoUnregister() {
-    xNet.withdrawing = true;
+    xNet.signingOut = true;
     vantoSend(VantoCommand::Unregister);
 }
 

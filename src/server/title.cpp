@@ -138,6 +138,7 @@ void setLoginPageState() {
     // The next login must not meet a screen that stops its chain, nor requests made for this account.
     xWorldMap.screen = Screen::Floor;
     dropWaitingNetEvents();
+    xNet.accessToken = "";
 
     resetProfilePhotos();
     xUserData.clear();

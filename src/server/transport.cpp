@@ -63,10 +63,12 @@ void netSend(Protocol protocol, Route route) {
     if (route == Route::Direct) xNet.directReplyArrived = false;
 
     const bool forLoginServer = protocol == Protocol::IdMake || protocol == Protocol::Login;
-    engine::director().http().send({.method = engine::HttpMethod::Post,
-                                    .url = (forLoginServer ? xNet.loginServer : xNet.gameServer).str(),
-                                    .headers = {"Content-Type: application/json"},
-                                    .body = requestBody(protocol)},
+    engine::HttpRequest request{.method = engine::HttpMethod::Post,
+                                .url = (forLoginServer ? xNet.loginServer : xNet.gameServer).str(),
+                                .headers = {"Content-Type: application/json"},
+                                .body = requestBody(protocol)};
+    if (!xNet.accessToken.empty()) request.headers.push_back("Authorization: Bearer " + xNet.accessToken.str());
+    engine::director().http().send(std::move(request),
                                    [route](const engine::HttpResponse& response) { setRecv(response.body, route); });
 }
 
@@ -82,10 +84,15 @@ void setRecv(std::string_view body, Route route) {
     } else {
         xNet.directReplyArrived = true;
     }
+    // Only the withdrawal's own reply still matters; the others are refused, and the club is left anyway.
+    if (xNet.signingOut && (*reply)["PROTOCOL"] != -toInt(Protocol::Withdraw)) {
+        xNet.inFlight = false;
+        return;
+    }
     if (!checkStatus((*reply)["STATUS"])) return;
 
     balanceDiffered = false;
-    if (route == Route::Direct || !xNet.withdrawing) dispatch(*reply);
+    dispatch(*reply);
     if (!balanceDiffered) xNet.inFlight = false;
 }
 

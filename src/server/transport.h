@@ -24,8 +24,11 @@ struct XNET {
     // Cleared by a direct send and set by its reply: club loading steps on it.
     bool directReplyArrived = false;
 
-    // From the withdrawal to the next login: the account is gone, so what the club still sends is refused.
-    bool withdrawing = false;
+    // From a logout or withdrawal to the next login: the token has ended, so what the club still sends is refused.
+    bool signingOut = false;
+
+    // The login's, which every request carries in its "Authorization" header from the login on.
+    Text<256> accessToken;
 
     Text<128> contentServer;
     Text<128> loginServer;

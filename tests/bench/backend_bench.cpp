@@ -34,14 +34,14 @@ void backendAnswers(benchmark::State& state) {
     const support::Player player = client.signIn("full");
 
     const std::string fields = R"(, "userKey": )" + std::to_string(player.key) + R"(, "visitor_userKey": )" +
-                               std::to_string(player.key) + R"(, "member_no": "3", "Type": 2, "LastVisitorbook": -1,
-                               "LastMessageKey": -1, "LastPresenKey": 0})";
+                               std::to_string(player.key) + R"(, "member_no": ")" + std::to_string(player.member) +
+                               R"(", "Type": 2, "LastVisitorbook": -1, "LastMessageKey": -1, "LastPresenKey": 0})";
     std::vector<double> millis;
     for (auto _ : state) {
         const std::string body =
             R"({"PROTOCOL": )" + std::to_string(kStartUp[millis.size() % std::size(kStartUp)]) + fields;
         const auto start = std::chrono::steady_clock::now();
-        const support::HttpAnswer answer = client.post("/game", body);
+        const support::HttpAnswer answer = client.post("/game", body, player.token);
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (answer.body.find(R"("RESULT":0)") == std::string::npos) return state.SkipWithError("a request failed");
     }

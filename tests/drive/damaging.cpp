@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -285,6 +286,10 @@ void copyDatabase(const fs::path& from, const fs::path& to) {
         backend::Server server(support::backendOptions(folder.path()), clock);
         const Watcher watcher(folder.path() + "backend.db");
         const support::BackendClient client(server.url());
+        // Tokens live in the memory of the backend that gave them, so the copy gives one of its own.
+        const bool bearsToken = std::ranges::any_of(
+            request.headers, [](const std::string& header) { return header.starts_with("Authorization:"); });
+        const std::string token = bearsToken ? client.platformLogin(player.options().account).token : "";
         const std::string path = pathOf(request.url);
         const Json::Value original = parseJson(request.body);
         const int userKey = original.isObject() && original["userKey"].isInt() ? original["userKey"].asInt() : 0;
@@ -293,7 +298,7 @@ void copyDatabase(const fs::path& from, const fs::path& to) {
             const std::string damaged = damageJson(request.body, seed, variant);
             base::replaceFile(lastRequestPath(settings), damaged);
             const std::int64_t before = watcher.version();
-            const support::HttpAnswer answer = client.post(path, damaged);
+            const support::HttpAnswer answer = client.post(path, damaged, token);
             bool accepted = false;
             const std::string fault =
                 checkAnswer(path, answer, watcher.version() != before, server, userKey, parseJson(damaged), accepted);

@@ -21,6 +21,11 @@ HttpAnswer answerOf(const httplib::Result& result) {
     return result ? HttpAnswer{result->status, result->body} : HttpAnswer{};
 }
 
+httplib::Headers bearer(const std::string& token) {
+    if (token.empty()) return {};
+    return {{"Authorization", "Bearer " + token}};
+}
+
 std::string bodyOf(const Fields& fields) {
     Json::Value object(Json::objectValue);
     for (const auto& [key, value] : fields) object[key] = value;
@@ -41,12 +46,12 @@ backend::ServerOptions backendOptions(const std::string& dataFolder) {
 
 HttpAnswer BackendClient::get(const std::string& path) const { return answerOf(connectionTo(url_).Get(path)); }
 
-HttpAnswer BackendClient::post(const std::string& path, const std::string& body) const {
-    return answerOf(connectionTo(url_).Post(path, body, "application/json"));
+HttpAnswer BackendClient::post(const std::string& path, const std::string& body, const std::string& token) const {
+    return answerOf(connectionTo(url_).Post(path, bearer(token), body, "application/json"));
 }
 
 HttpAnswer BackendClient::put(const std::string& path, const std::string& body, const std::string& token) const {
-    return answerOf(connectionTo(url_).Put(path, {{"Authorization", "Bearer " + token}}, body, "image/png"));
+    return answerOf(connectionTo(url_).Put(path, bearer(token), body, "image/png"));
 }
 
 HttpAnswer BackendClient::platform(const std::string& command, const Player& player, Fields fields) const {
@@ -54,14 +59,19 @@ HttpAnswer BackendClient::platform(const std::string& command, const Player& pla
     return post("/platform/" + command, bodyOf(fields));
 }
 
-Json::Value BackendClient::send(int protocol, Fields fields) const {
+Json::Value BackendClient::send(int protocol, Fields fields, const std::string& token) const {
     fields.emplace_back("PROTOCOL", protocol);
-    return post(protocol <= kLastLoginProtocol ? "/login" : "/game", bodyOf(fields)).json();
+    return post(protocol <= kLastLoginProtocol ? "/login" : "/game", bodyOf(fields), token).json();
 }
 
 Json::Value BackendClient::send(const Player& player, int protocol, Fields fields) const {
     fields.emplace(fields.begin(), "userKey", player.key);
-    return send(protocol, fields);
+    return send(protocol, fields, player.token);
+}
+
+Json::Value BackendClient::sendAbout(const Player& sender, int ownerKey, int protocol, Fields fields) const {
+    fields.emplace(fields.begin(), "userKey", ownerKey);
+    return send(protocol, fields, sender.token);
 }
 
 Player BackendClient::platformLogin(const std::string& account) const {
@@ -75,7 +85,7 @@ Json::Value BackendClient::gameLogin(const Player& player) const {
 
 Player BackendClient::signIn(const std::string& account) const {
     Player player = platformLogin(account);
-    if (gameLogin(player)["RESULT"] != 0) send(101, {{"strId", std::to_string(player.member)}});
+    if (gameLogin(player)["RESULT"] != 0) send(101, {{"strId", std::to_string(player.member)}}, player.token);
     player.key = gameLogin(player)["userKey"].asInt();
     return player;
 }

@@ -35,13 +35,16 @@ public:
     explicit BackendClient(std::string url) : url_(std::move(url)) {}
 
     HttpAnswer get(const std::string& path) const;
-    HttpAnswer post(const std::string& path, const std::string& body) const;
+    // With the token as its bearer, unless it is empty.
+    HttpAnswer post(const std::string& path, const std::string& body, const std::string& token = "") const;
     HttpAnswer put(const std::string& path, const std::string& body, const std::string& token) const;
     HttpAnswer platform(const std::string& command, const Player& player, Fields fields = {}) const;
 
-    Json::Value send(int protocol, Fields fields) const;
-    // Adds the player's "userKey", unless the fields have one.
+    Json::Value send(int protocol, Fields fields, const std::string& token = "") const;
+    // With the player's token, and the player's "userKey" unless the fields have one.
     Json::Value send(const Player& player, int protocol, Fields fields = {}) const;
+    // About the club of `ownerKey`, with the sender's token, as a visitor asks.
+    Json::Value sendAbout(const Player& sender, int ownerKey, int protocol, Fields fields = {}) const;
 
     // On the platform only: the player has no key yet.
     Player platformLogin(const std::string& account) const;

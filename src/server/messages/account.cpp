@@ -106,7 +106,8 @@ void trackNewCharacter() {
 }  // namespace
 
 void requestLogin(std::string_view memberNo, std::string_view accessToken) {
-    xNet.withdrawing = false;
+    xNet.signingOut = false;
+    xNet.accessToken = accessToken;
     xSaveGame.accountId = xSaveGame.accountPassword = memberNo;
     xNetLogin = {{memberNo, memberNo}, accessToken};
     sendFromTitle(Protocol::Login);

@@ -18,20 +18,22 @@ TEST_F(BackendAccount, ANewPlayerIsLedThroughAccountAndCharacterAndOutlivesARest
     Player player = client.platformLogin("새 손님");
     const Fields id = {{"strId", std::to_string(player.member)}};
     EXPECT_EQ(client.gameLogin(player)["RESULT"], 3);
-    EXPECT_EQ(client.send(101, id)["RESULT"], 0);
-    EXPECT_EQ(client.send(101, id)["RESULT"], 2);
+    EXPECT_EQ(client.send(101, id, player.token)["RESULT"], 0);
+    EXPECT_EQ(client.send(101, id, player.token)["RESULT"], 2);
 
     const Json::Value login = client.gameLogin(player);
     EXPECT_EQ(login["PROTOCOL"], -102);
     EXPECT_EQ(login["strNickName"], "-1");
     player.key = login["userKey"].asInt();
     EXPECT_GE(player.key, 100);
-    EXPECT_EQ(client.send(239, {{"member_no", player.member}})["character_info_list"].size(), 1u);
+    EXPECT_EQ(client.send(239, {{"member_no", player.member}}, player.token)["character_info_list"].size(), 1u);
     EXPECT_EQ(client.createCharacter(player, "춤추는곰")["RESULT"], 0);
 
     restart();
-    EXPECT_EQ(client.signIn("새 손님").key, player.key);
-    const Json::Value data = client.gameData(player);
+    EXPECT_EQ(client.gameData(player)["STATUS"], 401) << "tokens are kept in memory only";
+    const Player again = client.signIn("새 손님");
+    EXPECT_EQ(again.key, player.key);
+    const Json::Value data = client.gameData(again);
     EXPECT_EQ(data["strNickName"], "춤추는곰");
     EXPECT_EQ(data["age"], 1996);
     EXPECT_EQ(data["lv"], 1);
@@ -94,7 +96,7 @@ TEST_F(BackendAccount, AnOrderIsTakenOnceByItsBuyerForItsProduct) {
     const Player buyer = client.signIn("veteran");
     EXPECT_EQ(client.platform("purchase", buyer, {{"item_id", "nothing"}}).status, 404);
     const Json::Value order = client.platform("purchase", buyer, {{"item_id", pack.productId}}).json();
-    EXPECT_EQ(client.send(268, {{"member_no", std::to_string(buyer.member)}})["price"], pack.price.amount);
+    EXPECT_EQ(client.send(268, {{"member_no", std::to_string(buyer.member)}}, buyer.token)["price"], pack.price.amount);
 
     const auto redeem = [&](const Player& player, const std::string& product) {
         inWorld([&](World& world) {

@@ -18,16 +18,17 @@ protected:
                             {"secret", int{secret}},
                             {"type", int{answered != 0}},
                             {"Visitorbook_Key", answered}};
-        return client.send(owner, 131, fields)["RESULT"].asInt();
+        return client.sendAbout(writer, owner.key, 131, fields)["RESULT"].asInt();
     }
 
     int remove(const Player& asker, int post, bool answer = false) {
         const Fields fields{{"writerKey", asker.key}, {"Visitorbook_Key", post}, {"type", int{answer}}};
-        return client.send(owner, 132, fields)["RESULT"].asInt();
+        return client.sendAbout(asker, owner.key, 132, fields)["RESULT"].asInt();
     }
 
     Json::Value posts(const Player& reader) {
-        return client.send(owner, 130, {{"visitor_userKey", reader.key}, {"LastVisitorbook", -1}})["Visitorbook"];
+        return client.sendAbout(reader, owner.key, 130,
+                                {{"visitor_userKey", reader.key}, {"LastVisitorbook", -1}})["Visitorbook"];
     }
 
     int newestPost() { return posts(owner)[0]["Visitorbook_Key"].asInt(); }
@@ -66,7 +67,7 @@ TEST_F(BackendGuestBook, ASecretAnswerHidesItsPostEvenFromADirectRead) {
     const int post = newestPost();
     write(owner, "귓속말", true, post);
     const auto read = [&](const Player& reader) {
-        return client.send(owner, 218, {{"writerKey", reader.key}, {"Visitorbook_Key", post}});
+        return client.sendAbout(reader, owner.key, 218, {{"writerKey", reader.key}, {"Visitorbook_Key", post}});
     };
     EXPECT_EQ(read(guest)["Content"], "안녕");
     EXPECT_EQ(read(stranger)["RESULT"], 2);

@@ -30,6 +30,7 @@ TEST_F(BackendGuests, AVisitIsKeptFromEntryToLeaving) {
     client.send(player, 221, {{"guestKey", key}, {"guestMood", 3}});
     pass(100);
     restart();
+    player = client.signIn("주인");
     EXPECT_EQ(column(guests(), "guestMood"), std::vector{3});
     EXPECT_EQ(column(guests(), "visitTime"), std::vector{100});
 

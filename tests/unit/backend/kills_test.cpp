@@ -27,6 +27,7 @@ constexpr int kHeartPack = 90'000;
 constexpr int kTooPoor = 2;
 constexpr int kKills = 10;  // ZOLVARY_KILLS sets another number, as `make soak` does
 constexpr int kLongestLifeMillis = 60;
+constexpr char kWriter[] = "기록가";
 
 int killsToMake() {
     const char* chosen = std::getenv("ZOLVARY_KILLS");
@@ -89,7 +90,7 @@ protected:
         BackendProcess backend(options);
         const support::BackendClient client(backend.url());
         owner = client.signIn("veteran");
-        writer = client.newPlayer("기록가");
+        writer = client.newPlayer(kWriter);
         const Balances before = stored();
         ASSERT_EQ(buyHearts(client).json()["RESULT"], 0);
         confirmed.balances = stored();
@@ -100,7 +101,7 @@ protected:
     }
 
     support::HttpAnswer buyHearts(const support::BackendClient& client) const {
-        return client.post("/game", requestText(144, owner, {{"Sales_Index", kHeartPack}}));
+        return client.post("/game", requestText(144, owner, {{"Sales_Index", kHeartPack}}), owner.token);
     }
 
     // Buys heart packs and writes posts until the backend is gone.
@@ -121,7 +122,7 @@ protected:
                                   {"secret", 0},
                                   {"type", 0},
                                   {"Visitorbook_Key", 0}};
-                const support::HttpAnswer answer = client.post("/game", requestText(131, owner, post));
+                const support::HttpAnswer answer = client.post("/game", requestText(131, owner, post), writer.token);
                 if (answer.status == 0) return;
                 ASSERT_EQ(answer.json()["RESULT"], 0) << answer.body;
                 confirmed.posts.push_back(confirmed.lastPost);
@@ -192,6 +193,9 @@ TEST_F(BackendKills, KeepWhatTheyConfirmed) {
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         BackendProcess backend(options);
         const support::BackendClient client(backend.url());
+        // Tokens end with the backend.
+        owner = client.signIn("veteran");
+        writer = client.signIn(kWriter);
         const auto life =
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, kLongestLifeMillis * 1000)(random));
         std::thread killer([&] {

@@ -95,6 +95,8 @@ TEST_F(BackendParty, ComingInIsPaidOnceAndLeavingTakesTheScoreAlong) {
     score(guest, 100);
     pass(20);
     restart();
+    host = client.signIn("veteran");
+    guest = client.signIn("full");
     const Json::Value state = enter(host, kRefresh);
     EXPECT_EQ(state["Time"], rules.seconds - 20);
     EXPECT_EQ(column(state["ParticipantsUser"], "x"), (std::vector{7, 5}));

@@ -102,7 +102,7 @@ TEST_F(BackendRelations, AReportIsKept) {
 
 TEST_F(BackendRelations, OnlySeededOwnersCollectTheirMarksOvernight) {
     const auto helpers = [&](int owner) {
-        return column(client.send(207, {{"userKey", owner}})["SocialList"], "help_userKey");
+        return column(client.sendAbout(me, owner, 207)["SocialList"], "help_userKey");
     };
     for (const int owner : {guide, you.key}) {
         const Json::Value avatar = client.send(me, 226, {{"friend_userKey", owner}})["mainCharacter"];

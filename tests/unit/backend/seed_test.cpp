@@ -107,9 +107,10 @@ TEST_F(BackendSeed, EveryClubIsSoundAndStaffedFromItsOwnersCharacters) {
     std::vector<int> users;
     inWorld([&](World& world) { users = world.db.integers("SELECT id FROM users"); });
     EXPECT_GE(users.size(), 23u);
+    const std::string visitor = client.newPlayer("구경꾼").token;
     for (const int key : users) {
         SCOPED_TRACE(key);
-        const Player owner{.key = key};
+        const Player owner{.token = visitor, .key = key};  // as a visitor looks at it
         survey(owner).expectEverythingReachable();
 
         const Json::Value layout = client.send(owner, 104);

@@ -18,6 +18,8 @@ TEST_F(BackendServer, ServesItsContentFolderAndNothingElse) {
 }
 
 TEST_F(BackendServer, AMalformedRequestGetsAnErrorReply) {
+    const Player player = client.signIn("veteran");
+    const std::string key = std::to_string(player.key);
     const std::string bodies[] = {
         "",
         "[1]",
@@ -25,21 +27,21 @@ TEST_F(BackendServer, AMalformedRequestGetsAnErrorReply) {
         std::string(5000, '['),
         R"({"PROTOCOL": "111"})",
         R"({"PROTOCOL": -2147483648})",
-        R"({"PROTOCOL": 309, "userKey": 101})",
+        R"({"PROTOCOL": 309, "userKey": )" + key + "}",
         R"({"PROTOCOL": 102, "strId": "1", "game_access_token": ""})",  // belongs to the login server
         R"({"PROTOCOL": 111})",
         R"({"PROTOCOL": 111, "userKey": 1e30})",
-        R"({"PROTOCOL": 142, "userKey": 101, "Type": 3})",
+        R"({"PROTOCOL": 142, "userKey": )" + key + R"(, "Type": 3})",
         R"({"PROTOCOL": 268, "member_no": "1\u0000"})",
         "{\"PROTOCOL\": 268, \"member_no\": \"\xEA\xB0\"}",
     };
     for (const std::string& body : bodies) {
-        const Json::Value reply = client.post("/game", body).json();
+        const Json::Value reply = client.post("/game", body, player.token).json();
         EXPECT_EQ(reply["STATUS"], 400) << body;
         EXPECT_EQ(reply["RESULT"], 1) << body;
     }
     EXPECT_EQ(client.post("/platform/login", R"({"account": 1})").status, 400);
-    EXPECT_EQ(client.send(111, {{"userKey", 7}})["RESULT"], 1);
+    EXPECT_EQ(client.send(111, {{"userKey", 7}}, player.token)["RESULT"], 1);
 }
 
 TEST_F(BackendServer, ARefusalUndoesWhatCameBeforeIt) {

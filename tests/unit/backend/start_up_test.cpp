@@ -36,7 +36,7 @@ TEST_F(BackendStartUp, EveryListIsAnsweredForNewAndSeededPlayers) {
 
 TEST_F(BackendStartUp, FacilitiesStartAtTheFirstLoginAndCountEachInItsOwnWay) {
     pass(kDay);
-    const Player veteran = client.signIn("veteran");
+    Player veteran = client.signIn("veteran");
     const auto clockOf = [&](const Player& owner, ItemKind kind) {
         return firstOfKind(client.send(owner, 104), kind)["Complete_Time"].asInt();
     };
@@ -44,7 +44,7 @@ TEST_F(BackendStartUp, FacilitiesStartAtTheFirstLoginAndCountEachInItsOwnWay) {
     const int recipe = clockOf(veteran, ItemKind::MusicBox);
 
     pass(40);
-    client.signIn("veteran");
+    veteran = client.signIn("veteran");
     EXPECT_EQ(clockOf(veteran, ItemKind::DjBooth), performance - 40);
     EXPECT_EQ(clockOf(veteran, ItemKind::MusicBox), recipe - 40);
     for (const ItemKind kind : {ItemKind::Bar, ItemKind::Stage, ItemKind::TicketBooth}) {
@@ -53,7 +53,7 @@ TEST_F(BackendStartUp, FacilitiesStartAtTheFirstLoginAndCountEachInItsOwnWay) {
 
     pass(kDay);
     EXPECT_EQ(clockOf(veteran, ItemKind::DjBooth), 0);
-    const Player partner{.key = client.send(veteran, 224)["NikitaKey"].asInt()};
+    const Player partner{.token = veteran.token, .key = client.send(veteran, 224)["NikitaKey"].asInt()};
     EXPECT_GT(clockOf(partner, ItemKind::DjBooth), 0);
 }
 
@@ -62,7 +62,7 @@ TEST_F(BackendStartUp, AVisitCountsOnceADayMakesAcquaintancesAndShowsNoBalances)
     const Player visitor = client.newPlayer("손님");
     const auto visit = [&] {
         client.send(visitor, 228, {{"friend_userKey", owner.key}});
-        const Json::Value data = client.send(owner, 103, {{"visitor_userKey", visitor.key}});
+        const Json::Value data = client.sendAbout(visitor, owner.key, 103, {{"visitor_userKey", visitor.key}});
         EXPECT_FALSE(data.isMember("gold"));
         return std::pair(data["visitCount"].asInt(), data["visitCountAll"].asInt());
     };
@@ -96,22 +96,26 @@ TEST_F(BackendStartUp, AllowancesAreUsedUpByClubAndReturnNextDay) {
 
 TEST_F(BackendStartUp, TheGuestBookIsPagedNewestFirstAndHidesSecretsFromThirdParties) {
     const Player owner = client.signIn("veteran");
-    const auto page = [&](int reader, int after) {
-        return client.send(owner, 130, {{"visitor_userKey", reader}, {"LastVisitorbook", after}})["Visitorbook"];
+    const auto page = [&](const Player& reader, int after) {
+        const Fields fields{{"visitor_userKey", reader.key}, {"LastVisitorbook", after}};
+        return client.sendAbout(reader, owner.key, 130, fields)["Visitorbook"];
     };
-    const auto keys = [&](int reader, int after) { return column(page(reader, after), "Visitorbook_Key"); };
-    const std::vector<int> first = keys(owner.key, -1);
-    const std::vector<int> second = keys(owner.key, first.back());
+    const auto keys = [&](const Player& reader, int after) { return column(page(reader, after), "Visitorbook_Key"); };
+    const std::vector<int> first = keys(owner, -1);
+    const std::vector<int> second = keys(owner, first.back());
     ASSERT_FALSE(second.empty());
     EXPECT_GT(first.front(), first.back());
     EXPECT_GT(first.back(), second.front());
-    EXPECT_THAT(keys(owner.key, second.back()), ElementsAre());
+    EXPECT_THAT(keys(owner, second.back()), ElementsAre());
 
-    const int writer = page(owner.key, -1)[0]["writerKey"].asInt();
-    inWorld([&](World& world) { world.db.run("UPDATE posts SET secret = 1 WHERE id = ?", first.front()); });
-    EXPECT_EQ(keys(owner.key, -1), first);
-    EXPECT_THAT(keys(writer, -1), Contains(first.front()));
-    EXPECT_THAT(keys(client.signIn("full").key, -1), Not(Contains(first.front())));
+    const Player writer = client.signIn("full");
+    client.sendAbout(
+        writer, owner.key, 131,
+        {{"writerKey", writer.key}, {"Content", "비밀"}, {"secret", 1}, {"type", 0}, {"Visitorbook_Key", 0}});
+    const int secret = keys(owner, -1).front();
+    EXPECT_GT(secret, first.front());
+    EXPECT_THAT(keys(writer, -1), Contains(secret));
+    EXPECT_THAT(keys(client.newPlayer("행인"), -1), Not(Contains(secret)));
 
     const Json::Value messages = client.send(owner, 281, {{"LastMessageKey", -1}})["Message"];
     EXPECT_EQ(messages[0]["RContent"], "-1");

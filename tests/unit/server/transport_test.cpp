@@ -1,6 +1,8 @@
+#include "engine/http_client.h"
 #include "server/messages/account.h"
 #include "server/messages/guests.h"
 #include "server/messages/storage.h"
+#include "server/platform.h"
 #include "unit/server/message_fixture.h"
 
 using TransportTest = MessageTest;
@@ -54,6 +56,47 @@ TEST_F(TransportTest, TheChainFollowsTheReplyAndFailuresQuoteTheLastRequest) {
 
     receive(Protocol::HelpList, R"("RESULT": 1)");
     EXPECT_EQ(takePopup(Popup::Fatal), "(111)실패\n");
+}
+
+TEST_F(TransportTest, FromTheLoginOnEveryRequestCarriesTheLoginsToken) {
+    std::vector<std::string> authorizations;
+    director.http().inspect([&](const engine::HttpRequest& request, engine::HttpResponse&) {
+        std::string found = "none";
+        for (const std::string& header : request.headers) {
+            if (header.starts_with("Authorization: ")) found = header;
+        }
+        authorizations.push_back(found);
+    });
+    const auto send = [&](Protocol protocol) {
+        netSend(protocol);
+        director.http().waitForTransfers(support::kPatienceMillis);
+        director.http().deliverCompletions();
+        playState = PlayState::None;  // the failed transfer's popup
+    };
+    send(Protocol::RoseCount);
+    vantoRecv(R"({"api_id": 1, "login_info": {"member_no": 42, "account_type": 1, "game_access_token": "t0k"}})");
+    director.http().waitForTransfers(support::kPatienceMillis);
+    director.http().deliverCompletions();
+    send(Protocol::RoseCount);
+    send(Protocol::GameData);
+    EXPECT_EQ(authorizations, (std::vector<std::string>{"none", "Authorization: Bearer t0k",
+                                                        "Authorization: Bearer t0k", "Authorization: Bearer t0k"}));
+}
+
+// The backend refuses what the club still sends with an ended token; that is no reason to end the game.
+TEST_F(TransportTest, AfterALogoutOnlyTheWithdrawalsReplyIsHandled) {
+    vantoLogout();
+    requestShopOut(11);
+    sendQueued();
+    answerQueued(R"("STATUS": 401, "RESULT": 1)");
+    EXPECT_FALSE(isPopupOpen());
+    EXPECT_FALSE(xNet.inFlight);
+    EXPECT_EQ(netEventCount(), 0);
+
+    vantoUnregister();
+    netSend(Protocol::Withdraw);
+    receive(Protocol::Withdraw, R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Fatal), "Recv(-250)(1)실패\n");
 }
 
 TEST_F(QueueTest, OneRequestIsOutAtATimeWithItsOwnParameters) {
