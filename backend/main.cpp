@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
         .seed = std::random_device()(),
     };
 
-    CLI::App command("The server that several Zolvary players share. It trusts them: keep it off open networks.");
+    CLI::App command(
+        "The server that several Zolvary players share. Its tokens travel over plain HTTP: keep it on a network of "
+        "people "
+        "you trust.");
     command.add_option("--data", options.dataFolder, "Folder of the database")->required();
     command.add_option("--content", options.contentFolder, "Folder of the built content")->capture_default_str();
     command.add_option("--host", options.host, "Address to listen on")->capture_default_str();

@@ -1,5 +1,7 @@
 #include "drive/checks.h"
 
+#include <json/json.h>
+
 #include <numeric>
 #include "club/characters/npc.h"
 
@@ -26,6 +28,8 @@
 #include "server/player.h"
 #include "server/queue.h"
 #include "server/title.h"
+#include "server/transport.h"
+#include "support/backend_client.h"
 
 namespace drive {
 namespace {
@@ -122,6 +126,17 @@ std::string describe(const backend::Balances& balances) {
                   balances.hearts, balances.exp);
 }
 
+// A shared backend is asked as the game asks it.
+std::optional<backend::Balances> storedBalances(Player& player) {
+    if (backend::Server* server = player.app().backend()) return server->balances(xPlayer.userKey);
+    const Json::Value reply =
+        support::BackendClient(player.backendUrl())
+            .send(toInt(Protocol::RefreshBalances), {{"userKey", xPlayer.userKey}}, xNet.accessToken.str());
+    if (reply["STATUS"] != 0 || reply["RESULT"] != 0) return std::nullopt;
+    return backend::Balances{reply["gold"].asInt(), reply["total_balance"].asInt(), reply["beat"].asInt(),
+                             reply["heart"].asInt(), reply["exp"].asInt()};
+}
+
 }  // namespace
 
 bool holds(Player& player, const Line& line) {
@@ -144,7 +159,7 @@ void checkBalances(Player& player) {
                      "the request queue does not drain");
     player.refuseFatalPopup();
     const backend::Balances shown{xPlayer.gold, xPlayer.pop, xPlayer.beat, xPlayer.heart, xPlayer.exp};
-    const auto stored = player.app().backend()->balances(xPlayer.userKey);
+    const auto stored = storedBalances(player);
     if (!stored) throw Failure("the backend does not know the player");
     if (shown != *stored) throw Failure("the game has " + describe(shown) + "; the backend has " + describe(*stored));
 }

@@ -6,6 +6,7 @@
 #include "drive/entering.h"
 #include "drive/facilities.h"
 #include "drive/furnishing.h"
+#include "drive/impostor.h"
 #include "drive/lessons.h"
 #include "drive/monkey.h"
 #include "drive/pang.h"
@@ -198,6 +199,7 @@ const std::vector<Command> kCommands{
     {"color", Observes, "X Y R G B", "checks that a point of the screen has about this colour", expectColor},
     {"agree", Acts, "", "lets the request queue drain; the five balances equal the backend's",
      [](Player& player, const Line&) { checkBalances(player); }},
+    {"impersonate", Acts, "\"NICKNAME\" PROTOCOL [KEY VALUE ...]", "sends, with this game's token, a request whose \"userKey\" (and each VALUE them) is that player's; fails unless the backend refuses it", impersonate},
     {"state", Observes, "", "prints every key as one line of JSON",
      [](Player& player, const Line&) { player.print(describeState(player)); }},
     {"texts", Observes, "", "prints the visible labels: centre, size, text", printTexts},

@@ -17,9 +17,17 @@ int main(int argc, char** argv) {
     command.add_option("--seed", settings.seed, "For the game's, the backend's and the monkey's random numbers");
     command.add_flag("--verbose", settings.verbose, "Prints the game's log instead of writing game.log");
     command.add_flag("--allow-missing", settings.allowMissing, "Names missing content without failing");
-    command.add_option("--damage", settings.damage,
-                       "Also hands N damaged forms of each kind of reply to copies of the game, and of each request to "
-                       "copies of the backend");
+    CLI::Option* server =
+        command
+            .add_option("--server", settings.serverUrl,
+                        "A shared zolvary-backend to play on; `agree` then asks it as the game does, and `record` and "
+                        "`stall` need the backend inside the game")
+            ->type_name("URL");
+    command
+        .add_option("--damage", settings.damage,
+                    "Also hands N damaged forms of each kind of reply to copies of the game, and of each request to "
+                    "copies of the backend")
+        ->excludes(server);
     command.footer(drive::describeCommands());
     CLI11_PARSE(command, argc, argv);
 

@@ -123,7 +123,7 @@ bool playScript(const std::vector<Line>& script, const Settings& settings) {
     if (shared == MAP_FAILED) throw Failure("cannot share memory");
     Progress& progress = *new (shared) Progress;
 
-    app::Options options{settings.dataFolder, "player", "", engine::Display::Headless, settings.seed};
+    app::Options options{settings.dataFolder, "player", settings.serverUrl, engine::Display::Headless, settings.seed};
     for (; progress.line < script.size(); ++options.seed) {
         if (script[progress.line].count() > 0) options.account = script[progress.line].text(0);
         if (!playGameInNewProcess(script, options, settings, progress)) {

@@ -14,7 +14,8 @@ struct Settings {
     std::uint32_t seed = 1;
     bool verbose = false;
     bool allowMissing = false;
-    int damage = 0;  // damaged forms of each kind of exchange
+    int damage = 0;         // damaged forms of each kind of exchange
+    std::string serverUrl;  // of a shared backend; empty: one inside each start of the game
 };
 
 // Plays the script, and tells on the standard error what went wrong. The game's records are globals, so each start of

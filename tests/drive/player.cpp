@@ -76,13 +76,20 @@ void Player::waitUntil(const std::function<bool()>& condition, const std::string
     }
 }
 
+backend::Server& Player::ownBackend() {
+    if (!app_.backend()) throw Failure("this needs the backend inside the game, not a shared one");
+    return *app_.backend();
+}
+
+std::string Player::backendUrl() { return app_.backend() ? app_.backend()->url() : options_.serverUrl; }
+
 void Player::stallBackend(int protocol) {
-    app_.backend()->stall(protocol);
+    ownBackend().stall(protocol);
     backendStalls_ = true;
 }
 
 void Player::resumeBackend() {
-    app_.backend()->resume();
+    ownBackend().resume();
     backendStalls_ = false;
     for (int i = 0; i < support::kPatienceMillis && !app_.director().http().idle(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

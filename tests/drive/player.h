@@ -23,6 +23,9 @@ public:
     Player(const app::Options& options, base::ManualClock& clock, std::FILE* output);
 
     app::App& app() { return app_; }
+    // The backend inside the game, which some commands need; fails for a shared one.
+    backend::Server& ownBackend();
+    std::string backendUrl();
     base::ManualClock& clock() { return clock_; }
     const app::Options& options() const { return options_; }
     void print(const std::string& line) const;

@@ -24,7 +24,7 @@ constexpr Field kFields[] = {
 void changeRecord(Player& player, const Line& line) {
     const Field* field = std::ranges::find(kFields, line.text(0), &Field::name);
     if (field == std::end(kFields)) throw Failure("there is no record " + line.text(0));
-    player.app().backend()->transact(
+    player.ownBackend().transact(
         [&](backend::World& world) { world.db.run(field->update, line.integer(1), xPlayer.userKey); });
 }
 

@@ -11,7 +11,9 @@
 #include "runtime/save.h"
 #include "runtime/video.h"
 #include "server/game_make.h"
+#include "server/messages/posts.h"
 #include "server/platform.h"
+#include "server/queue.h"
 #include "server/transport.h"
 #include "server/update.h"
 #include "server/users.h"
@@ -117,6 +119,21 @@ TEST_F(TitleTest, AfterALogoutTheSameCharacterComesBack) {
     runUntilLoading();
     EXPECT_EQ(userOf(userKey).strNickName, "춤추는별");
     EXPECT_EQ(userOf(userKey).age, 1996);
+}
+
+// As after a restart of the backend, which keeps its tokens in memory only.
+TEST_F(TitleTest, ARequestWithAnEndedTokenIsRefusedAndEndsTheGameWithNothingDone) {
+    loadNewPlayer();
+    const support::BackendClient client(server.url());
+    const support::Player player{xPlayer.memberNo, xNet.accessToken.str(), xPlayer.userKey};
+    ASSERT_EQ(client.platform("logout", player).status, 200);
+
+    requestWordOfTheDay("새 한마디");
+    prcNetEvent();
+    runUntil(isPopupOpen);
+    EXPECT_EQ(xPopup.type, Popup::Fatal);
+    EXPECT_EQ(xPopup.message, "네트워크가 불안정합니다.\n401ERR(134)");
+    EXPECT_EQ(client.gameData(client.signIn("tester"))["strTalk"], "");
 }
 
 TEST_F(TitleTest, AfterAWithdrawalTheCharacterIsGone) {
