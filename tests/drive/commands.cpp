@@ -181,7 +181,7 @@ const std::vector<Command> kCommands{
     {"resume", Acts, "", "it answers them",
      [](Player& player, const Line&) { player.resumeBackend(); }},
     {"refuse", Acts, "PROTOCOL RESULT", "the backend answers the next such request with that RESULT, and changes nothing",
-     [](Player& player, const Line& line) { player.app().backend()->refuse(line.integer(0), line.integer(1)); }},
+     [](Player& player, const Line& line) { player.ownBackend().refuse(line.integer(0), line.integer(1)); }},
     {"wait", Observes, "SECONDS", "lets game time pass, frame by frame",
      [](Player& player, const Line& line) { player.wait(line.number(0)); }},
     {"skip", Observes, "SECONDS", "makes the clock jump, as after a time in the background",

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     CLI::Option* server =
         command
             .add_option("--server", settings.serverUrl,
-                        "A shared zolvary-backend to play on; `agree` then asks it as the game does, and `record` and "
-                        "`stall` need the backend inside the game")
+                        "A shared zolvary-backend to play on; `agree` then asks it as the game does, and `record`, "
+                        "`stall` and `refuse` need the backend inside the game")
             ->type_name("URL");
     command
         .add_option("--damage", settings.damage,
