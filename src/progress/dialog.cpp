@@ -41,7 +41,11 @@ constexpr int kOpaque = 10;
 constexpr int kMusicUnderVoice = 30;  // percent
 constexpr float kMusicFadeStep = 4;
 
-const DialogPage& currentPage() { return dialogPageData(xDialog.page); }
+// A script that could not be read has one empty page, which closes as any other.
+const DialogPage& currentPage() {
+    static constexpr DialogPage kEmptyPage{.portraits = {kNone, kNone, kNone}, .speaker = kNone, .voice = kNone};
+    return xDialog.page < xDialogData.pageCount ? dialogPageData(xDialog.page) : kEmptyPage;
+}
 
 bool isSpeaking(int slot) { return currentPage().portraits[slot] == currentPage().speaker; }
 
@@ -69,10 +73,7 @@ void setDialog(int id, bool tutorial, int questLine, int questStep) {
     xDialog = {.tutorial = tutorial, .questLine = questLine, .questStep = questStep, .playingVoice = kNone};
     const std::string name = tutorial ? format("tutorial%d.dat", id) : format("Scenario%d.dat", id);
     loadExcelParserByte(TableType::Dialog, loadFileData(name));
-    if (xDialogData.pageCount == 0) {
-        reportMissing(name);
-        return reportDialogEnd();
-    }
+    if (xDialogData.pageCount == 0) reportMissing(name);
     playState = PlayState::Dialog;
     splitPage();
 }
@@ -82,12 +83,13 @@ void turnPage() {
     if (xDialog.page + 1 >= xDialogData.pageCount) {
         xDialog.state = DialogState::Closing;
         xDialog.closingTicks = 0;
+        xDialog.scroll = 0;
         stopVoice();
         return reportDialogEnd();
     }
     ++xDialog.page;
     splitPage();
-    if (currentPage().voice != kNone && currentPage().voice != xDialog.playingVoice) stopVoice();
+    if (currentPage().voice != xDialog.playingVoice) stopVoice();
 }
 
 void playVoice() {

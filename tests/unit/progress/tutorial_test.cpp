@@ -3,6 +3,7 @@
 #include "club/characters/npc.h"
 #include "club/world_map.h"
 #include "engine/canvas.h"
+#include "engine/files.h"
 #include "engine/node.h"
 #include "progress/dialog.h"
 #include "progress/quest_hud.h"
@@ -89,7 +90,7 @@ TEST_F(TutorialTest, EveryDialogTakesAsLongToClose) {
     }
 }
 
-TEST_F(TutorialTest, OnlyALessonsOwnDialogMeetsItsGoalAndAMissingOneDoesAtOnce) {
+TEST_F(TutorialTest, OnlyALessonsOwnDialogMeetsItsGoalAndAMissingOneIsAnEmptyPage) {
     xTuto = {.active = true, .phase = TutoPhase::Waiting};
     setDialogStory(0, kMainLine, 0);
     readDialog();
@@ -97,8 +98,11 @@ TEST_F(TutorialTest, OnlyALessonsOwnDialogMeetsItsGoalAndAMissingOneDoesAtOnce) 
 
     playState = PlayState::None;
     setDialogTuto(999);
-    EXPECT_EQ(playState, PlayState::None);
+    EXPECT_EQ(playState, PlayState::Dialog);
+    EXPECT_EQ(xTuto.phase, TutoPhase::Waiting);
+    EXPECT_EQ(readDialog(), 1);
     EXPECT_EQ(xTuto.phase, TutoPhase::GoalMet);
+    EXPECT_TRUE(director.files().missing().contains("tutorial999.dat"));
 }
 
 TEST_F(TutorialTest, ALessonStartsWithItsOpenQuestButNotOverTheAttendanceScreens) {
