@@ -11,6 +11,7 @@ constexpr int kTargetSize = 80;
 constexpr int kVeilAlpha = 100;
 constexpr int kVeilTicks = 10;
 constexpr int kFirstLessonEnd = 10;
+constexpr std::array kUnveiledScreens{Screen::SubLoading, Screen::LvUp, Screen::FameUp, Screen::Pang};
 
 bool hitsTarget() {
     // Dragging an item into place, and the Pang board, need the whole screen.
@@ -30,8 +31,8 @@ void dismissHints() {
 
 bool veilLifted() {
     const bool atOperators = xWorldMap.visiting && xWorldMap.ownerKey == xWorldMap.operatorKey;
-    if (xTuto.active && ((atOperators && xTuto.step < kFirstLessonEnd) || onScreen(Screen::Pang))) return true;
-    return onScreen(Screen::SubLoading) || onScreen(Screen::LvUp) || onScreen(Screen::FameUp);
+    return xTuto.active &&
+           ((atOperators && xTuto.step < kFirstLessonEnd) || contains(kUnveiledScreens, xWorldMap.screen));
 }
 
 }  // namespace

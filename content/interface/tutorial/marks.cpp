@@ -17,7 +17,7 @@ void makePointingHands() {
     }
 }
 
-// The game cuts out as much of its middle as a text does not need, so nothing may vary along its length.
+// Wide and tall enough for the longest hint, three lines at the game's size 25.
 void drawHintBubble(Canvas& canvas) {
     const Rect rect = canvas.bounds().inset(10);
     canvas.glow(rounded(rect, 30), kGold.alpha(0.7), 9);
@@ -31,17 +31,18 @@ void drawTargetGlow(Canvas& canvas) {
     neonTube(canvas, circle(canvas.center(), 50), kGold, 4);
 }
 
+// Small, as the game draws it five to seven times its size behind the couple.
 Canvas coupleHeart() {
-    Canvas canvas(260, 240);
-    const Path shape = heart(canvas.center(), 220);
+    Canvas canvas(44, 40);
+    const Path shape = heart(canvas.center(), 36);
     canvas.fill(shape, downward(kPink.lighter(0.45).alpha(0.8), kPink.alpha(0.8)));
-    neonTube(canvas, shape, kPink, 5);
+    neonTube(canvas, shape, kPink, 1);
     return canvas;
 }
 
 void makeLessonMarks() {
     makePointingHands();
-    picture("tutoinfo4.png", 720, 140, drawHintBubble);
+    picture("tutoinfo4.png", 600, 130, drawHintBubble);
     picture("tutoinfo5.png", 140, 140, drawTargetGlow);
     savePicture("tutoinfo6.png", coupleHeart());
 }

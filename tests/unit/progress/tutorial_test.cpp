@@ -219,33 +219,73 @@ TEST_F(TutorialTest, AGuestLessonEndsWhenItHasNobodyLeftToPointAt) {
     EXPECT_FALSE(xTuto.active);
 }
 
-// Over every bob of the hands, on every side, with a second target that shares the bubble.
-TEST_F(TutorialTest, NoPointingHandIsDrawnOverABubble) {
-    constexpr std::string_view kText = "재생목록을 선택하시면 음악구매 및\n클럽음악의 재생순서를 정하실 수 있습니다.";
-    const auto drawnWith = [](const engine::Quad& quad, auto pictures) {
-        return std::ranges::any_of(pictures, [&](int picture) { return imgTutoInfo[picture].texture == quad.texture; });
+TEST_F(TutorialTest, TheVeilIsLiftedOverAFewScreensWhileALessonRuns) {
+    for (const auto& [screen, lesson, veiled] : {std::tuple{Screen::Floor, true, true},
+                                                 {Screen::Pang, true, false},
+                                                 {Screen::LvUp, true, false},
+                                                 {Screen::FameUp, true, false},
+                                                 {Screen::SubLoading, true, false},
+                                                 {Screen::LvUp, false, true}}) {
+        SCOPED_TRACE(toInt(screen));
+        xTuto = {.active = lesson, .step = 4000, .dimTicks = 10};
+        xWorldMap.screen = screen;
+        drawTutoVeil();
+        EXPECT_EQ(xTuto.dimTicks > 0, veiled);
+    }
+}
+
+// The bubble lies at its kind's place from the target, and the hand is drawn over it, bobbing towards the target.
+TEST_F(TutorialTest, AHintsBubbleAndHandLieWhereItsKindPutsThem) {
+    struct Kind {
+        Point bubble;
+        int hand;
+        Point handAt;  // at the far end of the bob
+    };
+    constexpr Kind kKinds[] = {{{-235, 120}, 2, {-70, 70}},   {{235, 120}, 3, {70, 70}},  {{235, -120}, 0, {70, -70}},
+                               {{-235, -120}, 1, {-70, -70}}, {{-305, 0}, 1, {-70, -70}}, {{305, 0}, 0, {70, -70}}};
+    const auto drawnWith = [](const engine::Quad& quad, int picture) {
+        return quad.texture == imgTutoInfo[picture].texture;
+    };
+    const auto isAt = [](const engine::Quad& quad, Point offset) {
+        const engine::Vec2 middle = quad.bounds().center();
+        return std::abs(middle.x - (cx + offset.x)) <= 1 && std::abs(middle.y - (cy + offset.y)) <= 1;
     };
     loadPictures({imgTutoInfo});
     runLessonAt(kRiotLesson);
-    for (int side = 0; side <= toInt(HintSide::Right); ++side) {
-        for (prcCnt = 0; prcCnt < 21; ++prcCnt) {
-            SCOPED_TRACE(testing::Message() << "side " << side << ", tick " << prcCnt);
+    prcCnt = 0;
+    for (int kind = 0; kind < countOf(kKinds); ++kind) {
+        SCOPED_TRACE(kind);
+        for (const std::string_view text : {std::string_view("기다리세요"), kNoHint}) {
             sweepFrame();
             xTutoKey.clear();
-            addTutoKey({cx, cy}, kText, static_cast<HintSide>(side));
-            addTutoKey({cx + 150, cy + 40}, kText, static_cast<HintSide>(side));
+            addTutoKey({cx, cy}, text, static_cast<HintSide>(kind));
             drawTutoKey();
-
-            std::vector<engine::Rect> bubbles;
-            for (const engine::Quad& quad : director.record().quads()) {
-                if (drawnWith(quad, std::array{4})) bubbles.push_back(quad.bounds());
-                if (!drawnWith(quad, std::array{0, 1, 2, 3})) continue;
-                for (const engine::Rect& bubble : bubbles) EXPECT_TRUE(quad.bounds().intersection(bubble).empty());
+            const auto quads = director.record().quads();
+            const auto bubble = std::ranges::find_if(quads, [&](const auto& quad) { return drawnWith(quad, 4); });
+            const auto hand =
+                std::ranges::find_if(quads, [&](const auto& quad) { return drawnWith(quad, kKinds[kind].hand); });
+            ASSERT_NE(hand, quads.end());
+            EXPECT_TRUE(isAt(*hand, kKinds[kind].handAt));
+            if (text == kNoHint) {
+                EXPECT_EQ(bubble, quads.end());
+                continue;
             }
-            EXPECT_FALSE(bubbles.empty());
+            ASSERT_NE(bubble, quads.end());
+            EXPECT_TRUE(isAt(*bubble, kKinds[kind].bubble));
+            EXPECT_LT(bubble, hand);
         }
     }
-    prcCnt = 0;
+}
+
+TEST_F(TutorialTest, TheCouplesHeartBeatsAtTwiceTheTablesPercent) {
+    loadPictures({imgTutoInfo});
+    for (const auto& [frame, percent] : {std::pair{0, 674}, {10, 560}, {31, 560}}) {
+        sweepFrame();
+        drawTutoLove({cx, cy}, frame);
+        const auto quads = director.record().quads();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_NEAR(quads[0].bounds().width, imgTutoInfo[6].width * percent / 100.0, 1) << frame;
+    }
 }
 
 }  // namespace
