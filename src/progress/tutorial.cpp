@@ -2,7 +2,6 @@
 
 #include "progress/tutorial.h"
 
-#include "club/characters/guest_drag.h"
 #include "club/characters/seats.h"
 #include "club/characters/stances.h"
 #include "club/world_map.h"
@@ -15,19 +14,13 @@ namespace {
 
 constexpr int kLessonDone = 999;  // the amount that is reported, which meets any target
 constexpr int kTicksBeforeGuestLessons = 10;
-constexpr int kMostUnmarkedTicks = 60;
 
 bool isGuestLesson() { return xTuto.step >= kChairLesson; }
 
-void enterStep(int id) {
-    xTuto.step = id;
-    xTuto.phase = TutoPhase::Entered;
-    xTuto.unmarkedTicks = 0;
-}
-
 void startLesson(int firstStep) {
     xTuto.active = true;
-    enterStep(firstStep);
+    xTuto.step = firstStep;
+    xTuto.phase = TutoPhase::Entered;
 }
 
 void startOnce(int flag, int firstStep) {
@@ -36,27 +29,12 @@ void startOnce(int flag, int firstStep) {
     startLesson(firstStep);
 }
 
-// A lesson about a guest lets go of a player who turns to something else; only its very last hint is on another screen.
-bool guestLessonIsLeft() {
-    return isGuestLesson() && (!inOwnClub() || (!onScreen(Screen::Floor) && xTuto.step != kMoodLesson + 1));
-}
-
-// A guest or a passer-by that a step points at may go, and the screen would stay dimmed over nothing.
-bool markingHasLapsed(const TutoStep* step) {
-    const bool watched = isGuestLesson() || (step && step->fallBack);
-    const bool busy = !xTutoShow.hints.empty() || !xTutoKey.empty() || xDragAndDropNpc.phase == DragPhase::Dragging;
-    xTuto.unmarkedTicks = busy || !watched ? 0 : xTuto.unmarkedTicks + 1;
-    return xTuto.unmarkedTicks > kMostUnmarkedTicks;
-}
+// A lesson about a guest lets go of a player who turns to something else.
+bool guestLessonIsLeft() { return isGuestLesson() && (!inOwnClub() || !onScreen(Screen::Floor)); }
 
 void checkGoal() {
     const TutoStep* step = findTutoStep(xTuto.step);
-    const bool lapsed = markingHasLapsed(step);
-    if (lapsed && step && step->fallBack) {
-        if (xTuto.phase == TutoPhase::Waiting) enterStep(*step->fallBack);
-        return;
-    }
-    if (lapsed || guestLessonIsLeft() || (step && step->goal && step->goal())) xTuto.phase = TutoPhase::GoalMet;
+    if (guestLessonIsLeft() || (step && step->goal && step->goal())) xTuto.phase = TutoPhase::GoalMet;
 }
 
 void startQuestLesson() {
@@ -71,7 +49,7 @@ bool hasFreeChair() { return getWaitChairSlotNum() != kNone || getWaitTableChair
 
 void startGuestLesson() {
     if (xSaveGame.tutorialFlags[kGuestLessonFlag] != 0 || !onScreen(Screen::Floor) || !inOwnClub()) return;
-    if (xWorldMap.ticksSinceEntry <= kTicksBeforeGuestLessons) return;
+    if (xTuto.floorTicks <= kTicksBeforeGuestLessons) return;
     if (const auto lesson = dueGuestLesson()) startOnce(kGuestLessonFlag, *lesson);
 }
 
@@ -119,6 +97,7 @@ std::optional<int> dueGuestLesson() {
 }
 
 void prcTuto() {
+    xTuto.floorTicks = onScreen(Screen::Floor) ? xTuto.floorTicks + 1 : 0;
     if (xTuto.active) {
         holdTutoVeil();
         checkGoal();

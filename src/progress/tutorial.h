@@ -13,7 +13,7 @@ struct XTUTO {
     bool dropFailed = false;  // how the drop of a guest lesson went
     bool guestThrownOut = false;
     int dimTicks = 0;
-    int unmarkedTicks = 0;  // for how long a guest lesson has had nobody to point at
+    int floorTicks = 0;  // since the club screen was last shown
 };
 
 inline XTUTO xTuto;
@@ -31,7 +31,6 @@ struct Hint {
 };
 
 inline bool hasBubble(const Hint& hint) { return hint.text.view() != kNoHint; }
-inline bool isInView(const Hint& hint) { return std::abs(hint.at.x - cx) < cx && std::abs(hint.at.y - cy) < cy; }
 
 // The hints of this frame; any touch dismisses them.
 struct XTUTOSHOW {

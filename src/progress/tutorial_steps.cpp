@@ -3,6 +3,7 @@
 #include "club/characters/street.h"
 #include "club/facilities/facilities.h"
 #include "club/floor/item.h"
+#include "club/floor/lesson_marks.h"
 #include "club/world_map.h"
 #include "manage/dancer_edit.h"
 #include "minigames/pang_lobby.h"
@@ -52,11 +53,11 @@ bool hasMusicBox() { return inOwnClub() && !xBeatBox.boxes.empty(); }
 bool musicBoxRuns() { return ownsAny(xBeatBox.boxes, isRunning); }
 bool musicBoxIsDone() { return ownsAny(xBeatBox.boxes, isDone); }
 bool hasBar() { return inOwnClub() && !xBar.empty(); }
-bool hasBartender() { return ownsAny(xBar, &StaffedFacility::staffed); }
+bool sellsDrink() { return ownsAny(xBar, isRunning); }
 bool hasStage() { return inOwnClub() && !xStage.empty(); }
 
-bool sellsFirstDrink() {
-    return ownsAny(xBar, [](const Facility& bar) { return isRunning(bar) && bar.product == kFirstDrink; });
+bool sellsChosenDrink() {
+    return ownsAny(xBar, [](const Facility& bar) { return isRunning(bar) && bar.product == xTuto.param; });
 }
 
 bool hasDancer() {
@@ -68,6 +69,8 @@ bool danceIsChosen() {
            std::ranges::any_of(xDancerEdit.slots, [](int dance) { return dance != kNone; });
 }
 
+// Closing a guest's card meets this step as well; but the guest who is let in cannot be tapped for its card, and
+// nothing would lead on once it is in.
 bool firstGuestIsIn() { return !xGuestProfile.instantEntry; }
 
 bool nobodyNeedsHelp() { return xEventBoxPrc.socialCount == 0; }
@@ -79,12 +82,10 @@ bool couplePangIsImpossible() {
     return onPartyFloor() && (xPartyTime.phase != PartyPhase::Running || noPartner);
 }
 
-bool guestHasLeft() {
+bool guestHasLeftOrIsShown() {
     const XSHOPNPC* guest = elementAt(xShopNpc, xTuto.param);
-    return !guest || !guest->present();
+    return !guest || !guest->present() || onScreen(Screen::GuestProfile) || onScreen(Screen::MiniProfile);
 }
-
-bool guestCardIsClosed() { return !onScreen(Screen::GuestProfile); }
 
 void returnToFloor() {
     if (!onFloor()) closeScreen(xWorldMap.screen);
@@ -140,7 +141,7 @@ constexpr TutoStep kSteps[] = {
     // Excitement
     {16000, 20}, {16001},
     {.id = 16002, .enter = sendNextPasserBy},
-    {.id = 16003, .goal = firstGuestIsIn},
+    {.id = kGuestEntersStep, .goal = firstGuestIsIn},
     {16004},
     {.id = 16005, .goal = isOn<Screen::DjSelect>},
     {16006},
@@ -160,8 +161,8 @@ constexpr TutoStep kSteps[] = {
     {.id = 19001, .param = kBar, .last = true, .goal = hasBar},
     {.id = 20000, .goal = onFloor},
     {20001, 25},
-    {.id = 20002, .last = true, .goal = hasBartender},
-    {.id = 21000, .param = kFirstDrink, .last = true, .goal = sellsFirstDrink},
+    {.id = 20002, .last = true, .goal = sellsDrink},
+    {.id = 21000, .param = kFirstDrink, .last = true, .goal = sellsChosenDrink},
 
     // A guest who wants a chair: two placeholders, which no quest leads to
     {22000, 26}, {22001},
@@ -172,7 +173,7 @@ constexpr TutoStep kSteps[] = {
     {23001}, {23002}, {23003, 27},
     {.id = 23004, .enter = returnToFloor},
     {23005},
-    {.id = 23006, .last = true, .fallBack = 23005},  // the visitor may walk on before the photo is tapped
+    {.id = 23006, .last = true},
     {.id = 24000, .last = true, .goal = onFriendsFloor},
     {.id = 25000, .dialog = 28, .ready = isVisiting},
     {25001},
@@ -235,8 +236,8 @@ constexpr TutoStep kSteps[] = {
     {kRiotLesson},   {kRiotLesson + 1},   {.id = kRiotLesson + 2, .last = true},
 
     // That guest's card
-    {.id = kMoodLesson, .goal = guestHasLeft},
-    {.id = kMoodLesson + 1, .last = true, .goal = guestCardIsClosed},
+    {.id = kMoodLesson, .goal = guestHasLeftOrIsShown},
+    {.id = kMoodLesson + 1, .last = true},
 };
 // clang-format on
 

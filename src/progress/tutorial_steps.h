@@ -22,11 +22,10 @@ struct TutoStep {
     int id = 0;
     int dialog = kNone;  // opened on entry; its end is the goal
     std::optional<int> param;
-    bool last = false;            // of its lesson
-    bool (*goal)() = nullptr;     // with neither this nor a dialog, a hint or a screen reports the goal
-    void (*enter)() = nullptr;    // runs once, before the dialog
-    bool (*ready)() = nullptr;    // the step stands still while this does not hold
-    std::optional<int> fallBack;  // the step to go back to when this one has had nothing to point at for a while
+    bool last = false;          // of its lesson
+    bool (*goal)() = nullptr;   // with neither this nor a dialog, a hint or a screen reports the goal
+    void (*enter)() = nullptr;  // runs once, before the dialog
+    bool (*ready)() = nullptr;  // the step stands still while this does not hold
 };
 
 // Null for an id at which a lesson idles, such as the one after its last step.

@@ -95,14 +95,8 @@ bool isUnderBubble(const XSHOPNPC& npc) {
 // Nobody stands so near that a finger could take them instead. At a party's door the player's own avatar is
 // lifted, whoever stands in front of it.
 bool standsClear(const XSHOPNPC& npc) {
-    const Point at = getMapPos(npc.tile);
     if (xWorldMap.inParty && npc.type == NpcType::Queue) return isClearOfHud(screenPointOf(npc.tile, kBodyRise));
-    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) && !isUnderBubble(npc) &&
-           std::ranges::none_of(xShopNpc, [&](const XSHOPNPC& other) {
-               const Point near = getMapPos(other.tile);
-               return &other != &npc && other.present() && std::abs(near.x - at.x) <= kTileWidth / 2 &&
-                      std::abs(near.y - at.y) <= kTileHeight;
-           });
+    return isClearOfHud(screenPointOf(npc.tile, kBodyRise)) && !isUnderBubble(npc) && !isCrowded(npc);
 }
 
 const XSHOPNPC& await(Player& player, const Line& line, bool withinReach) {
@@ -144,6 +138,15 @@ std::vector<Point> likelyPoints(DropKind kind) {
 }
 
 }  // namespace
+
+bool isCrowded(const XSHOPNPC& npc) {
+    const Point at = getMapPos(npc.tile);
+    return std::ranges::any_of(xShopNpc, [&](const XSHOPNPC& other) {
+        const Point near = getMapPos(other.tile);
+        return &other != &npc && other.present() && std::abs(near.x - at.x) <= kTileWidth / 2 &&
+               std::abs(near.y - at.y) <= kTileHeight;
+    });
+}
 
 void watchCharacter(Player& player, const Line& line) { await(player, line, false); }
 

@@ -4,6 +4,8 @@
 
 #include "drive/player.h"
 
+struct XSHOPNPC;
+
 namespace drive {
 
 // Each takes SIGHT [SECONDS], and waits until such a character is in view.
@@ -17,6 +19,9 @@ void carryGuest(Player& player, const Line& line);
 
 // Takes SIGHT: fails unless the guest who was lifted last is seen so now.
 void checkLiftedGuest(Player& player, const Line& line);
+
+// Somebody stands so near the guest that a finger could take them instead.
+bool isCrowded(const XSHOPNPC& npc);
 
 // The words for sights and places.
 std::string describeCrowdWords();

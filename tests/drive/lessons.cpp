@@ -1,6 +1,9 @@
 #include "drive/lessons.h"
 
 #include "club/characters/guest_drag.h"
+#include "club/characters/npc.h"
+#include "club/characters/stances.h"
+#include "club/floor/map.h"
 #include "club/world_map.h"
 #include "drive/crowd.h"
 #include "drive/pang.h"
@@ -19,9 +22,11 @@ namespace {
 constexpr double kGlanceSeconds = 0.2;
 constexpr double kSlideSeconds = 0.6;  // what a touch opens is at rest by then
 constexpr int kMostGlancesAtStep = 150;
+constexpr double kMostIdleSecondsAtStep = 300;  // a step may wait for somebody who comes by chance
 constexpr int kQuietGlances = 3;
 constexpr double kGuestPatienceSeconds = 1200;
 constexpr int kPan = 200;
+constexpr int kBodyRise = 50;  // where a guest's target lies above its feet
 
 constexpr std::array kUnaskedScreens{Screen::TodayBonus, Screen::EventTodayBonus, Screen::LvUp, Screen::FameUp,
                                      Screen::InviteRecv, Screen::PartyResult,     Screen::Vote};
@@ -32,6 +37,8 @@ bool hasStrayed() {
     return onScreen(Screen::MiniProfile) || onScreen(Screen::GuestProfile) ||
            (!onScreen(Screen::Floor) && contains(kWalkingTargetSteps, xTuto.step));
 }
+
+bool isInView(const Hint& hint) { return std::abs(hint.at.x - cx) < cx && std::abs(hint.at.y - cy) < cy; }
 
 bool isBusy() { return xLoading.state != GameState::Club || onScreen(Screen::SubLoading) || xWorldMap.connecting; }
 
@@ -79,36 +86,71 @@ std::optional<std::string> wantedPlace() {
     return kPlaces[lesson];
 }
 
-void dragGuest(Player& player, const std::string& place) {
-    if (!isInView(xTutoKey[0])) return panTowards(player, xTutoKey[0].at);
+// The guest whose body the target marks.
+const XSHOPNPC* markedGuest(Point target) {
+    const auto marks = [&](const XSHOPNPC& npc) {
+        const Point at = getMapPos(npc.tile);
+        const Point body = getWorldMapPos({at.x + npc.offset.x, at.y + npc.offset.y - kBodyRise});
+        return npc.present() && std::abs(body.x - target.x) <= 1 && std::abs(body.y - target.y) <= 1;
+    };
+    return elementAt(xShopNpc, findIndex(xShopNpc, marks));
+}
+
+// Any guest who is lifted and let go counts as the lesson's drop, so nobody may stand in front of the marked one.
+bool dragGuest(Player& player, const std::string& place) {
+    if (!isInView(xTutoKey[0])) {
+        panTowards(player, xTutoKey[0].at);
+        return true;
+    }
+    const XSHOPNPC* guest = markedGuest(xTutoKey[0].at);
+    if (guest && isCrowded(*guest)) return false;
     player.press(xTutoKey[0].at);
     player.wait(kSlideSeconds);
     if (xDragAndDropNpc.phase == DragPhase::Dragging) carryGuest(player, {.arguments = {{place}}});
     player.release();
+    return true;
 }
 
-void glance(Player& player) {
+// False when there was nothing to do.
+bool glance(Player& player, const std::function<bool()>& done) {
     player.wait(kGlanceSeconds);
     // What a finished step points at is there for one frame only.
-    if (isBusy() || attendToModal(player) || xTuto.phase == TutoPhase::GoalMet) return;
+    if (isBusy() || done()) return false;
+    if (attendToModal(player)) return true;
+    if (xTuto.phase == TutoPhase::GoalMet) return false;
     if (!xTutoShow.hints.empty()) {
         player.tap({cx, cy});
     } else if (const auto place = wantedPlace(); place && !xTutoKey.empty()) {
-        dragGuest(player, *place);
+        return dragGuest(player, *place);
     } else if (onScreen(Screen::Pang) && !xTutoKey.empty()) {
         dragChain(player, {});
     } else if (!xTutoKey.empty()) {
         tapTarget(player);
     } else if (hasStrayed()) {
         player.pressKey(engine::Key::Back);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void followUntil(Player& player, const std::function<bool()>& done) {
-    for (int glances = 0, step = xTuto.step; !done(); ++glances) {
-        if (std::exchange(step, xTuto.step) != xTuto.step) glances = 0;
-        if (glances == kMostGlancesAtStep) throw Failure("the lesson does not go on");
-        glance(player);
+    int step = xTuto.step;
+    int glances = 0;
+    double idleSeconds = 0;
+    while (!done()) {
+        if (std::exchange(step, xTuto.step) != xTuto.step) {
+            glances = 0;
+            idleSeconds = 0;
+        }
+        if (glances == kMostGlancesAtStep || idleSeconds > kMostIdleSecondsAtStep) {
+            throw Failure("the lesson does not go on");
+        }
+        if (glance(player, done)) {
+            ++glances;
+        } else {
+            idleSeconds += kGlanceSeconds;
+        }
     }
 }
 
@@ -133,8 +175,11 @@ void settle(Player& player) {
 
 void awaitGuestLesson(Player& player, const Line& line) {
     forgoGuestLessons();
-    player.waitUntil([&] { return dueGuestLesson() == line.integer(0) * kStepsPerLesson; }, "no such guest is seen",
-                     kGuestPatienceSeconds);
+    // The player's own character may wish for something too, and be dragged; but it is no guest to show the outcome on.
+    const auto due = [&] {
+        return dueGuestLesson() == line.integer(0) * kStepsPerLesson && !isWish(xShopNpc[kOwnerSlot].state);
+    };
+    player.waitUntil(due, "no such guest is seen", kGuestPatienceSeconds);
     xSaveGame.tutorialFlags = {};
     player.runFrames(2);
 }

@@ -65,7 +65,6 @@ constexpr int kDancerRise = 30;  // a dancer is raised by the stage, and the are
 constexpr int kCoupleFirstStep = 3;  // the couple at the operator's club shows its hearts until the last
 constexpr int kPickPhotoStep = 5;
 constexpr int kCoupleLastStep = 7;
-constexpr int kGuestEntersStep = 16003;
 
 bool atLessonStep(int lesson, LessonStep step) { return atTutoStep(lesson + toInt(step)); }
 

@@ -12,6 +12,7 @@ constexpr int kMusicBoxLesson = 10000;
 constexpr int kCollectTicketsLesson = 13001;
 constexpr int kDjBoothLesson = 14001;
 constexpr int kCollectPerformanceLesson = 15000;
+constexpr int kGuestEntersStep = 16003;  // also met by closing a guest's card
 constexpr int kDjExcitementStep = 16005;
 constexpr int kBackToFloorStep = 16007;
 constexpr int kFameLesson = 17003;  // opens the shop at the item it names

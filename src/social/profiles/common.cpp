@@ -1,5 +1,6 @@
 #include "social/profiles/common.h"
 
+#include "club/floor/lesson_marks.h"
 #include "manage/cards.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
@@ -99,4 +100,5 @@ bool keyProfile() {
 void closeProfile() {
     freeLoadImg(xWorldMap.screen, false);
     xWorldMap.screen = xGuestProfile.caller;  // without its entry step: it is as it was left
+    meetTutoGoal(kGuestEntersStep);
 }

@@ -1,6 +1,7 @@
 #include "progress/tutorial.h"
 
 #include "club/characters/npc.h"
+#include "club/facilities/facilities.h"
 #include "club/world_map.h"
 #include "engine/canvas.h"
 #include "engine/files.h"
@@ -14,6 +15,8 @@
 #include "runtime/save.h"
 #include "runtime/text.h"
 #include "server/player.h"
+#include "social/profiles.h"
+#include "social/profiles/common.h"
 #include "support/engine_fixture.h"
 #include "support/real_tables.h"
 
@@ -26,6 +29,7 @@ protected:
         xGame.layer = &director.runningScene();
         xGame.ticks = 1;
         xWorldMap.ticksSinceEntry = 100;
+        xTuto.floorTicks = 100;
     }
 
     static void runDialog(int ticks) {
@@ -187,36 +191,69 @@ TEST_F(TutorialTest, OnlyOneGuestLessonEverStartsAndTheCardFollowsUnlessTheGuest
     }
 }
 
-TEST_F(TutorialTest, AGuestLessonLetsGoOfAPlayerWhoLeavesTheFloor) {
-    runLessonAt(kChairLesson);
-    xTuto.param = kNone;
+// Nothing is pointed at: a guest who was to be dragged is gone, or a visitor has walked on before the photo was tapped.
+TEST_F(TutorialTest, AStepWithNothingToPointAtWaitsAndOnlyAGuestLessonEndsOffTheFloor) {
+    for (const auto& [step, endsOffTheFloor] : {std::pair{kRiotLesson + 1, true}, {23006, false}}) {
+        SCOPED_TRACE(step);
+        runLessonAt(step);
+        xTuto.phase = TutoPhase::Waiting;
+        xWorldMap.screen = Screen::Floor;
+        for (int tick = 0; tick < 300; ++tick) prcTuto();
+        EXPECT_TRUE(atTutoStep(step));
+        EXPECT_EQ(xTuto.dimTicks, 10);
+
+        xWorldMap.screen = Screen::Friends;
+        for (int tick = 0; tick < 5; ++tick) prcTuto();
+        EXPECT_EQ(xTuto.active, !endsOffTheFloor);
+    }
+}
+
+TEST_F(TutorialTest, StepsWaitForWhatTheirTableAsks) {
+    struct Case {
+        int step;
+        void (*meanwhile)();
+        void (*meet)();
+    };
+    const Case cases[] = {
+        {20002, [] { xBar.add({{.state = FacilityState::Idle}}); }, [] { xBar[0].state = FacilityState::Running; }},
+        {16003, [] { xGuestProfile.instantEntry = true; },
+         [] {
+             xWorldMap.screen = Screen::GuestProfile;
+             xGuestProfile.caller = Screen::Floor;
+             closeProfile();
+         }},
+        {16003, [] { xGuestProfile.instantEntry = true; }, [] { xGuestProfile.instantEntry = false; }},
+        {kMoodLesson, [] { xShopNpc[xTuto.param].state = NpcState::Wandering; },
+         [] { xWorldMap.screen = Screen::GuestProfile; }},
+        {kMoodLesson + 1, [] {}, [] { xWorldMap.screen = Screen::GuestProfile; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.step);
+        xBar.clear();
+        xWorldMap.screen = Screen::Floor;
+        runLessonAt(test.step);
+        xTuto.param = 3;
+        xTuto.phase = TutoPhase::Waiting;
+        test.meanwhile();
+        for (int tick = 0; tick < 100; ++tick) prcTuto();
+        EXPECT_TRUE(atTutoStep(test.step));
+
+        test.meet();
+        prcTuto();
+        EXPECT_FALSE(atTutoStep(test.step));
+    }
+}
+
+TEST_F(TutorialTest, AGuestLessonWaitsForTenTicksOnTheClubScreen) {
+    xShopNpc[2].state = NpcState::WantsDrink;
+    xTuto.floorTicks = 0;
     xWorldMap.screen = Screen::Friends;
-    for (int tick = 0; tick < 5; ++tick) prcTuto();
+    for (int tick = 0; tick < 20; ++tick) prcTuto();
+    xWorldMap.screen = Screen::Floor;
+    for (int tick = 0; tick < 10; ++tick) prcTuto();
     EXPECT_FALSE(xTuto.active);
-}
-
-TEST_F(TutorialTest, AVisitorWhoWalksOnBeforeThePhotoIsTappedIsWaitedForAgain) {
-    runLessonAt(23006);
-    xTuto.phase = TutoPhase::Waiting;
-    for (int tick = 0; tick < 200; ++tick) {
-        addTutoKey({cx, cy}, kNoHint, HintSide::Left);
-        prcTuto();
-    }
-    EXPECT_TRUE(atTutoStep(23006));
-    for (int tick = 0; tick < 70; ++tick) prcTuto();
-    EXPECT_TRUE(atTutoStep(23005));
-    EXPECT_EQ(xTuto.phase, TutoPhase::Waiting);
-}
-
-TEST_F(TutorialTest, AGuestLessonEndsWhenItHasNobodyLeftToPointAt) {
-    runLessonAt(kRiotLesson);
-    for (int tick = 0; tick < 200; ++tick) {
-        addTutoShow({cx, cy}, kNoHint, HintSide::Left);
-        prcTuto();
-    }
-    EXPECT_TRUE(atTutoStep(kRiotLesson));
-    for (int tick = 0; tick < 70; ++tick) prcTuto();
-    EXPECT_FALSE(xTuto.active);
+    prcTuto();
+    EXPECT_TRUE(atTutoStep(kDrinkLesson));
 }
 
 TEST_F(TutorialTest, TheVeilIsLiftedOverAFewScreensWhileALessonRuns) {
