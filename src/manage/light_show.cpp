@@ -16,6 +16,7 @@ constexpr int kAgainButtonFrame = 24;
 constexpr Point kRevealButtonAt{lcdW - 100, lcdH - 50};
 constexpr Point kAgainButtonAt{163, lcdH - 60};
 constexpr Color kNameOutline{51, 30, 9};
+constexpr Color kRevealCaptionOutline{42, 91, 26};
 
 constexpr int kLoopsOfAnAct = 3;
 constexpr std::array kShowingOff{Motion::Stand,     Motion::Wave,  Motion::Cheer,    Motion::Clap,
@@ -130,7 +131,8 @@ void drawPrizeBadge(Point at, Prize prize, int item, int tick) {
 }
 
 void drawRevealButton(XTOUCH& touch, std::string_view caption) {
-    drawConfirmButton(touch, kRevealButtonAt.x, kRevealButtonAt.y, caption);
+    drawButton(touch, atlasFrame(kConfirmButtonFrame).lower(), kRevealButtonAt.x, kRevealButtonAt.y, caption, 30,
+               kRevealCaptionOutline);
     touch = XTOUCH::centered(kRevealButtonAt.x, kRevealButtonAt.y, 220, 90);
 }
 
