@@ -107,7 +107,8 @@ TEST_F(PartyTest, AJoinRefusedAtTheDoorPutsTheAvatarBackInLineAndTakesNoHearts) 
     xPartyTime.myState = MemberState::AtDoor;
     XSHOPNPC& avatar = xWaitNpc.npcs[2];
     avatar.ownerKey = kUserKey;
-    for (const int result : {3, 4}) {
+    // Carried onto the floor, the avatar would otherwise stay hanging whatever the refusal.
+    for (const int result : {1, 2, 3, 4, 5}) {
         avatar.state = NpcState::Dragged;
         joinParty();
         const Reply request = exchange(Protocol::EnterParty, format(R"("RESULT": %d)", result));
