@@ -63,9 +63,21 @@ bool keepGuest(SavedGuest& guest) {
 
 // The user whose character comes as a guest.
 void readVisitor(const Reply& reply) {
-    const int userKey = reply["guestuserKey"];
-    readUser(userKey, reply, {"shardingKey", "strNickName", "photo", "lv", "age", "sex", "friendly", "CharacterKey"});
-    readCharacter(reply["CharacterKey"], userKey, reply);
+    readUser(reply["guestuserKey"], reply,
+             {"shardingKey", "strNickName", "photo", "lv", "age", "sex", "friendly", "CharacterKey"});
+}
+
+void readGuestOfUser(const Reply& element) {
+    readVisitor(element);
+    readCharacter(element["CharacterKey"], element["guestuserKey"], element);
+}
+
+// The next visitor's character, whose owner the record does not learn here.
+void readNextVisitor(const Reply& reply) {
+    readVisitor(reply);
+    if (UserCharacter* character = meetUserCharacter(reply["CharacterKey"])) {
+        setUserCharacterDataCode(*character, readCharacterIndex(reply));
+    }
 }
 
 const XUSERDATA& profileOf(const NpcIdentity& guest) {
@@ -91,7 +103,7 @@ void recvGetShopNpc(const Reply& reply) {
         if (inOwnClub() && !keepGuest(guest)) {
             requestShopOut(guest.guestKey);
         } else if (saved.add(guest) && guest.kind >= VisitorKind::User) {
-            readVisitor(element);
+            readGuestOfUser(element);
         }
     }
     continueStartUp();
@@ -166,7 +178,7 @@ void recvMakeWorldMapNpc(const Reply& reply) {
             xMakeWorldMapNpc.phase = SpawnPhase::Ready;
             xMakeWorldMapNpc.visitorKey = reply["guestuserKey"];
             xMakeWorldMapNpc.visitorCharacterKey = reply["CharacterKey"];
-            readVisitor(reply);
+            readNextVisitor(reply);
             break;
         case VisitorResult::Failed: showProtocolNotice(); break;
         case VisitorResult::Nobody: xMakeWorldMapNpc.phase = SpawnPhase::Idle; break;

@@ -26,7 +26,8 @@ TEST_F(GuestMessages, AnEntryGetsItsKeyUnlessTheSlotHasChangedHands) {
 
 TEST_F(GuestMessages, TheVisitorReplyMovesTheSpawnerOn) {
     const std::pair<const char*, SpawnPhase> cases[] = {
-        {R"("RESULT": 0, "guestuserKey": 5, "CharacterKey": 50, "strNickName": "미나")", SpawnPhase::Ready},
+        {R"("RESULT": 0, "guestuserKey": 5, "CharacterKey": 50, "Character_Index": 3, "strNickName": "미나")",
+         SpawnPhase::Ready},
         {R"("RESULT": 2)", SpawnPhase::Idle},
         {R"("RESULT": 4)", SpawnPhase::AskingServer}};
     for (const auto& [reply, phase] : cases) {
@@ -37,6 +38,8 @@ TEST_F(GuestMessages, TheVisitorReplyMovesTheSpawnerOn) {
         EXPECT_EQ(xMakeWorldMapNpc.phase, phase);
     }
     EXPECT_EQ(userOf(xMakeWorldMapNpc.visitorKey).strNickName.view(), "미나");
+    EXPECT_EQ(userCharacter(50).index, 3);
+    EXPECT_NE(userCharacter(50).ownerKey, 5);  // the visitor reply leaves the owner as it was
     EXPECT_EQ(takePopup(Popup::Fatal), "서버점검중입니다.");
 }
 
