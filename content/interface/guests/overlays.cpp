@@ -53,10 +53,11 @@ void drawWish(Canvas& canvas, const Sign& wish) {
     glyph(canvas, wish.glyph, center, 60);
 }
 
-// The game centres the text 17 pixels above the middle.
+// The game centres the text 17 pixels above the middle, and never stretches the balloon: it holds the longest line
+// that anyone says, "입구가 막혀서 입장할 수가 없잖아!!", and a party's cropped word of the day.
 void drawBalloon(Canvas& canvas) {
     const Point middle = canvas.center();
-    bubble(canvas, Rect::around(middle + Point{0, -17}, 180, 54), middle + Point{-4, 26});
+    bubble(canvas, Rect::around(middle + Point{0, -17}, 316, 54), middle + Point{-4, 26});
 }
 
 void drawCursor(Canvas& canvas) {
@@ -120,7 +121,7 @@ void makeOverlays() {
     frame(4055, 36, 32, drawSteam);
     frame(4056, 36, 32, drawSteam);
     frame(4057, 66, 54, drawStormCloud);
-    frame(4087, 190, 100, drawBalloon);
+    frame(4087, 326, 100, drawBalloon);
     makeStartGauge();
 }
 

@@ -24,7 +24,6 @@ constexpr int kBalloonFrame = 4087;
 constexpr int kBalloonTextFrom = 4;  // ticks
 constexpr int kBalloonTextSize = 20;
 constexpr int kBalloonTextRise = 17;
-constexpr int kBalloonRoom = 168;  // the width of text that fits without stretching it
 constexpr int kUnwrapped = 999;
 
 constexpr int kFirstEmoticonFrame = 4020;
@@ -80,16 +79,6 @@ constexpr int kGaugeClosesFrom = 35;
 constexpr std::array kGaugeClosing{105, 110, 107, 105, 102, 100, 102, 107, 113, 117,
                                    121, 123, 125, 124, 122, 117, 110, 100, 75,  34};
 
-// An estimate is enough, and needs no label.
-int textWidth(const TextLines& lines) {
-    int widest = 0;
-    for (const auto& line : lines) {
-        const CharacterCount count = countCharacters(line);
-        widest = std::max(widest, (3 * count.wide + count.narrow) * kBalloonTextSize / 3);
-    }
-    return widest;
-}
-
 void drawBurst(XSHOPNPC& guest, Point at) {
     const int percent = curveAt(kBurstSize, guest.moodFxTicks) * 3 / 2;
     if (!guest.moodFxUp) return drawScaled(imgFriendLinkEff, at.x, at.y - kBurstRise, percent);
@@ -113,11 +102,11 @@ void drawSulk(Point at, int ticks) {
 
 const PopInPose& popInPose(int step) { return inRange(step - 1, kPopIn) ? kPopIn[step - 1] : kAtRest; }
 
-void drawPoppingIn(int frame, Point at, int step, int widthPercent) {
+void drawPoppingIn(int frame, Point at, int step) {
     if (step < 1) return;
     const PopInPose& pose = popInPose(step);
     ScopedRotation rotation(pose.degrees);
-    ScopedScaleXY scale(pose.percent.x * widthPercent / 100, pose.percent.y);
+    ScopedScaleXY scale(pose.percent.x, pose.percent.y);
     drawPacker(frame, at.x + pose.offset.x, at.y + pose.offset.y);
 }
 
@@ -138,7 +127,7 @@ void drawSpeak(XSPEAK& speak, Point at) {
 
     ScopedZoom unzoomed(1.0f);
     const TextLines lines = wrapText(speak.text, kUnwrapped);
-    drawPoppingIn(kBalloonFrame, at, speak.ticks + 1, std::max(textWidth(lines) * 100 / kBalloonRoom, 100));
+    drawPoppingIn(kBalloonFrame, at, speak.ticks + 1);
     if (speak.ticks < kBalloonTextFrom) return;
 
     const Point offset = popInPose(speak.ticks + 1).offset;

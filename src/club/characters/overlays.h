@@ -22,7 +22,7 @@ struct PopInPose {
     Point percent{100, 100};
 };
 const PopInPose& popInPose(int step);
-void drawPoppingIn(int frame, Point at, int step, int widthPercent = 100);
+void drawPoppingIn(int frame, Point at, int step);
 
 // The icon of what a guest asks for. The seven are in the order of the states that show them.
 constexpr int kFirstWishFrame = 4004;
