@@ -45,9 +45,10 @@ void chooseBubble(XSHOPNPC& guest) {
     const int mark = getSocialData(HelpKind::Pop, guest.userCharacterKey);
     const Bubble type = bubbleOf(guest, mark != kNone);
     XEVENTBOX& box = guest.eventBox;
+    const bool changed = box.type != type;
     setBubble(box, type);
-    if (type == Bubble::HelpMark) box.helpMark = mark;
-    if (type == Bubble::BoredGuest) box.index = guest.slot;
+    if (type == Bubble::HelpMark && (changed || !xWorldMap.visiting)) box.helpMark = mark;
+    if (type == Bubble::BoredGuest && changed) box.index = guest.slot;
 }
 
 void countStay(XSHOPNPC& guest) {
@@ -76,15 +77,15 @@ bool planWalk(XSHOPNPC& guest, Tile goal) {
         return false;
     }
     if (!onFloor(goal)) return false;
-    if (guest.state != NpcState::WalkingToChair) return walkTo(goal);
-
-    Scoped opened(xMap.blocked[toInt(Layer::Object)][goal.x][goal.y], false);
+    // Until the blocking is rebuilt on the next tick.
+    if (guest.state == NpcState::WalkingToChair) xMap.blocked[toInt(Layer::Object)][goal.x][goal.y] = false;
     return walkTo(goal);
 }
 
 bool giveUpWalk(XSHOPNPC& guest) {
+    // A bar or booth that it cannot reach would stay closed to everyone else until it leaves.
+    if (inState(guest, {NpcState::WalkingToBar, NpcState::WalkingToDj})) releaseFacilities(guest);
     endApproach(guest);
-    guest.nextFacing.reset();
     if (guest.state == NpcState::Leaving) {
         setMood(guest, -kMoodSwing);
         say(guest, "입구가 막혀 나갈 수가 없잖아!", 5);
@@ -97,6 +98,19 @@ bool giveUpWalk(XSHOPNPC& guest) {
 void walkOut(XSHOPNPC& guest) {
     XSHOPNPC* outside = dismissGuest(guest);
     if (outside) setWorldMapNpcState(*outside, NpcState::StreetWalking, Motion::Walk, tileOutsideDoor());
+}
+
+// What the guest has done with: the booth or the bar it used, the partner it talked to.
+void endUse(XSHOPNPC& guest) {
+    using enum NpcState;
+    if (guest.state == AtDj) xDjBooth.reservedBy = kNone;
+    if (guest.state == AtBar) {
+        if (Facility* bar = elementAt(xBar, guest.facilitySlot)) bar->reservedBy = kNone;
+    }
+    if (guest.state == WithPartner) {
+        guest.partnerState = PartnerState::None;
+        partnerRecord(guest).partnerState = PartnerState::None;
+    }
 }
 
 }  // namespace
@@ -127,9 +141,6 @@ bool setShopNpcStateAi(XSHOPNPC& guest, NpcState state, Motion anim, Tile goal) 
     guest.anim = anim;
     guest.frame = 0;
     guest.offset = {};  // of a walk that is cut short
-    guest.leaving = state == Leaving;
-    if (!inState(guest, {WalkingToDj, AtDj, WalkingToBar, AtBar})) releaseFacilities(guest);
-
     if (!isWalkingGuest(guest)) return true;
     if (!planWalk(guest, goal)) return giveUpWalk(guest);
     if (guest.path.empty()) shopNpcAi(guest);
@@ -139,6 +150,7 @@ bool setShopNpcStateAi(XSHOPNPC& guest, NpcState state, Motion anim, Tile goal) 
 void shopNpcAi(XSHOPNPC& guest) {
     using enum NpcState;
     takeNextFacing(guest);
+    endUse(guest);
     if (isWish(guest.state)) return giveUpWish(guest);
 
     switch (guest.state) {
@@ -174,6 +186,7 @@ XSHOPNPC* admitGuest(const XSHOPNPC& newcomer) {
     if (!guest) return nullptr;
     playSnd(Sound::GuestEnters);
     guest->staySeconds = 0;
+    guest->leaving = false;
     guest->bored = false;
     setShopNpcStateAi(*guest, NpcState::Wandering, Motion::Walk);
     return guest;
@@ -199,9 +212,9 @@ int keepGuestCost(const XSHOPNPC& guest) {
 }
 
 void keepBoredGuest() {
-    // Nobody pays for a guest who has gone while the question was open.
+    // Nobody pays for a guest who has gone, or is on its way out, while the question was open.
     XSHOPNPC* guest = elementAt(xShopNpc, xPopup.extra);
-    if (!guest || !guest->present() || guest->leaving) return;
+    if (!guest || !guest->present() || guest->state == NpcState::Leaving) return;
     const int cost = keepGuestCost(*guest);
     if (!canPay(Currency::Notes, cost)) return;
 

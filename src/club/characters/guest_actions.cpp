@@ -21,7 +21,7 @@ constexpr int kMirrorPartner = 3;
 constexpr int kDanceAlong = 4;
 constexpr int kLastGuestResponse = 10;
 
-constexpr int kFollowOnPercent = 70;
+constexpr int kGiveUpPercent = 30;  // beside the one it follows
 
 const AiAction& actionOf(const XSHOPNPC& guest) { return aiActionData(guest.aiAction); }
 
@@ -42,9 +42,11 @@ std::span<const int> specialDancesOf(const XSHOPNPC& guest) {
     return std::span(dances).first(dances.size() - std::ranges::count(dances, kNone));
 }
 
-XSHOPNPC* partnerOf(const XSHOPNPC& guest) {
-    XSHOPNPC* partner = elementAt(xShopNpc, guest.partnerSlot);
-    return partner && partner != &guest && partner->present() ? partner : nullptr;
+// A partner who has gone, or who is held, cannot answer: it would come back to life, or slip out of the hand.
+XSHOPNPC* answeringPartner(const XSHOPNPC& guest) {
+    XSHOPNPC& partner = partnerRecord(guest);
+    const bool held = inState(partner, {NpcState::Dragged, NpcState::Held});
+    return &partner != &guest && partner.present() && !held ? &partner : nullptr;
 }
 
 void showAction(XSHOPNPC& guest) {
@@ -71,13 +73,12 @@ bool drawResponse(XSHOPNPC& guest) {
 }
 
 void letPartnerAnswer(XSHOPNPC& guest) {
-    XSHOPNPC* partner = partnerOf(guest);
-    if (partner && partner->state != NpcState::Dragged && drawResponse(guest))
-        setAiResponse(*partner, guest.aiResponse);
+    if (!drawResponse(guest)) return;
+    if (XSHOPNPC* partner = answeringPartner(guest)) setAiResponse(*partner, guest.aiResponse);
 }
 
 void letStaffAnswer(XSHOPNPC& guest, StaffedFacility* facility, NpcState state) {
-    if (!facility || !facility->staffed() || !drawResponse(guest)) return;
+    if (!facility || !drawResponse(guest)) return;
     const AiResponse& response = aiResponseData(guest.aiResponse);
     facility->staff.timer = drawSeconds(response);
     setStaffState(facility->staff, state, response.animation);
@@ -122,6 +123,7 @@ bool goToFacility(XSHOPNPC& guest, Facilities&& facilities, int key, NpcState wa
 
 bool leave(XSHOPNPC& guest) {
     if (guest.slot == kOwnerSlot || !inOwnClub()) return setShopNpcStateAi(guest, NpcState::Standing, Motion::Stand);
+    guest.leaving = true;
     showAction(guest);
     setOut(guest, NpcState::Leaving, xDoor.tile);
     return true;
@@ -142,12 +144,13 @@ bool approach(XSHOPNPC& guest) {
 }
 
 // The one who is followed does not wait.
-bool follow(XSHOPNPC& guest, XSHOPNPC* partner) {
+bool follow(XSHOPNPC& guest, int slot) {
+    XSHOPNPC* partner = elementAt(xShopNpc, slot);
     const std::optional<Spot> spot = partner ? setShopNpcMoveEnd(guest, *partner) : std::nullopt;
     if (!spot) return false;
-    guest.partnerSlot = partner->slot;
+    partner->partnerSlot = guest.slot;
+    guest.partnerSlot = slot;
     guest.partnerState = PartnerState::Approached;
-    if (partner->partnerState == PartnerState::None) partner->partnerSlot = guest.slot;
     setOutFor(guest, NpcState::WalkingToPartner, *spot);
     return true;
 }
@@ -157,6 +160,16 @@ void stopFollowing(XSHOPNPC& guest) {
     standIdle(guest);
 }
 
+// To a new place beside the one it follows.
+void followAgain(XSHOPNPC& guest) {
+    const std::optional<Spot> spot = setShopNpcMoveEnd(guest, partnerRecord(guest));
+    if (!spot) return stopFollowing(guest);
+    say(guest, actionOf(guest).walkLine);
+    guest.partnerState = PartnerState::Approached;
+    guest.nextFacing = spot->facing;
+    setShopNpcStateAi(guest, NpcState::WalkingToPartner, actionOf(guest).walkAnimation, spot->tile);
+}
+
 bool performWithPartner(XSHOPNPC& guest, NpcState state, Motion motion) {
     perform(guest, state, motion);
     letPartnerAnswer(guest);
@@ -164,8 +177,7 @@ bool performWithPartner(XSHOPNPC& guest, NpcState state, Motion motion) {
 }
 
 bool meetPartner(XSHOPNPC& guest) {
-    const XSHOPNPC* partner = partnerOf(guest);
-    if (const auto spot = partner ? setShopNpcMoveEnd(guest, *partner) : std::nullopt) putOn(guest, *spot);
+    if (const auto spot = setShopNpcMoveEnd(guest, partnerRecord(guest))) putOn(guest, *spot);
     return performWithPartner(guest, NpcState::Acting, actionOf(guest).animation);
 }
 
@@ -194,7 +206,10 @@ bool setAi(XSHOPNPC& guest, int row) {
 
         case Act: return perform(guest, NpcState::Acting, action.animation);
         case ActThenWander: return perform(guest, NpcState::AboutToWander, action.animation);
-        case OrderHere: letBartenderAnswer(guest); return perform(guest, NpcState::Acting, action.animation);
+        case OrderHere:
+            perform(guest, NpcState::Acting, action.animation);
+            letBartenderAnswer(guest);
+            return true;
         case Wander: setOut(guest, NpcState::Wandering); return true;
         case Leave: return leave(guest);
         case Repeat:
@@ -212,7 +227,7 @@ bool setAi(XSHOPNPC& guest, int row) {
 
         case TalkToGuest:
         case DanceToGuest: return approach(guest);
-        case FollowGuest: return follow(guest, elementAt(xShopNpc, getShopNpcStoker(guest.slot)));
+        case FollowGuest: return follow(guest, getShopNpcStoker(guest.slot));
         case MeetPartner: return meetPartner(guest);
         case DanceWithPartner: return performWithPartner(guest, NpcState::Acting, anyDance());
 
@@ -231,17 +246,17 @@ bool setAiResponse(XSHOPNPC& guest, int response) {
     setEmoticon(guest.emoticon, row.emoticon);
     if (response > kLastGuestResponse) return false;
 
-    const XSHOPNPC* partner = partnerOf(guest);
-    Motion motion = response == kDanceAlong ? anyDance() : row.animation;
-    if (response == kMirrorPartner && partner) motion = partner->anim;
+    const Motion motion = response == kMirrorPartner ? partnerRecord(guest).anim
+                          : response == kDanceAlong  ? anyDance()
+                                                     : row.animation;
     setShopNpcStateAi(guest, NpcState::Acting, motion);
     say(guest, row.line);
     return true;
 }
 
 void setOut(XSHOPNPC& guest, NpcState walk, Tile goal) {
-    say(guest, actionOf(guest).walkLine);
     setShopNpcStateAi(guest, walk, actionOf(guest).walkAnimation, goal);
+    say(guest, actionOf(guest).walkLine);
 }
 
 void performOnArrival(XSHOPNPC& guest, NpcState state) {
@@ -252,34 +267,33 @@ void performOnArrival(XSHOPNPC& guest, NpcState state) {
     if (action.kind == AiKind::BarOrder) letBartenderAnswer(guest);
 }
 
+// The talk lasts what is left of the time drawn when the guest set out.
 void talkToPartner(XSHOPNPC& guest) {
-    XSHOPNPC* partner = partnerOf(guest);
-    if (!partner) return standIdle(guest);
-    partner->facing = oppositeOf(guest.facing);
-
+    partnerRecord(guest).facing = oppositeOf(guest.facing);
     const AiAction& action = actionOf(guest);
-    guest.timer = drawSeconds(action);
     performWithPartner(guest, NpcState::WithPartner,
                        action.kind == AiKind::DanceToGuest ? anyDance() : action.animation);
 }
 
 void courtPartner(XSHOPNPC& guest) {
-    XSHOPNPC* partner = partnerOf(guest);
-    if (!partner || std::abs(partner->tile.x - guest.tile.x) > 1 || std::abs(partner->tile.y - guest.tile.y) > 1) {
-        if (!follow(guest, partner)) stopFollowing(guest);
-        return;
+    XSHOPNPC& partner = partnerRecord(guest);
+    if (std::abs(partner.tile.x - guest.tile.x) > 1 || std::abs(partner.tile.y - guest.tile.y) > 1) {
+        return followAgain(guest);
     }
     const AiAction& action = actionOf(guest);
     guest.timer = drawSeconds(action);
     perform(guest, NpcState::BesidePartner, action.kind == AiKind::FollowGuest ? anyDance() : action.animation);
-    if (!inState(*partner, {NpcState::Acting, NpcState::Standing})) return;
-    partner->partnerSlot = guest.slot;
+    if (!inState(partner, {NpcState::Acting, NpcState::Standing})) return;
+    partner.partnerSlot = guest.slot;
     letPartnerAnswer(guest);
 }
 
 void followOrGiveUp(XSHOPNPC& guest) {
-    if (ranDom(0, 99) >= kFollowOnPercent || !follow(guest, partnerOf(guest))) stopFollowing(guest);
+    if (ranDom(0, 99) >= kGiveUpPercent) return followAgain(guest);
+    stopFollowing(guest);
 }
+
+XSHOPNPC& partnerRecord(const XSHOPNPC& guest) { return xShopNpc[guest.partnerSlot]; }
 
 void startApproach(XSHOPNPC& guest, XSHOPNPC& partner) {
     guest.partnerState = PartnerState::Approaching;
@@ -291,12 +305,11 @@ void startApproach(XSHOPNPC& guest, XSHOPNPC& partner) {
 void endApproach(XSHOPNPC& guest) {
     if (guest.partnerState != PartnerState::Approaching) return;
     guest.partnerState = PartnerState::None;
-    XSHOPNPC* partner = partnerOf(guest);
-    if (partner && partner->partnerSlot == guest.slot) partner->partnerState = PartnerState::None;
+    partnerRecord(guest).partnerState = PartnerState::None;
 }
 
 bool isApproached(const XSHOPNPC& guest) {
-    const XSHOPNPC* other = partnerOf(guest);
-    return guest.partnerState == PartnerState::Approached && other &&
-           other->partnerState == PartnerState::Approaching && other->partnerSlot == guest.slot;
+    const XSHOPNPC& other = partnerRecord(guest);
+    return guest.partnerState == PartnerState::Approached && &other != &guest && other.present() &&
+           other.partnerState == PartnerState::Approaching && other.partnerSlot == guest.slot;
 }

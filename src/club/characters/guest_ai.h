@@ -31,6 +31,9 @@ void talkToPartner(XSHOPNPC& guest);
 void courtPartner(XSHOPNPC& guest);
 void followOrGiveUp(XSHOPNPC& guest);
 
+// The record of the guest's partner, whatever has become of it.
+XSHOPNPC& partnerRecord(const XSHOPNPC& guest);
+
 // The one who is approached waits until the other ends it.
 void startApproach(XSHOPNPC& guest, XSHOPNPC& partner);
 void endApproach(XSHOPNPC& guest);

@@ -113,7 +113,10 @@ bool happensAfter(Rule first, Rule second) { return ranDom(0, 99) < weightOf(fir
 
 bool act(XSHOPNPC& guest, Rows rows) { return setAi(guest, ranDom(rows.first, rows.last)); }
 
-void headForDoor(XSHOPNPC& guest) { setShopNpcStateAi(guest, NpcState::Leaving, Motion::Walk, xDoor.tile); }
+void headForDoor(XSHOPNPC& guest) {
+    guest.leaving = true;
+    setShopNpcStateAi(guest, NpcState::Leaving, Motion::Walk, xDoor.tile);
+}
 
 Motion nextPartyDance(XSHOPNPC& guest) {
     const int slot = getNextDanceSlot(getUserCharacterData(guest.userCharacterKey), guest.danceSlot);
@@ -178,68 +181,70 @@ bool reactToSurroundings(XSHOPNPC& guest) {
     });
 }
 
-// A node of the tree is a run of weights; this draws one of its branches, counted from 0, or kNone.
-int drawBranch(Node node, int branches) {
-    int rest = ranDom(0, 99);
+// The draws of one walk through the tree, all made before it starts; each node reads the one of its depth.
+using TreeDraws = std::array<int, 7>;
+
+// A node of the tree is a run of weights; this picks one of its branches, counted from 0, or kNone.
+int drawBranch(Node node, int branches, int draw) {
     for (int branch = 0; branch < branches; ++branch) {
-        rest -= aiWeight(toInt(node) + branch);
-        if (rest < 0) return branch;
+        draw -= aiWeight(toInt(node) + branch);
+        if (draw < 0) return branch;
     }
     return kNone;
 }
 
 // A node whose branches are consecutive rows.
-int drawRow(Node node, int branches, int firstRow) {
-    const int branch = drawBranch(node, branches);
+int drawRow(Node node, int branches, int firstRow, int draw) {
+    const int branch = drawBranch(node, branches, draw);
     return branch == kNone ? kNone : firstRow + branch;
 }
 
 // A node whose branches are consecutive pairs of rows, each pair with two weights of its own.
-int drawFromPairs(Node node, int pairs, Node pairWeights, int firstRow) {
-    const int pair = drawBranch(node, pairs);
-    return pair == kNone ? kNone : drawRow(Node{toInt(pairWeights) + 2 * pair}, 2, firstRow + 2 * pair);
+int drawFromPairs(Node node, int pairs, Node pairWeights, int firstRow, int draw, int pairDraw) {
+    const int pair = drawBranch(node, pairs, draw);
+    return pair == kNone ? kNone : drawRow(Node{toInt(pairWeights) + 2 * pair}, 2, firstRow + 2 * pair, pairDraw);
 }
 
-int drawRiot() {
-    switch (drawBranch(Node::Riot, 2)) {
-        case 0: return drawFromPairs(Node::RiotLoud, 6, Node::RiotLoudPairs, kRiot.first);
-        case 1: return drawRow(Node::RiotDrunk, 3, kRiot.last - 2);
+int drawRiot(const TreeDraws& d) {
+    switch (drawBranch(Node::Riot, 2, d[4])) {
+        case 0: return drawFromPairs(Node::RiotLoud, 6, Node::RiotLoudPairs, kRiot.first, d[5], d[6]);
+        case 1: return drawRow(Node::RiotDrunk, 3, kRiot.last - 2, d[5]);
         default: return kNone;
     }
 }
 
-int drawByMood(Mood mood) {
+int drawByMood(Mood mood, const TreeDraws& d) {
     if (mood == Mood::InLove) return kCourt;
-    if (mood != Mood::Riot) return drawRow(Node::MoodWish, 7, kFirstWish);
-    switch (drawBranch(Node::MoodRiot, 2)) {
-        case 0: return drawRiot();
+    if (mood != Mood::Riot) return drawRow(Node::MoodWish, 7, kFirstWish, d[3]);
+    switch (drawBranch(Node::MoodRiot, 2, d[3])) {
+        case 0: return drawRiot(d);
         case 1: return kStormOut;
         default: return kNone;
     }
 }
 
-int drawOnTheSpot(Mood mood) {
-    switch (drawBranch(Node::Alone, 3)) {
-        case 0: return drawByMood(mood);
-        case 1: return drawRow(Node::Dance, 7, kFirstDance);
+int drawOnTheSpot(Mood mood, const TreeDraws& d) {
+    switch (drawBranch(Node::Alone, 3, d[1])) {
+        case 0: return drawByMood(mood, d);
+        case 1: return drawRow(Node::Dance, 7, kFirstDance, d[2]);
         case 2: return kGroove;
         default: return kNone;
     }
 }
 
-int drawSeat() {
-    switch (drawBranch(Node::Sit, 2)) {
-        case 0: return drawFromPairs(Node::Chair, 2, Node::ChairPairs, kFirstSeat);
-        case 1: return drawFromPairs(Node::Table, 2, Node::TablePairs, kFirstSeat + 4);
+int drawSeat(const TreeDraws& d) {
+    switch (drawBranch(Node::Sit, 2, d[2])) {
+        case 0: return drawFromPairs(Node::Chair, 2, Node::ChairPairs, kFirstSeat, d[3], d[4]);
+        case 1: return drawFromPairs(Node::Table, 2, Node::TablePairs, kFirstSeat + 4, d[3], d[4]);
         default: return kNone;
     }
 }
 
-int drawGoingAbout() {
-    switch (drawBranch(Node::About, 3)) {
-        case 0: return drawSeat();
-        case 1: return drawRow(Node::Stroll, 2, kStroll);
-        case 2: return drawFromPairs(Node::Visit, 6, Node::VisitPairs, kFirstVisit);
+int drawGoingAbout(const TreeDraws& d) {
+    switch (drawBranch(Node::About, 3, d[1])) {
+        case 0: return drawSeat(d);
+        case 1: return drawRow(Node::Stroll, 2, kStroll, d[2]);
+        case 2: return drawFromPairs(Node::Visit, 6, Node::VisitPairs, kFirstVisit, d[2], d[3]);
         default: return kNone;
     }
 }
@@ -247,8 +252,10 @@ int drawGoingAbout() {
 }  // namespace
 
 void chooseNextAction(XSHOPNPC& guest) {
-    releaseFacilities(guest);
+    // Others let go of what they hold when they leave, which the owner's avatar never does.
+    if (guest.slot == kOwnerSlot) releaseFacilities(guest);
     endApproach(guest);
+    guest.aiCategory = AiCategory::None;
     if (setAiBefore(guest)) return;
 
     for (int draw = 0; draw < kMostDraws; ++draw) {
@@ -263,7 +270,7 @@ void chooseNextAction(XSHOPNPC& guest) {
 }
 
 bool setAiBefore(XSHOPNPC& guest) {
-    const AiCategory last = std::exchange(guest.aiCategory, AiCategory::None);
+    // A link whose other end has gone would keep the guest standing for good.
     if (!isApproached(guest)) guest.partnerState = PartnerState::None;
 
     if (xWorldMap.inParty) {
@@ -275,16 +282,18 @@ bool setAiBefore(XSHOPNPC& guest) {
     } else if (findsClubDull(guest)) {
         headForDoor(guest);
     } else {
-        return followUp(guest, last) || followMood(guest) || reactToSurroundings(guest);
+        return followUp(guest, guest.aiCategory) || followMood(guest) || reactToSurroundings(guest);
     }
     return true;
 }
 
 // content/tables/ai_weights.txt names the nodes.
 int getAi(const XSHOPNPC& guest) {
-    switch (drawBranch(Node::Root, 4)) {
-        case 0: return drawOnTheSpot(guest.mood);
-        case 1: return drawGoingAbout();
+    TreeDraws d;
+    for (int& draw : d) draw = ranDom(0, 99);
+    switch (drawBranch(Node::Root, 4, d[0])) {
+        case 0: return drawOnTheSpot(guest.mood, d);
+        case 1: return drawGoingAbout(d);
         case 2: return kStaySeated;
         case 3: return kGoHome;
         default: return kNone;

@@ -50,14 +50,14 @@ bool floorHasFinger() { return onScreen(Screen::Floor) && playState == PlayState
 
 bool waitsAtPartyDoor() { return xWorldMap.inParty && !insideParty(); }
 
+// A guest is let go only when the floor is left; the waiting avatar also when a popup comes over it.
+bool keepsHolding() { return xDragAndDropNpc.fromQueue ? floorHasFinger() : onScreen(Screen::Floor); }
+
 void followFinger() { xDragAndDropNpc.finger = {xTouchS.x, xTouchS.y}; }
 
 void lift(int slot) {
     xDragAndDropNpc.phase = DragPhase::Dragging;
     xDragAndDropNpc.slot = slot;
-    xWorldMap.tapValid = false;
-    delShopNpcLink(liftedGuest());
-    liftedGuest().nextFacing.reset();
     setShopNpcStateAi(liftedGuest(), NpcState::Dragged, Motion::Stand);
 }
 
@@ -72,6 +72,7 @@ void liftFromQueue(int position) {
 
 bool startsLift() {
     if (waitsAtPartyDoor()) {
+        if (!floorHasFinger()) return false;
         const int position = waitingAvatarUnderFinger();
         if (position != kNone) liftFromQueue(position);
         return position != kNone;
@@ -138,7 +139,7 @@ std::optional<DropKind> targetUnderFinger(const XSHOPNPC& guest) {
 bool isLifted(const XSHOPNPC& npc) { return xDragAndDropNpc.phase != DragPhase::None && &liftedGuest() == &npc; }
 
 void prcMoveEventTime() {
-    if (!floorHasFinger() || xWorldMap.swallowTouch || !xWorldMap.tapValid) return;
+    if (!onScreen(Screen::Floor) || xWorldMap.swallowTouch || !xWorldMap.tapValid) return;
     if (!inOwnClub() && !waitsAtPartyDoor()) return;
     if (atTutoStep(kMoodLesson)) return;  // that lesson wants a tap on the guest, not a lift
     if (++xWorldMap.pressTicks != kLongPressTicks) return;
@@ -151,7 +152,7 @@ void prcDragAndDropNpc() {
     if (drag.phase == DragPhase::Dropped) {
         drag.phase = DragPhase::None;
         drag.fromQueue ? dropWaitingAvatar() : dropGuest();
-    } else if (drag.phase == DragPhase::Dragging && !floorHasFinger()) {
+    } else if (drag.phase == DragPhase::Dragging && !keepsHolding()) {
         drag.phase = DragPhase::Dropped;
     } else if (drag.phase == DragPhase::Dragging) {
         xMap.origin.x += scrollAt(xTouch.x, lcdW);

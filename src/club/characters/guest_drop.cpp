@@ -8,6 +8,7 @@
 #include "club/characters/spots.h"
 #include "club/characters/stances.h"
 #include "club/facilities/facilities.h"
+#include "club/floor/select_tile.h"
 #include "progress/quests.h"
 #include "progress/tutorial.h"
 #include "progress/tutorial_steps.h"
@@ -44,12 +45,14 @@ void react(XSHOPNPC& guest, DropKind kind, std::optional<QuestCode> quest = std:
 
 // It stays where it was lifted from.
 void putBack(XSHOPNPC& guest) {
-    if (!takeSeatHere(guest) || !setAi(guest, kPleasedOnChair)) standIdle(guest);
+    if (getChairSlotNum(guest.tile) == kNone || !setAi(guest, kPleasedOnChair)) {
+        setShopNpcStateAi(guest, NpcState::Standing, Motion::Stand);
+    }
 }
 
-bool putBeside(XSHOPNPC& guest, const Facility& facility) {
+bool putBesideStage(XSHOPNPC& guest, const Facility& stage) {
     for (int draw = 0; draw < kSpotDraws; ++draw) {
-        const Spot spot = setInteriorMoveEnd(facility.code, facility.tile);
+        const Spot spot = setInteriorMoveEnd(stage.code, stage.tile);
         if (!isFreeFloor(spot.tile)) continue;
         putOn(guest, spot);
         return true;
@@ -64,14 +67,15 @@ void dropOnFacility(XSHOPNPC& guest, Facilities&& facilities, const DropTarget& 
     if (!facility) return putBack(guest);
     guest.facilityWaitKey = facility->key;
 
-    const bool placed = putBeside(guest, *facility);
     react(guest, target.kind);
     if (target.kind == DropKind::Stage) {
-        if (!placed) putBack(guest);
+        if (!putBesideStage(guest, *facility)) putBack(guest);
         return;
     }
     if (XSHOPNPC* holder = elementAt(xShopNpc, facility->reservedBy)) delShopNpcLink(*holder);
     facility->reservedBy = guest.slot;
+    // Outside the floor there is no way back in.
+    if (const Spot spot = setInteriorMoveEnd(facility->code, facility->tile); onFloor(spot.tile)) putOn(guest, spot);
 }
 
 void dropOnChair(XSHOPNPC& guest, Tile tile) {
@@ -91,6 +95,7 @@ void dropOnGuest(XSHOPNPC& guest, const DropTarget& target, QuestCode quest) {
 
 void throwOut(XSHOPNPC& guest) {
     if (guest.mood == Mood::Riot) setQuest(QuestCode::ThrowOutRioter, kNone, 1);
+    guest.leaving = true;
     guest.tile = xDoor.tile;
     XSHOPNPC* outside = dismissGuest(guest);
     if (!outside) return;
@@ -118,7 +123,8 @@ void dropGuest() {
         xTuto.guestThrownOut = false;
     }
     if (!xDragAndDropNpc.valid) {
-        if (isFreeFloor(target.tile)) guest.tile = target.tile;
+        // Outside the floor there is no way back in.
+        if (onFloor(xSelectTile.tile)) guest.tile = xSelectTile.tile;
         return standIdle(guest);
     }
     switch (target.kind) {

@@ -26,7 +26,7 @@ void faceAlongPath(XSHOPNPC& npc) {
 }
 
 void enterState(XSHOPNPC& npc, NpcState state, Motion anim) {
-    npc.prevState = std::exchange(npc.state, state);
+    npc.state = state;
     npc.anim = anim;
     npc.frame = 0;
 }
@@ -73,6 +73,7 @@ int makeShopNpc(const XSHOPNPC& model) {
 }
 
 void setWorldMapNpcState(XSHOPNPC& npc, NpcState state, Motion anim, Tile goal) {
+    npc.prevState = npc.state;  // only a passer-by remembers it
     setOutsideState(npc, state, anim, goal, NpcState::StreetStanding);
 }
 

@@ -73,11 +73,8 @@ void makePartyMember(const PartyMember& member) {
     const bool isPlayer = member.userKey == xPlayer.userKey;
     XSHOPNPC* guest = isPlayer ? &(xShopNpc[kOwnerSlot] = model) : elementAt(xShopNpc, makeShopNpc(model));
     if (!guest) return;
-    if (takeSeatHere(*guest)) {
-        setShopNpcStateAi(*guest, NpcState::Sitting, Motion::Sit);
-    } else {
-        setShopNpcStateAi(*guest, NpcState::Standing, Motion::Stand);
-    }
+    setShopNpcStateAi(*guest, NpcState::Standing, Motion::Stand);
+    if (takeSeatHere(*guest)) setShopNpcStateAi(*guest, NpcState::Sitting, Motion::Sit);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ int getShopNpcWait(int slot) {
 }
 
 int getShopNpcStoker(int slot) {
-    return randomOtherGuest(slot, [](const XSHOPNPC& other) { return other.present(); });
+    return randomOtherGuest(slot, [](const XSHOPNPC&) { return true; });
 }
 
 int checkNpcScope(Tile center, int radius) {
@@ -51,7 +51,7 @@ int checkNpcScope(Tile center, int radius) {
     for (int slot = 0; slot < countOf(xShopNpc); ++slot) {
         const Tile apart = xShopNpc[slot].tile - center;
         const int distance = std::max(std::abs(apart.x), std::abs(apart.y));
-        if (xShopNpc[slot].present() && distance <= radius) xNpcScope.add({slot, distance});
+        if (distance <= radius) xNpcScope.add({slot, distance});
     }
     exchangeSort(xNpcScope, [](Neighbour a, Neighbour b) { return a.distance < b.distance; });
     return xNpcScope.size();

@@ -21,7 +21,7 @@ Spot setInteriorMoveEnd(int code, Tile itemTile);
 // A spot beside the partner that the guest can reach; face to face if possible.
 std::optional<Spot> setShopNpcMoveEnd(const XSHOPNPC& guest, const XSHOPNPC& partner);
 
-// Another guest at random, or kNone: one who stands around alone, or anyone.
+// Another guest slot at random, or kNone: one who stands around alone, or any at all, even one that is empty now.
 int getShopNpcWait(int slot);
 int getShopNpcStoker(int slot);
 
@@ -32,5 +32,5 @@ struct Neighbour {
 
 inline List<Neighbour, 50> xNpcScope;
 
-// Fills xNpcScope, nearest first, and returns its size.
+// Fills xNpcScope with the guest slots around, nearest first, whoever is in them now; returns its size.
 int checkNpcScope(Tile center, int radius);

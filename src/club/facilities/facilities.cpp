@@ -176,9 +176,9 @@ void delShopNpcLink(XSHOPNPC& guest) {
     releaseFacilities(guest);
     if (std::exchange(guest.partnerState, PartnerState::None) == PartnerState::None) return;
 
-    XSHOPNPC* partner = elementAt(xShopNpc, guest.partnerSlot);
-    // One who is only followed does not know of it.
-    if (!partner || !partner->present() || partner->partnerSlot != guest.slot) return;
-    if (std::exchange(partner->partnerState, PartnerState::None) == PartnerState::None) return;
-    setShopNpcStateAi(*partner, NpcState::Standing, Motion::Stand);
+    XSHOPNPC& partner = xShopNpc[guest.partnerSlot];
+    partner.partnerState = PartnerState::None;
+    // A partner who has gone would come back to life, and one on the finger would slip out of the hand.
+    const bool held = partner.state == NpcState::Dragged || partner.state == NpcState::Held;
+    if (&partner != &guest && partner.present() && !held) setShopNpcStateAi(partner, NpcState::Standing, Motion::Stand);
 }

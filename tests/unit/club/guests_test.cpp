@@ -27,6 +27,7 @@ constexpr int kCourt = 23;
 constexpr int kSitDown = 32;
 constexpr int kGoToBar = 42;
 constexpr int kTalk = 48;
+constexpr int kLookAround = 53;
 constexpr int kGoHome = 55;
 
 // The small club with the game's own behaviour tables. Every animation is one tick long.
@@ -61,9 +62,9 @@ protected:
         for (int tick = 0; tick < 1000 && isWalkingGuest(guest); ++tick) prcShopNpc(guest);
     }
 
-    static void drop(XSHOPNPC& guest, DropTarget target) {
+    static void drop(XSHOPNPC& guest, DropTarget target, bool valid = true) {
         setShopNpcStateAi(guest, Dragged, Motion::Stand);
-        xDragAndDropNpc = {.phase = DragPhase::Dropped, .slot = guest.slot, .valid = true, .target = target};
+        xDragAndDropNpc = {.phase = DragPhase::Dropped, .slot = guest.slot, .valid = valid, .target = target};
         prcDragAndDropNpc();
     }
 
@@ -155,18 +156,23 @@ TEST_F(Guests, TheTreeReachesEveryFreeChoiceAndNeverFails) {
     EXPECT_EQ(guest.state, Standing);
 }
 
-TEST_F(Guests, ARiotGoesOnAndScaresOnlyWhileTheRioterIsThere) {
+// Neighbours go by what each slot around holds, even one whose guest has just gone; a guest's own choice starts
+// afresh, so a riot does not go on of itself.
+TEST_F(Guests, ARiotScaresTheSlotsAroundAndEndsWithTheRiotersNextChoice) {
     xAi.weights[88] = xAi.weights[97] = 100;
     XSHOPNPC& rioter = addGuest(at(3, 3));
     XSHOPNPC& bystander = addGuest(at(4, 4));
     ASSERT_TRUE(setAi(rioter, 0));
-    shopNpcAi(rioter);
     EXPECT_TRUE(isRioting(rioter));
     EXPECT_TRUE(setAiBefore(bystander));
 
     rioter.state = Free;
     bystander.mood = Mood::Normal;
-    EXPECT_FALSE(setAiBefore(bystander));
+    EXPECT_TRUE(setAiBefore(bystander));
+
+    rioter.state = Acting;
+    shopNpcAi(rioter);
+    EXPECT_FALSE(isRioting(rioter));
 }
 
 TEST_F(Guests, SeatsKnowTheirTablesAndTheirCompany) {
@@ -180,7 +186,7 @@ TEST_F(Guests, SeatsKnowTheirTablesAndTheirCompany) {
 
     XSHOPNPC& guest = addGuest(at(7, 7));
     ASSERT_TRUE(setAi(guest, kSitDown));
-    EXPECT_TRUE(isBlocked(Layer::Object, at(2, 3)));
+    EXPECT_FALSE(isBlocked(Layer::Object, at(2, 3)));  // opened for the way there, until the next tick
     prcChair();
     EXPECT_EQ(getWaitChairSlotNum(), kNone);
     finishWalk(guest);
@@ -189,35 +195,110 @@ TEST_F(Guests, SeatsKnowTheirTablesAndTheirCompany) {
     EXPECT_EQ(guest.facing, Facing::DownLeft);
 }
 
-TEST_F(Guests, EveryWayOfGivingUpABarReleasesIt) {
+// A bar is held from the order until the drink is served, or until the guest goes home. One that its guest cannot
+// reach is let go at once, and the owner's avatar, who never goes home, lets go at its next choice.
+TEST_F(Guests, ABarIsHeldUntilItHasServedOrItsGuestHasGone) {
+    xAi.weights = {};  // every free choice is to stand
     Facility& bar = openBar();
-    void (*const ways[])(XSHOPNPC&) = {
-        [](XSHOPNPC& guest) { setShopNpcStateAi(guest, Dragged, Motion::Stand); },
-        [](XSHOPNPC& guest) { drop(guest, {DropKind::Door}); },
-        [](XSHOPNPC& guest) { setAi(guest, kGoHome); },
-        [](XSHOPNPC& guest) { setAiResponse(guest, 0); },
-    };
-    for (const auto giveUp : ways) {
-        XSHOPNPC& guest = addGuest(at(7, 7));
-        ASSERT_TRUE(setAi(guest, kGoToBar));
-        EXPECT_EQ(bar.reservedBy, guest.slot);
-        giveUp(guest);
-        EXPECT_EQ(bar.reservedBy, kNone);
-    }
+    XSHOPNPC& drinker = addGuest(at(7, 7));
+    ASSERT_TRUE(setAi(drinker, kGoToBar));
+    finishWalk(drinker);
+    EXPECT_EQ(drinker.state, AtBar);
+    EXPECT_EQ(bar.reservedBy, drinker.slot);
+    shopNpcAi(drinker);
+    EXPECT_EQ(bar.reservedBy, kNone);
+
+    XSHOPNPC& carried = addGuest(at(7, 7));
+    ASSERT_TRUE(setAi(carried, kGoToBar));
+    drop(carried, {DropKind::Blocked});
+    shopNpcAi(carried);
+    EXPECT_EQ(bar.reservedBy, carried.slot);
+    setAi(carried, kGoHome);
+    EXPECT_EQ(bar.reservedBy, carried.slot);
+    finishWalk(carried);
+    EXPECT_FALSE(carried.present());
+    EXPECT_EQ(bar.reservedBy, kNone);
+
+    XSHOPNPC& avatar = xShopNpc[kOwnerSlot] = newNpc({});
+    avatar.tile = at(7, 7);
+    ASSERT_TRUE(setAi(avatar, kGoToBar));
+    drop(avatar, {DropKind::Blocked});
+    EXPECT_EQ(bar.reservedBy, kOwnerSlot);
+    shopNpcAi(avatar);
+    EXPECT_EQ(bar.reservedBy, kNone);
 
     XSHOPNPC& walledIn = addGuest(at(7, 7));
-    drop(walledIn, {DropKind::Bar, bar.tile});
-    EXPECT_EQ(bar.reservedBy, walledIn.slot);
-    walledIn.tile = at(7, 7);
     put(kTable, at(6, 7));
     put(kTable, at(7, 6));
-    walledIn.bored = true;
-    walledIn.patience = 5;
-    shopNpcAi(walledIn);
-    EXPECT_EQ(bar.reservedBy, kNone);
     setAi(walledIn, kGoToBar);
     EXPECT_EQ(walledIn.state, Standing);
     EXPECT_EQ(bar.reservedBy, kNone);
+}
+
+// Answering, or being made to stand when a partner goes, would bring back a guest who has gone, or take one out of
+// the player's hand.
+TEST_F(Guests, AGuestOnTheFingerOrGoneIsLeftAsItIs) {
+    for (const NpcState partnerState : {Dragged, Free}) {
+        SCOPED_TRACE(toInt(partnerState));
+        XSHOPNPC& guest = addGuest(at(0, 0));
+        XSHOPNPC& other = addGuest(at(5, 5));
+        prcOverRap();
+        ASSERT_TRUE(setAi(guest, kTalk));
+        other.state = partnerState;
+        finishWalk(guest);
+        EXPECT_EQ(guest.state, WithPartner);
+        EXPECT_EQ(other.state, partnerState);
+        delShopNpcLink(guest);
+        EXPECT_EQ(other.state, partnerState);
+    }
+}
+
+// Two actions that each repeat the one before would hand the guest back and forth for ever.
+TEST_F(Guests, ARepeatDoesNotRepeatARepeat) {
+    constexpr int kRepeat = 98;
+    constexpr int kRepeatAgain = 99;
+    const auto actions = xAi.actions;
+    xAi.actions[kRepeat].kind = AiKind::Repeat;
+    xAi.actions[kRepeatAgain].kind = AiKind::RepeatAgain;
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    for (const auto& [last, next] : {std::pair{kRepeatAgain, kRepeat}, {kRepeat, kRepeatAgain}, {kRepeat, kRepeat}}) {
+        guest.aiAction = last;
+        guest.prevAiAction = next;
+        EXPECT_FALSE(setAi(guest, next));
+    }
+    guest.aiAction = kLookAround;
+    EXPECT_TRUE(setAi(guest, kRepeat));
+    EXPECT_EQ(guest.aiAction, kLookAround);
+    xAi.actions = actions;
+}
+
+// The floor's edge has no way back in: a guest is put down beyond it neither beside a bar that faces out, nor where
+// the finger was last over the street.
+TEST_F(Guests, ADropNeverPutsAGuestOffTheFloor) {
+    put(kBar, at(7, 1));
+    Facility& bar = *addBar(kBar, 6, at(7, 1));
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    drop(guest, {DropKind::Bar, bar.tile});
+    EXPECT_EQ(guest.tile, at(3, 3));
+    EXPECT_EQ(bar.reservedBy, guest.slot);
+
+    for (const Tile last : {xDoor.tile, at(5, 5)}) {
+        xSelectTile.tile = last;
+        drop(guest, {}, false);
+        EXPECT_EQ(guest.state, Standing);
+        EXPECT_EQ(guest.tile, onFloor(last) ? last : at(3, 3));
+    }
+}
+
+TEST_F(Guests, AGuestThrownOutComplainsOnTheStreetAndIsGone) {
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    guest.guestKey = 12;
+    drop(guest, {DropKind::Door});
+    EXPECT_FALSE(guest.present());
+    EXPECT_TRUE(guest.leaving);
+    EXPECT_EQ(xWorldMapNpc[0].state, StreetThrownOut);
+    EXPECT_EQ(xWorldMapNpc[0].tile, xDoor.tile);
+    EXPECT_EQ(netEventCount(), 1);
 }
 
 TEST_F(Guests, PartnersTalkAndPartAgain) {
@@ -241,8 +322,13 @@ TEST_F(Guests, PartnersTalkAndPartAgain) {
         EXPECT_FALSE(isApproached(other));
     }
 
-    other.state = Free;
-    EXPECT_FALSE(setAi(guest, kCourt));
+    // A follower whose way was cut off does not stand waiting for good.
+    guest.partnerState = PartnerState::Approached;
+    guest.partnerSlot = other.slot;
+    standIdle(guest);
+    guest.bored = false;
+    shopNpcAi(guest);
+    EXPECT_EQ(guest.partnerState, PartnerState::None);
 }
 
 TEST_F(Guests, BoredomComesHalfAMinuteBeforeLeaving) {
@@ -270,7 +356,7 @@ TEST_F(Guests, WhoCannotGetOutRiots) {
     setAi(guest, kGoHome);
     EXPECT_EQ(guest.mood, Mood::Riot);
     EXPECT_TRUE(isRioting(guest));
-    EXPECT_FALSE(guest.leaving);
+    EXPECT_TRUE(guest.leaving);  // until it comes in again
 }
 
 TEST_F(Guests, OnTheWayOutALongDetourIsNoBlockedDoor) {
