@@ -179,8 +179,10 @@ void liftCharacter(Player& player, const Line& line) {
     if (xDragAndDropNpc.phase != DragPhase::Dragging) throw Failure("the long press lifts nobody");
     if (guest.state == Dragged) return;
 
-    // Somebody walked in front: put them down, and try again.
+    // Somebody walked in front: put them down, close the card that the unmoved release opened, and try again.
     player.release();
+    player.wait(0.2);
+    if (!onScreen(Screen::Floor) || playState != PlayState::None) player.pressKey(engine::Key::Back);
     liftCharacter(player, line);
 }
 
