@@ -350,6 +350,24 @@ TEST_F(Guests, BoredomComesHalfAMinuteBeforeLeaving) {
     EXPECT_EQ(netEventCount(), 1);
 }
 
+// Nobody pays to keep a guest who has gone, or is on its way out, while the question was open.
+TEST_F(Guests, KeepingABoredGuestIsPaidOnlyWhileItIsThere) {
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    xPopup.extra = guest.slot;
+    const int cost = keepGuestCost(guest);
+    for (const NpcState state : {Leaving, Free, Standing}) {
+        SCOPED_TRACE(toInt(state));
+        xPlayer.beat = 100;
+        guest.state = state;
+        guest.bored = true;
+        keepBoredGuest();
+        const bool kept = state == Standing;
+        EXPECT_EQ(xPlayer.beat, kept ? 100 - cost : 100);
+        EXPECT_EQ(guest.bored, !kept);
+        EXPECT_EQ(netEventCount(), kept ? 1 : 0);
+    }
+}
+
 TEST_F(Guests, WhoCannotGetOutRiots) {
     put(kTable, tileInsideDoor());
     XSHOPNPC& guest = addGuest(at(3, 3));
