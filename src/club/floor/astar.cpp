@@ -1,119 +1,181 @@
+// The search runs from the goal to the start, so that the parents of the start lead along the path in walking order.
+// It heads straight for the start by the squared distance, at the price of detours, and hands a shorter way to a node
+// that was expanded already on to its neighbours.
+
 #include "club/floor/astar.h"
 
 namespace {
 
-// Each expansion adds at most four nodes; on the floor there are no more than its cells and the door.
-constexpr int kMaxNodes = std::max(4 * kSearchExpansions, kLargestFloor* kLargestFloor) + 1;
+// Four steps, in the order in which they are tried: that decides between paths that are equally good.
+constexpr int kChildSlots = 8;
+struct Step {
+    Tile offset;
+    int slot;
+};
+constexpr std::array<Step, 4> kSteps{{{{-1, 0}, 0}, {{1, 0}, 4}, {{0, -1}, 2}, {{0, 1}, 6}}};
+
+// Each expansion adds at most four nodes; on the floor there are no more than the cells of the search grid.
+constexpr int kMaxNodes = std::max(4 * kSearchExpansions, kWholeFloorExpansions) + 1;
 constexpr int kBucketSide = 32;  // a power of two
 
-// The order in which neighbours are tried; it decides between paths that are equally good.
-constexpr std::array<Tile, 4> kNeighbours{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-constexpr std::array<int, 4> kPropagationOrder{0, 2, 1, 3};
+// In grid coordinates.
+struct node_s {
+    int g = 0;  // steps from the goal
+    int h = 0;  // the squared distance to the start
+    int f = 0;
+    int x = 0;
+    int y = 0;
+    std::array<node_s*, kChildSlots> child{};
+    node_s* parent = nullptr;  // one step closer to the goal
+    node_s* next = nullptr;    // in OPEN or CLOSED
 
-struct Node {
-    Tile tile;
-    int steps = 0;     // from the goal
-    int estimate = 0;  // the squared distance to the start: it heads straight there, at the price of detours
     bool closed = false;
-    Node* parent = nullptr;  // one step closer to the goal
-    Node* nextOpen = nullptr;
-    Node* nextInBucket = nullptr;
-    std::array<Node*, kNeighbours.size()> children{};
-
-    int cost() const { return steps + estimate; }
+    node_s* nextInBucket = nullptr;
 };
 
-// Runs from the goal to the start, so that the parents of the start lead along the path in walking order.
-class Search {
-public:
-    Search(Tile start, Obstacles obstacles) : start_(start), obstacles_(obstacles) {}
+// The nodes of the last search, which stay until the next one.
+List<node_s, kMaxNodes> nodes;
+// Nodes by position, so that OPEN and CLOSED need not be walked to find one. The street has no bounds, so far-apart
+// cells may share a bucket.
+std::array<std::array<node_s*, kBucketSide>, kBucketSide> buckets{};
 
-    const Node* findPath(Tile goal, int expansionsLeft) {
-        open(goal, nullptr);
-        for (int expansions = 0; open_ && expansions < expansionsLeft; ++expansions) {
-            Node& node = *std::exchange(open_, open_->nextOpen);
-            node.closed = true;
-            if (node.tile == start_) return &node;
-            expand(node);
+node_s* OPEN = nullptr;    // to expand, by ascending f
+node_s* CLOSED = nullptr;  // expanded, the newest first
+// A node's changed cost goes along only one of its children at a time, so a handful of entries are enough.
+List<node_s*, kChildSlots> STACK;
+
+int expansionLimit = kSearchExpansions;
+
+node_s*& bucketOf(int x, int y) { return buckets[x & (kBucketSide - 1)][y & (kBucketSide - 1)]; }
+
+node_s* nodeAt(int x, int y) {
+    node_s* node = bucketOf(x, y);
+    while (node && (node->x != x || node->y != y)) node = node->nextInBucket;
+    return node;
+}
+
+void init_astar() {
+    nodes.clear();
+    buckets = {};
+    OPEN = CLOSED = nullptr;
+    STACK.clear();
+}
+
+node_s* is_open(int x, int y) {
+    node_s* node = nodeAt(x, y);
+    return node && !node->closed ? node : nullptr;
+}
+
+node_s* is_closed(int x, int y) {
+    node_s* node = nodeAt(x, y);
+    return node && node->closed ? node : nullptr;
+}
+
+bool is_available_grid(int x, int y) {
+    if (xAstar.mode == Obstacles::None) return true;
+    return inRange(x, xAstar.grid) && inRange(y, xAstar.grid[x]) && !xAstar.grid[x][y];
+}
+
+// Among nodes of equal f the newest comes first.
+void insert_node(node_s* node) {
+    node_s** link = &OPEN;
+    while (*link && (*link)->f < node->f) link = &(*link)->next;
+    node->next = std::exchange(*link, node);
+}
+
+void push_into_stack(node_s* node) { STACK.add(node); }
+
+node_s* pop_from_stack() {
+    node_s* node = STACK.back();
+    STACK.remove(STACK.size() - 1);
+    return node;
+}
+
+bool adopt(node_s* parent, node_s* child) {
+    if (child->g <= parent->g + 1) return false;
+    child->g = parent->g + 1;
+    child->f = child->h + child->g;
+    child->parent = parent;
+    return true;
+}
+
+// A shorter way to an expanded node: its children get it, and from them on the first child of each.
+void make_sort(node_s* node) {
+    for (node_s* child : node->child) {
+        if (child && adopt(node, child)) push_into_stack(child);
+    }
+    while (!STACK.empty()) {
+        node_s* parent = pop_from_stack();
+        for (int slot = 0; slot < kChildSlots && parent->child[slot]; ++slot) {
+            if (adopt(parent, parent->child[slot])) push_into_stack(parent->child[slot]);
         }
-        return nullptr;
     }
+}
 
-private:
-    // Whoever stands on an object can step off it.
-    bool walkable(Tile tile) const {
-        if (obstacles_ == Obstacles::None) return true;
-        const Tile onMap = tile + floorOrigin();
-        return onFloor(onMap) && (tile == start_ || !isBlocked(Layer::Object, onMap));
+void extend_child_node(node_s* node, int x, int y, int sx, int sy, int slot) {
+    if (node_s* open = is_open(x, y)) {
+        node->child[slot] = open;
+        adopt(node, open);  // it keeps its place in OPEN
+    } else if (node_s* closed = is_closed(x, y)) {
+        node->child[slot] = closed;
+        if (adopt(node, closed)) make_sort(closed);
+    } else if (node_s* fresh = nodes.add()) {
+        *fresh = {.g = node->g + 1, .h = (x - sx) * (x - sx) + (y - sy) * (y - sy), .x = x, .y = y, .parent = node};
+        fresh->f = fresh->h + fresh->g;
+        fresh->nextInBucket = std::exchange(bucketOf(x, y), fresh);
+        insert_node(fresh);
+        node->child[slot] = fresh;
     }
+}
 
-    // The street has no bounds, so far-apart tiles may share a bucket.
-    Node*& bucketOf(Tile tile) { return buckets_[tile.x & (kBucketSide - 1)][tile.y & (kBucketSide - 1)]; }
-
-    Node* known(Tile tile) {
-        Node* node = bucketOf(tile);
-        while (node && node->tile != tile) node = node->nextInBucket;
-        return node;
+bool make_child(node_s* node, int sx, int sy) {
+    bool extended = false;
+    for (const auto& [offset, slot] : kSteps) {
+        const int x = node->x + offset.x;
+        const int y = node->y + offset.y;
+        if (!is_available_grid(x, y)) continue;
+        extend_child_node(node, x, y, sx, sy, slot);
+        extended = true;
     }
+    return extended;
+}
 
-    // Among nodes of equal cost the newest comes first.
-    Node* open(Tile tile, Node* parent) {
-        const Tile away = tile - start_;
-        Node* node = nodes_.add({.tile = tile,
-                                 .steps = parent ? parent->steps + 1 : 0,
-                                 .estimate = away.x * away.x + away.y * away.y,
-                                 .parent = parent});
-        node->nextInBucket = std::exchange(bucketOf(tile), node);
-        Node** link = &open_;
-        while (*link && (*link)->cost() < node->cost()) link = &(*link)->nextOpen;
-        node->nextOpen = std::exchange(*link, node);
-        return node;
+node_s* find_path(int sx, int sy, int gx, int gy) {
+    node_s* goal = nodes.add({.h = (gx - sx) * (gx - sx) + (gy - sy) * (gy - sy), .x = gx, .y = gy});
+    goal->f = goal->h;
+    bucketOf(gx, gy) = goal;
+    OPEN = goal;
+
+    for (int expansions = 0; OPEN;) {
+        node_s* node = std::exchange(OPEN, OPEN->next);
+        node->next = std::exchange(CLOSED, node);
+        node->closed = true;
+        if (node->x == sx && node->y == sy) return node;
+        const bool extended = make_child(node, sx, sy);
+        if (++expansions == 1 && !extended) return nullptr;  // the goal is shut in
+        if (expansions >= expansionLimit) return nullptr;
     }
+    return nullptr;
+}
 
-    void expand(Node& node) {
-        for (int i = 0; i < countOf(kNeighbours); ++i) {
-            const Tile tile = node.tile + kNeighbours[i];
-            if (!walkable(tile)) continue;
-            Node* child = known(tile);
-            if (!child) {
-                child = open(tile, &node);
-            } else if (adopt(node, child) && child->closed) {
-                propagate(*child);
-            }
-            node.children[i] = child;
-        }
+bool inGrid(Tile cell) { return inRange(cell.x, xAstar.grid) && inRange(cell.y, xAstar.grid[cell.x]); }
+
+// The floor as it is blocked, inside a ring of walls. Whoever stands on an object, or in the door, can step off it.
+void buildSearchGrid(Tile start) {
+    for (auto& column : xAstar.grid) column.fill(true);
+    for (int i = 1; i <= xMap.w; ++i) {
+        for (int j = 1; j <= xMap.h; ++j)
+            xAstar.grid[i][j] = isBlocked(Layer::Object, floorOrigin() + Tile{i - 1, j - 1});
     }
+    if (inGrid(start)) xAstar.grid[start.x][start.y] = false;
+}
 
-    static bool adopt(Node& parent, Node* child) {
-        if (!child || child->steps <= parent.steps + 1) return false;
-        child->steps = parent.steps + 1;
-        child->parent = &parent;
-        return true;
-    }
-
-    // A shorter way to a closed node is handed to its neighbours, and from them on towards -x only.
-    static void propagate(Node& node) {
-        List<Node*, kNeighbours.size()> improved;
-        for (const int i : kPropagationOrder) {
-            if (adopt(node, node.children[i])) improved.insert(0, node.children[i]);
-        }
-        for (Node* next : improved) {
-            while (adopt(*next, next->children[0])) next = next->children[0];
-        }
-    }
-
-    Tile start_;
-    Obstacles obstacles_;
-    List<Node, kMaxNodes> nodes_;
-    std::array<std::array<Node*, kBucketSide>, kBucketSide> buckets_{};
-    Node* open_ = nullptr;
-};
-
-bool reachable(Tile start, Tile goal, Obstacles obstacles) {
-    if (!onMap(start + floorOrigin()) || !onMap(goal + floorOrigin())) return false;
-    if (obstacles == Obstacles::None) return true;
-    const Tile target = goal + floorOrigin();
-    return !isBlocked(Layer::Object, target) && (onFloor(target) || target == xDoor.tile);
+// The door, which lies in the ring, is a goal: the search starts there and never tests it.
+bool mayEndAt(Tile goal) {
+    const Tile onMap = goal + floorOrigin();
+    if (isBlocked(Layer::Object, onMap)) return false;
+    const Tile cell = goal + Tile{1, 1};
+    return onMap == xDoor.tile || (inGrid(cell) && !xAstar.grid[cell.x][cell.y]);
 }
 
 }  // namespace
@@ -121,12 +183,19 @@ bool reachable(Tile start, Tile goal, Obstacles obstacles) {
 bool setAstar(Tile start, Tile goal, Obstacles obstacles, int expansions) {
     xAstar.path.clear();
     if (start == goal) return true;
-    if (!reachable(start, goal, obstacles)) return false;
-    if (obstacles == Obstacles::None) expansions = std::min(expansions, kSearchExpansions);
+    // The street has no bounds, but a path's cells still have to lie on the map.
+    if (!onMap(start + floorOrigin()) || !onMap(goal + floorOrigin())) return false;
 
-    Search search(start, obstacles);
-    for (const Node* node = search.findPath(goal, expansions); node; node = node->parent) {
-        if (!xAstar.path.add(node->tile)) {
+    xAstar.mode = obstacles;
+    if (obstacles != Obstacles::None) {
+        buildSearchGrid(start + Tile{1, 1});
+        if (!mayEndAt(goal)) return false;
+    }
+    expansionLimit = obstacles == Obstacles::None ? std::min(expansions, kSearchExpansions) : expansions;
+
+    init_astar();
+    for (const node_s* node = find_path(start.x + 1, start.y + 1, goal.x + 1, goal.y + 1); node; node = node->parent) {
+        if (!xAstar.path.add(Tile{node->x, node->y} - Tile{1, 1})) {
             xAstar.path.clear();
             break;
         }

@@ -10,10 +10,15 @@ enum class Obstacles { None = 0, Objects = 2 };
 
 // A search gives up after this many expansions, which keeps it cheap for the many characters that wander.
 constexpr int kSearchExpansions = 200;
+// The floor with the ring of walls around it, in cells along each side.
+constexpr int kSearchGridSide = kLargestFloor + 2;
 // Enough to take in every cell of the largest floor: a search this long fails only where there is no way.
-constexpr int kWholeFloorExpansions = (kLargestFloor + 2) * (kLargestFloor + 2);
+constexpr int kWholeFloorExpansions = kSearchGridSide * kSearchGridSide;
 
 struct XASTAR {
+    Obstacles mode = Obstacles::None;
+    // Cells relative to the floor's origin plus one, so that the ring around the floor starts at 0. True is blocked.
+    std::array<std::array<bool, kSearchGridSide>, kSearchGridSide> grid{};
     Path path;  // from the start to the goal, both included, relative to the floor's origin
 };
 

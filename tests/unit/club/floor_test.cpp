@@ -36,14 +36,17 @@ TEST_F(Paths, ExistOnlyToCellsThatCanBeReached) {
         bool found;
         const char* what;
     } kCases[] = {
-        {{2, 2}, {8, 4}, true, "the door"},       {{2, 2}, {8, 3}, false, "the wall beside the door"},
-        {{2, 2}, {5, 5}, false, "a table"},       {{5, 5}, {2, 2}, true, "off a table"},
-        {{2, 2}, {0, 0}, false, "a shut corner"}, {{2, 2}, {500, -500}, false, "off the map"},
+        {{2, 2}, {8, 4}, true, "the door"},         {{2, 2}, {8, 3}, false, "the wall beside the door"},
+        {{2, 2}, {5, 5}, false, "a table"},         {{5, 5}, {2, 2}, true, "off a table"},
+        {{2, 2}, {0, 0}, false, "a shut corner"},   {{2, 2}, {500, -500}, false, "off the map"},
+        {{8, 4}, {2, 2}, true, "in from the door"}, {{-1, 2}, {2, 2}, true, "off the wall"},
     };
     for (const auto& [start, goal, found, what] : kCases) {
         EXPECT_EQ(setAstar(start, goal, Obstacles::Objects), found) << what;
         EXPECT_EQ(xAstar.path.empty(), !found) << what;
     }
+    EXPECT_TRUE(setAstar({2, 2}, {2, 2}, Obstacles::Objects));
+    EXPECT_TRUE(xAstar.path.empty());
 }
 
 TEST_F(Paths, OnTheStreetIgnoreTheFloor) {
