@@ -39,8 +39,8 @@ void describeOptions(CLI::App& command, app::Options& options) {
             "auto takes OpenGL on a real GPU and software elsewhere")
         ->check(CLI::IsMember(renderers));
     command.footer(
-        "The mouse or a finger touches, the wheel pinches, and Esc is the back key. The window can be resized.\n"
-        "Type Korean through the desktop's input method, or paste it with Ctrl+V.");
+        "The mouse or a finger touches, the wheel scrolls lists and zooms the club, and Esc is the back key.\n"
+        "The window can be resized. Type Korean through the desktop's input method, or paste it with Ctrl+V.");
 }
 
 // Returns whether the game wants to be started again.

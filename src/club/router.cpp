@@ -9,6 +9,7 @@
 #include "progress/progress.h"
 #include "runtime/loading.h"
 #include "runtime/popup.h"
+#include "runtime/scroll.h"
 #include "server/club_loading.h"
 #include "server/platform.h"
 #include "social/social.h"
@@ -156,8 +157,13 @@ void restoreScreenPictures() {
 }
 
 void drawModal() {
-    if (const ModalEntry* modal = openModal()) modal->draw();
+    const ModalEntry* modal = openModal();
+    if (!modal) return;
+    forgetWheelLists();  // a modal takes every touch
+    modal->draw();
 }
+
+bool clubTakesWheel() { return !(xWorldMap.connecting && !isPopupOpen()) && !tutorialTakesWheel(); }
 
 void keyWorldMapEvent(const ScreenTouch& touch) {
     if (isRelease()) {

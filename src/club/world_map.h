@@ -77,3 +77,6 @@ void drawPlay();
 
 // One touch of the club state, for the open modal or else the current screen.
 void keyWorldMapEvent(const ScreenTouch& touch);
+
+// Whether the wheel may scroll a list now: it moves only what a drag could.
+bool clubTakesWheel();

@@ -143,6 +143,8 @@ void Director::setKeyReleasedListener(std::function<void(Key)> listener) {
     state_->input.setKeyReleasedListener(std::move(listener));
 }
 
+void Director::setWheelListener(WheelListener listener) { state_->input.setWheelListener(std::move(listener)); }
+
 void Director::addResumeListener(std::function<void()> listener) {
     state_->resumeListeners.push_back(std::move(listener));
 }

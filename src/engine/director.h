@@ -76,6 +76,7 @@ public:
 
     void setTouchListener(TouchListener listener);
     void setKeyReleasedListener(std::function<void(Key)> listener);
+    void setWheelListener(WheelListener listener);
     void addResumeListener(std::function<void()> listener);  // the window came back from being minimised
 
     // Called in every frame, unless the animation is stopped.

@@ -54,13 +54,16 @@ struct Touch {
 
 using Touches = std::span<const Touch>;
 
-// `moved` gets all fingers that are down, the others only those concerned. The wheel arrives as a pinch of two fingers
-// that only move, above the top edge of the screen, so that it presses nothing.
+// `moved` gets all fingers that are down, the others only those concerned.
 struct TouchListener {
     std::function<void(Touches)> began;
     std::function<void(Touches)> moved;
     std::function<void(Touches)> ended;
     std::function<void(Touches)> cancelled;
 };
+
+// The wheel over a point of the scene (y grows upwards), in notches, positive away from the player. It comes only while
+// no finger is down.
+using WheelListener = std::function<void(Vec2 location, float notches)>;
 
 }  // namespace engine

@@ -9,12 +9,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-// The wheel's two fingers, in design pixels.
-constexpr float kPinchSpan = 500;
-constexpr float kPinchPerNotch = 80;
-constexpr float kWidestPinch = 240;
-constexpr float kPinchAboveScreen = 200;
-
 void collectOverlays(Node& node, std::vector<Overlay*>& overlays) {
     if (!node.isVisible()) return;
     if (auto* overlay = dynamic_cast<Overlay*>(&node)) overlays.push_back(overlay);
@@ -34,7 +28,7 @@ void InputRouter::route(const InputEvent& event, Node& scene, float screenHeight
         case Kind::Move:
         case Kind::Release: follow(event, location); break;
         case Kind::Wheel:
-            if (!offer(event, scene) && fingers_.empty()) pinch(event.wheel, screenHeight);
+            if (!offer(event, scene) && fingers_.empty() && wheel_) wheel_(location, event.wheel);
             break;
         case Kind::KeyDown:
             if (offer(event, scene)) takenKeys_.insert(event.key);
@@ -81,17 +75,6 @@ void InputRouter::follow(const InputEvent& event, Vec2 location) {
     } else {
         tell(touches_.moved, gameTouches());
     }
-}
-
-// Two fingers rest, one of them slides, and then only the other is left.
-void InputRouter::pinch(float notches, float screenHeight) {
-    const Touch still{0, {kPinchSpan, screenHeight + kPinchAboveScreen}};
-    Touch sliding{1, still.location + Vec2{kPinchSpan, 0}};
-    tell(touches_.moved, std::array{still, sliding});
-    tell(touches_.moved, std::array{still, sliding});
-    sliding.location.x += std::clamp(notches * kPinchPerNotch, -kWidestPinch, kWidestPinch);
-    tell(touches_.moved, std::array{still, sliding});
-    tell(touches_.moved, std::array{still});
 }
 
 std::vector<Touch> InputRouter::gameTouches() const {

@@ -17,6 +17,7 @@ class InputRouter {
 public:
     void setTouchListener(TouchListener listener) { touches_ = std::move(listener); }
     void setKeyReleasedListener(std::function<void(Key)> listener) { keyReleased_ = std::move(listener); }
+    void setWheelListener(WheelListener listener) { wheel_ = std::move(listener); }
 
     void route(const InputEvent& event, Node& scene, float screenHeight);
     void cancelTouches();
@@ -32,11 +33,11 @@ private:
     bool offer(const InputEvent& event, Node& scene);
     void press(const InputEvent& event, Node& scene, Vec2 location);
     void follow(const InputEvent& event, Vec2 location);
-    void pinch(float notches, float screenHeight);
     std::vector<Touch> gameTouches() const;
 
     TouchListener touches_;
     std::function<void(Key)> keyReleased_;
+    WheelListener wheel_;
     std::map<int, Finger> fingers_;  // those that are down
     std::set<Key> takenKeys_;
     std::vector<Overlay*> candidates_;  // still to be asked about the current event, the topmost last

@@ -100,6 +100,7 @@ void drawList() {
     XDRAGSCROLL& list = xCollection.list;
     dragScrollSet(list, kListOrigin.x, kListOrigin.y, height, 1, kUnscrolledHeight, 0);
     for (int tick = 0; tick < xGame.ticks; ++tick) dragScrollPrc(list, ScrollMode::Pixels);
+    offerToWheel(list, ScrollMode::Pixels, kWindow);
 
     ScopedClip clip(kWindow);
     controls.cells.clear();

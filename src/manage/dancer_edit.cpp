@@ -25,13 +25,19 @@ const auto& [imgBackground, imgSlot, imgArrow, imgHighlight, imgSpecialBadge, im
 
 constexpr int kSaveLesson = 29000;
 
-constexpr ListLayout kSlots{Axis::Horizontal, cx - 530, lcdH - 85, 134, kDanceSlots, -130};
+constexpr XTOUCH kSlotArea{0, lcdH - 180, lcdW, 180};
+constexpr ListLayout kSlots{.axis = Axis::Horizontal,
+                            .x = cx - 530,
+                            .y = lcdH - 85,
+                            .itemSize = 134,
+                            .visible = kDanceSlots,
+                            .extra = -130,
+                            .window = {kSlotArea.x, kSlotArea.y, kSlotArea.w, kSlotArea.h}};
 constexpr GridLayout kDances{.lines = {Axis::Vertical, cx + 50, cy - 160, 100, 3, -25},
                              .lanes = 6,
                              .lanePitch = 100,
                              .window = {cx - 10, cy - 215, 620, 289}};
 
-constexpr XTOUCH kSlotArea{0, lcdH - 180, lcdW, 180};
 constexpr XTOUCH kDanceArea{cx - 10, cy - 240, 620, 320};
 constexpr XTOUCH kClose{lcdW - 95, 10, 80, 80};
 constexpr XTOUCH kPreview = XTOUCH::centered(cx + 292, cy + 130, 130, 80);

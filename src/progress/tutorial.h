@@ -58,6 +58,9 @@ std::optional<int> dueGuestLesson();
 // A lesson lets only those touches through that hit one of its targets.
 bool tutorialTakesTouch(const ScreenTouch& touch);
 
+// While a lesson points at targets, the wheel scrolls no list, as no drag could.
+bool tutorialTakesWheel();
+
 // Dims the screen under the hints and targets, until a moment after it was last held.
 void holdTutoVeil();
 void drawTutoVeil();

@@ -48,6 +48,8 @@ bool tutorialTakesTouch(const ScreenTouch& touch) {
     return true;
 }
 
+bool tutorialTakesWheel() { return xTuto.active && !xTutoKey.empty() && playState == PlayState::None; }
+
 void holdTutoVeil() { xTuto.dimTicks = kVeilTicks; }
 
 void drawTutoVeil() {

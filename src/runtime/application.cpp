@@ -42,6 +42,7 @@ void Zolvary::init() {
     engine::Director& director = engine::director();
     director.setTouchListener({onTouchesBegan, onTouchesMoved, onTouchesEnded, onTouchesCancelled});
     director.setKeyReleasedListener(onKeyReleased);
+    director.setWheelListener(onWheel);
     director.schedule(runFrame);
     xGame.layer = this;
     initGame();
@@ -57,4 +58,8 @@ void Zolvary::onTouchesCancelled(engine::Touches touches) {
 
 void Zolvary::onKeyReleased(engine::Key key) {
     if (key == engine::Key::Back) keyBack();
+}
+
+void Zolvary::onWheel(engine::Vec2 location, float notches) {
+    keyWheel(static_cast<int>(location.x), static_cast<int>(location.y), notches);
 }

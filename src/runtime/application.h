@@ -26,4 +26,5 @@ private:
     static void onTouchesEnded(engine::Touches touches);
     static void onTouchesCancelled(engine::Touches touches);
     static void onKeyReleased(engine::Key key);
+    static void onWheel(engine::Vec2 location, float notches);
 };

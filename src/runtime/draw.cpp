@@ -4,6 +4,7 @@
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "runtime/pictures.h"
+#include "runtime/scroll.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -85,6 +86,8 @@ Cutout partOrWhole(const Cutout& from, int x, int y, int w, int h) {
 
 bool isClipOpen() { return clip.has_value(); }
 
+std::optional<Rect> openClipArea() { return clip ? std::optional(clip->area) : std::nullopt; }
+
 engine::Vec2 drawScale() {
     const Point percent = xDraw.scale ? Point{*xDraw.scale, *xDraw.scale} : xDraw.scaleXY.value_or(Point{100, 100});
     return engine::Vec2{percent.x / 100.0f, percent.y / 100.0f} * xDraw.zoom.factor;
@@ -157,7 +160,10 @@ void fillScreen(Color color, int alpha) {
     fillRect(0, 0, lcdW, lcdH);
 }
 
-void drawPopupBg() { drawScaled(imgEditBg, cx, cy, kPopupBgPercent); }
+void drawPopupBg() {
+    drawScaled(imgEditBg, cx, cy, kPopupBgPercent);
+    forgetWheelLists();
+}
 
 void setLayerGroup(const XIMG& canvas) {
     layerGroup = {std::make_unique<engine::Sprite>(canvas.texture, sourceOf(canvas)), xDraw};

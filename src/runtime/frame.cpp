@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "runtime/game.h"
 #include "runtime/loading.h"
+#include "runtime/scroll.h"
 #include "runtime/sound.h"
 #include "runtime/stage.h"
 #include "runtime/text.h"
@@ -67,6 +68,7 @@ void countFrameTime() {
 void sweepFrame() {
     clearStage();
     resetLabelCache();
+    forgetWheelLists();
 }
 
 void runFrame() {

@@ -1,7 +1,11 @@
 #include "runtime/scroll.h"
 
+#include <climits>
+#include <cmath>
+
 #include "runtime/draw.h"
 #include "runtime/pictures.h"
+#include "runtime/stage.h"
 
 namespace {
 
@@ -9,7 +13,30 @@ constexpr int kFlingFactor = 3;
 constexpr int kFastestFling = 100;
 constexpr int kRestingSpeed = 2;
 
+// A notch of the wheel moves a list by one row, small rows by as many as come to about this, and a page by this.
+constexpr int kNotchPixels = 76;
+constexpr int kLargestRowOfANotch = 300;
+constexpr int kMostWheelLists = 16;
+
 int currentGeneration = 0;
+
+// A list as the last frame showed it.
+struct WheelList {
+    XDRAGSCROLL* list = nullptr;
+    Rect window;
+    ScrollMode mode = ScrollMode::Pixels;
+    bool wrap = false;
+};
+
+List<WheelList, kMostWheelLists> wheelLists;  // in the order drawn
+
+// A list of whole items moves only by whole notches, so the parts that a touchpad sends add up.
+struct HeldNotches {
+    const XDRAGSCROLL* list = nullptr;
+    float notches = 0;
+};
+
+HeldNotches heldNotches;
 
 void dropStaleFinger(XDRAGSCROLL& list) {
     if (list.generation != currentGeneration) dragScrollInit(list);
@@ -80,6 +107,55 @@ void settleInRange(XDRAGSCROLL& list) {
     list.first = -list.offset / list.itemSize;
 }
 
+void addWheelList(XDRAGSCROLL& list, ScrollMode mode, bool wrap, const Rect& window) {
+    const Rect seen = window.w > 0 ? window : openClipArea().value_or(Rect{0, 0, lcdW, lcdH});
+    wheelLists.add({&list, seen, mode, wrap});
+}
+
+bool isInside(const Rect& area, Point point) {
+    return point.x >= area.x && point.x < area.x + area.w && point.y >= area.y && point.y < area.y + area.h;
+}
+
+const WheelList* wheelListAt(Point at) {
+    const WheelList* nearest = nullptr;
+    int distance = INT_MAX;
+    for (const WheelList& shown : wheelLists) {
+        if (!isInside(shown.window, at)) continue;
+        const XDRAGSCROLL& list = *shown.list;
+        const int across = list.axis == Axis::Vertical ? std::abs(at.x - list.x) : std::abs(at.y - list.y);
+        if (across <= distance) {  // the later drawn lies on top
+            distance = across;
+            nearest = &shown;
+        }
+    }
+    return nearest;
+}
+
+int notchPixels(const XDRAGSCROLL& list) {
+    const int row = list.itemSize;
+    return row > kLargestRowOfANotch ? kNotchPixels : row * std::max(1, kNotchPixels / row);
+}
+
+void turnByItems(const WheelList& shown, float notches) {
+    XDRAGSCROLL& list = *shown.list;
+    if (heldNotches.list != &list) heldNotches = {&list, 0};
+    heldNotches.notches += notches;
+    const int whole = static_cast<int>(heldNotches.notches);
+    heldNotches.notches -= static_cast<float>(whole);
+
+    const int first = list.first - whole;
+    const int last = std::max(list.count - 1, 0);
+    list.first =
+        shown.wrap && list.count > 0 ? (first % list.count + list.count) % list.count : std::clamp(first, 0, last);
+    list.offset = 0;
+}
+
+void turnByPixels(XDRAGSCROLL& list, float notches) {
+    const int moved = static_cast<int>(std::lround(notches * static_cast<float>(notchPixels(list))));
+    list.offset = std::clamp(list.offset + moved, std::min(list.floor, 0), 0);
+    list.first = -list.offset / list.itemSize;
+}
+
 ListRows visibleRows(const XDRAGSCROLL& list, const ListLayout& layout) {
     ListRows rows;
     for (int slot = 0; slot < list.slots && list.count > 0; ++slot) {
@@ -102,6 +178,20 @@ void dragScrollInit(XDRAGSCROLL& list) {
 }
 
 void releaseAllLists() { ++currentGeneration; }
+
+void offerToWheel(XDRAGSCROLL& list, ScrollMode mode, const Rect& window) { addWheelList(list, mode, false, window); }
+
+bool scrollByWheel(Point at, float notches) {
+    const WheelList* shown = wheelListAt(at);
+    if (!shown) return false;
+    XDRAGSCROLL& list = *shown->list;
+    if (list.itemSize <= 0) return true;
+    list.velocity = 0;
+    shown->mode == ScrollMode::Items ? turnByItems(*shown, notches) : turnByPixels(list, notches);
+    return true;
+}
+
+void forgetWheelLists() { wheelLists.clear(); }
 
 void dragScrollSet(XDRAGSCROLL& list, int x, int y, int count, int itemSize, int visible, int extra) {
     list.x = x;
@@ -148,6 +238,7 @@ ListRows scrollList(XDRAGSCROLL& list, const ListLayout& layout, int count) {
     list.axis = layout.axis;
     dragScrollSet(list, layout.x, layout.y, count, layout.itemSize, layout.visible, layout.extra);
     for (int tick = 0; tick < xGame.ticks; ++tick) dragScrollPrc(list, layout.mode, layout.wrap);
+    addWheelList(list, layout.mode, layout.wrap, layout.window);
     return visibleRows(list, layout);
 }
 

@@ -7,13 +7,14 @@
 //     }
 //
 //     const int tapped = feedList(xGifts.list, xGifts.rows);  // in its key function, after the buttons
+//
+// The mouse wheel turns whatever list was drawn under the pointer in the last frame, with no help from the screen.
 
 #include <optional>
 #include <span>
 
+#include "runtime/draw.h"
 #include "runtime/touch.h"
-
-struct Rect;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -52,6 +53,7 @@ struct ListLayout {
     int extra = 0;  // added to the floor: below 0, the list scrolls that much further
     ScrollMode mode = ScrollMode::Pixels;
     bool wrap = false;
+    Rect window;  // where the wheel reaches the list; empty: the clip that it is drawn in, else the whole screen
 };
 
 struct ListRow {
@@ -85,6 +87,16 @@ int dragScrollPrcTouch(const XDRAGSCROLL& list, std::span<const XTOUCH> rows);
 void dragScrollInit(XDRAGSCROLL& list);
 
 void releaseAllLists();
+
+// The wheel reaches a list that is drawn without `scrollList` only through this, called as it is drawn.
+void offerToWheel(XDRAGSCROLL& list, ScrollMode mode, const Rect& window);
+
+// Turns the list under the point by the notches of a wheel, positive away from the player and so towards its first
+// rows. Of overlapping lists it takes the one whose rows run nearest the point. False when no list lies there.
+bool scrollByWheel(Point at, float notches);
+
+// What was drawn so far is out of the wheel's reach: at the start of each frame, and under a dimmer or a modal.
+void forgetWheelLists();
 
 // For entering a club: lets go of every list, and puts those of the shop back at their start.
 void initDragScrollInit();

@@ -11,6 +11,7 @@ constexpr int kThisFrameTag = 100;
 constexpr int kCachedLabelTag = 200;
 
 bool isClipOpen();
+std::optional<Rect> openClipArea();
 
 // The scale that zoom and percent modes give together.
 engine::Vec2 drawScale();

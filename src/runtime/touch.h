@@ -85,6 +85,10 @@ TouchEvent keyMainEvent(TouchType type, int x, int y, int finger, int count);
 // Sets the finger and touchTypeTemp, and zooms the club on a pinch; `y` counts from the top.
 void initTouchCletEvent(TouchType type, int x, int y);
 
+// The mouse wheel over a point, `y` from the bottom: it scrolls the list there, or else zooms the club as a pinch
+// would.
+void keyWheel(int x, int y, float notches);
+
 void keyBack();
 
 // Delivers the tap of a pending back key, and forgets the target.

@@ -25,6 +25,9 @@ constexpr int kSlop = 10;
 constexpr float kPinchPixelsPerZoom = 1000;
 constexpr float kLargestPinchStep = 0.3f;
 constexpr float kLargestZoom = 10;
+// The wheel zooms as fingers that spread by this much for each notch would.
+constexpr float kWheelPinchPixels = 80;
+constexpr float kWidestWheelPinch = 240;
 constexpr std::array kZoomingScreens{Screen::Floor, Screen::Edit, Screen::BeatBoxEdit, Screen::StageEdit,
                                      Screen::UserEdit};
 
@@ -50,13 +53,16 @@ void trackPinch(TouchType type, Point point, int finger, int count) {
 
 float distance(Point from, Point to) { return getRadiusSpeed(from.x, from.y, to.x, to.y); }
 
-void zoomByPinch() {
-    if (touchTotal != 2 || !pinch[0].before || !pinch[1].before) return;
+void zoomBySpread(float spread) {
     if (!contains(kZoomingScreens, xWorldMap.screen)) return;
-    const float spread = distance(*pinch[0].now, *pinch[1].now) - distance(*pinch[0].before, *pinch[1].before);
     const float step = spread / kPinchPixelsPerZoom;
     if (std::abs(step) < kLargestPinchStep) xWorldMap.zoom += step;
     xWorldMap.zoom = std::clamp(xWorldMap.zoom, 0.0f, kLargestZoom);
+}
+
+void zoomByPinch() {
+    if (touchTotal != 2 || !pinch[0].before || !pinch[1].before) return;
+    zoomBySpread(distance(*pinch[0].now, *pinch[1].now) - distance(*pinch[0].before, *pinch[1].before));
 }
 
 bool countsAsDrag(int x, int y) {
@@ -114,6 +120,13 @@ TouchEvent keyMainEvent(TouchType type, int x, int y, int finger, int count) {
     }
     route(point.x, point.y, finger, count);
     return touchTypeTemp;
+}
+
+void keyWheel(int x, int y, float notches) {
+    if (xGame.textInputVisible) return;
+    const bool inClub = xLoading.state == GameState::Club;
+    if ((!inClub || clubTakesWheel()) && scrollByWheel({x, lcdH - y}, notches)) return;
+    if (inClub) zoomBySpread(std::clamp(notches * kWheelPinchPixels, -kWidestWheelPinch, kWidestWheelPinch));
 }
 
 void keyBack() {

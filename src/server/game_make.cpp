@@ -57,8 +57,15 @@ constexpr std::array<Wheel, kWheelCount> kWheels{{
 }};
 
 void drawWheel(const Wheel& wheel, XDRAGSCROLL& list) {
-    dragScrollSet(list, wheel.x, kWheelY, wheel.rows, kRowHeight, kRowsAround, 0);
-    for (int tick = 0; tick < xGame.ticks; ++tick) dragScrollPrc(list, ScrollMode::Items);
+    const auto [x, y, w, h] = wheel.dragArea;
+    scrollList(list,
+               {.x = wheel.x,
+                .y = kWheelY,
+                .itemSize = kRowHeight,
+                .visible = kRowsAround,
+                .mode = ScrollMode::Items,
+                .window = {x, y, w, h}},
+               wheel.rows);
 
     ScopedClip clip(kWheelBand);
     const int last = std::min(list.first + kRowsAround, wheel.rows - 1);

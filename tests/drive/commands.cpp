@@ -59,8 +59,12 @@ void pinch(Player& player, const Line& line) {
     player.release(0);
 }
 
+// [TARGET] NOTCHES: the pointer is at the centre unless a target is given.
 void wheel(Player& player, const Line& line) {
-    player.send({.kind = Kind::Wheel, .position = {cx, cy}, .wheel = static_cast<float>(line.number(0))});
+    const Point at = line.count() > 1 ? target(player, line) : Point{cx, cy};
+    const float notches = static_cast<float>(line.number(line.count() - 1));
+    player.send(
+        {.kind = Kind::Wheel, .position = {static_cast<float>(at.x), static_cast<float>(at.y)}, .wheel = notches});
     player.runFrames(1);
 }
 
@@ -155,7 +159,7 @@ const std::vector<Command> kCommands{
     {"grab", Acts, "X Y", "drags what is in the ring of buttons to that cell, and keeps the finger down", dragHeld},
     {"ring", Acts, "BUTTON", "presses its ok, cancel, rotate, away, fill or dances", pressRingButton},
     {"pinch", Acts, "PIXELS", "two fingers spread, or close if negative", pinch},
-    {"wheel", Acts, "NOTCHES", "the mouse wheel", wheel},
+    {"wheel", Acts, "[TARGET] NOTCHES", "turns the mouse wheel over a point (the centre): below 0 towards the player", wheel},
     {"back", Acts, "", "the back key",
      [](Player& player, const Line&) { player.pressKey(engine::Key::Back); }},
     {"type", Acts, "\"text\"", "into the open text field, then Enter",

@@ -35,13 +35,18 @@ public:
         if (percent < 74) return player_.tap(anywhere());
         if (percent < 84) return player_.drag({control(), below(2) == 0 ? control() : anywhere()});
         if (percent < 92) return player_.pressKey(engine::Key::Back);
-        if (percent < 94)
-            return player_.send({.kind = engine::InputEvent::Kind::Wheel, .wheel = static_cast<float>(below(5) - 2)});
+        if (percent < 94) return turnWheel(below(2) == 0 ? control() : anywhere());
         player_.runFrames(1 + below(90));
     }
 
 private:
     int below(int limit) { return static_cast<int>(random_() % limit); }
+
+    void turnWheel(Point at) {
+        player_.send({.kind = engine::InputEvent::Kind::Wheel,
+                      .position = {static_cast<float>(at.x), static_cast<float>(at.y)},
+                      .wheel = static_cast<float>(below(5) - 2)});
+    }
     Point anywhere() { return {below(lcdW), below(lcdH)}; }
 
     // One of the pictures and texts over the last backdrop or dimmer; mostly of the topmost, which are the interface.

@@ -23,8 +23,9 @@ constexpr XTOUCH kClose{cx + 510, cy - 290, 80, 80};
 constexpr XTOUCH kFriendsClose{cx - 90, cy + 80, 180, 80};
 
 // Its one slot holds the chosen floor; the rows around that are drawn too.
-constexpr ListLayout kFloors{.x = cx - 404, .y = cy + 170, .itemSize = 86, .visible = 1, .mode = ScrollMode::Items};
 constexpr Rect kFloorWindow{0, cy - 216, 400, 540};
+constexpr ListLayout kFloors{
+    .x = cx - 404, .y = cy + 170, .itemSize = 86, .visible = 1, .mode = ScrollMode::Items, .window = kFloorWindow};
 constexpr int kRowsAbove = 6;
 constexpr int kRowsBelow = 3;
 constexpr int kFloorsOfOneColor = 10;

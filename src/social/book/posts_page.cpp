@@ -96,7 +96,11 @@ RowButtons drawPost(int index, int y) {
 void drawPosts() {
     int height = 0;
     for (int index = 0; index < xMail.posts.size(); ++index) height += rowHeight(index);
-    scrollList(xMail.postList, {.itemSize = kScrollWindow, .visible = 1, .extra = -std::max(height - kScrollWindow, 0)},
+    scrollList(xMail.postList,
+               {.itemSize = kScrollWindow,
+                .visible = 1,
+                .extra = -std::max(height - kScrollWindow, 0),
+                .window = {kListArea.x, kListArea.y, kListArea.w, kListArea.h}},
                1);
 
     ScopedClip clip(kListArea.x, kListArea.y, kListArea.w, kListArea.h);

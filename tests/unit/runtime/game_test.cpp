@@ -9,6 +9,7 @@
 #include "runtime/application.h"
 #include "runtime/frame.h"
 #include "runtime/runtime.h"
+#include "runtime/scroll.h"
 #include "runtime/tables.h"
 #include "runtime/text_input.h"
 #include "server/transport.h"
@@ -106,6 +107,40 @@ TEST_F(GameTest, APinchZoomsTheClubUnlessItJumps) {
     spreadTo(300);
     spreadTo(700);
     EXPECT_NEAR(xWorldMap.zoom, 1.1, 0.001);
+}
+
+TEST_F(GameTest, TheWheelScrollsTheListUnderItAndElseZoomsTheFloor) {
+    const auto turn = [this](int x, int y, float notches) {
+        director.send({.kind = engine::InputEvent::Kind::Wheel,
+                       .position = {static_cast<float>(x), static_cast<float>(y)},
+                       .wheel = notches});
+    };
+    xLoading.state = GameState::Club;
+    xWorldMap.screen = Screen::Mail;
+    xWorldMap.zoom = 1;
+    XDRAGSCROLL list;
+    scrollList(list, {.y = 100, .itemSize = 100, .visible = 3, .window = {0, 50, 400, 300}}, 10);
+
+    turn(100, 200, -1);
+    EXPECT_EQ(list.offset, -100);
+    EXPECT_FLOAT_EQ(xWorldMap.zoom, 1);
+
+    xWorldMap.connecting = true;  // as a drag would not, it scrolls nothing while the club waits
+    turn(100, 200, -1);
+    xWorldMap.connecting = false;
+    drawPopupBg();
+    turn(100, 200, -1);
+    EXPECT_EQ(list.offset, -100);
+    EXPECT_FLOAT_EQ(xWorldMap.zoom, 1);
+
+    xWorldMap.screen = Screen::Floor;
+    turn(600, 200, 1);
+    turn(600, 200, 5);
+    EXPECT_NEAR(xWorldMap.zoom, 1.32, 0.001);
+    press(600, 200);
+    turn(600, 200, 1);
+    release(600, 200);
+    EXPECT_NEAR(xWorldMap.zoom, 1.32, 0.001);
 }
 
 TEST_F(GameTest, AButtonsPressSwallowsItsRelease) {

@@ -13,8 +13,10 @@ class ScrollTest : public testing::Test {
 protected:
     ScrollTest() { draw(); }
 
+    // As a frame does.
     std::vector<int> draw(int ticks = 1) {
         xGame.ticks = ticks;
+        forgetWheelLists();
         std::vector<int> shown;
         for (const ListRow& row : scrollList(list, layout, count)) {
             rows[row.slot] = {row.x, row.y, 300, 80};
@@ -110,6 +112,62 @@ TEST_F(ScrollTest, ByItemsItRestsOnAWholeItemOnceLetGo) {
     layout.wrap = true;
     list.offset = -1000;
     EXPECT_THAT(draw(), testing::ElementsAre(9, 0, 1, 2));
+}
+
+TEST_F(ScrollTest, TheWheelTurnsTheListUnderItARowANotchAndStopsAtItsEnds) {
+    layout.window = {0, 50, 400, 300};
+    draw();
+    EXPECT_FALSE(scrollByWheel({600, 200}, -1));
+    const std::pair<float, int> turns[] = {{-2, -200}, {1, -100}, {-20, -700}, {0.5f, -650}, {50, 0}};
+    for (const auto& [notches, offset] : turns) {
+        EXPECT_TRUE(scrollByWheel({50, 200}, notches));
+        EXPECT_EQ(list.offset, offset) << notches;
+        draw(5);
+        EXPECT_EQ(list.offset, offset) << notches;
+    }
+}
+
+TEST_F(ScrollTest, ANotchMovesSmallRowsByAFewAndAPageByAFewLines) {
+    const struct {
+        int itemSize, visible, moved;
+    } lists[] = {{100, 3, 100}, {264, 4, 264}, {26, 20, 52}, {1, 400, 76}, {420, 1, 76}};
+    for (const auto& [itemSize, visible, moved] : lists) {
+        list = {};
+        forgetWheelLists();
+        scrollList(list, {.itemSize = itemSize, .visible = visible, .extra = -1000}, 1000);
+        scrollByWheel({50, 150}, -1);
+        EXPECT_EQ(list.offset, -moved) << itemSize;
+    }
+}
+
+TEST_F(ScrollTest, APickerTurnsByWholeItemsOnly) {
+    layout.mode = ScrollMode::Items;
+    draw();
+    for (const int first : {0, 0, 1}) {
+        scrollByWheel({50, 150}, -0.4f);
+        EXPECT_EQ(list.first, first);
+    }
+    scrollByWheel({50, 150}, -100);
+    EXPECT_EQ(list.first, 9);
+    draw(10);
+    EXPECT_EQ(list.first, 9);
+    EXPECT_EQ(list.offset, 0);
+
+    layout.wrap = true;
+    draw();
+    scrollByWheel({50, 150}, -1);
+    EXPECT_EQ(list.first, 0);
+}
+
+TEST_F(ScrollTest, OfListsThatShareAWindowTheOneWhoseRowsRunNearerTakesTheWheel) {
+    XDRAGSCROLL right;
+    scrollList(right, {.x = 700, .y = 100, .itemSize = 100, .visible = 3}, 10);
+    scrollByWheel({600, 150}, -1);
+    EXPECT_EQ(right.offset, -100);
+    EXPECT_EQ(list.offset, 0);
+
+    forgetWheelLists();
+    EXPECT_FALSE(scrollByWheel({600, 150}, -1));
 }
 
 TEST_F(ScrollTest, TheFastBarJumpsToTheFinger) {
