@@ -40,8 +40,10 @@ struct StaffedFacility : Facility {
     bool staffed() const { return staff.userCharacterKey != kNone; }
 };
 
+constexpr int kMostDancers = 32;  // on one stage
+
 struct Stage : Facility {
-    List<XSHOPNPC, 32> dancers;
+    List<XSHOPNPC, kMostDancers> dancers;
     int tipRate = 0;
     int tips = 0;
 };

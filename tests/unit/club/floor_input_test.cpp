@@ -9,6 +9,8 @@
 #include "club/world_map.h"
 #include "manage/bar_screens.h"
 #include "runtime/game.h"
+#include "runtime/loading.h"
+#include "runtime/pictures.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -82,6 +84,29 @@ TEST_F(FloorInputTest, TheStreetShowsTheOuterWallsAndTheFloorHidesThemAgain) {
     tapOn(sellingBar());
     EXPECT_FALSE(xWorldMap.showWallSide);
     EXPECT_TRUE(onScreen(Screen::Floor));
+}
+
+// A fling between two frames can carry the map further out than the limit looks for its edge: it still comes back.
+TEST_F(FloorInputTest, TheStreetCoversTheScreenAfterAFarPan) {
+    std::filesystem::copy_file(base::contentFolder() + "unpacked/mapbg0.chs",
+                               std::filesystem::path(dataFolder.path()) / "mapbg0.chs");
+    loadWorldMapBg(0);
+    ASSERT_TRUE(imgWorldMapBg.loaded());
+    for (const Point far : {Point{9000, 0}, Point{-9000, 0}, Point{0, 9000}, Point{0, -9000}}) {
+        xWorldMap.zoom = 1.0f;
+        initMapPoint();
+        xMap.origin = {xMap.origin.x + far.x, xMap.origin.y + far.y};
+        for (int frame = 0; frame < 20; ++frame) setScaleRotLimit();
+
+        const Point center{xMap.origin.x, xMap.origin.y + kBackgroundCenterY};
+        const Point half{imgWorldMapBg.width / 2, imgWorldMapBg.height / 2};
+        const Point first = getWorldMapPos({center.x - half.x, center.y - half.y});
+        const Point last = getWorldMapPos({center.x + half.x, center.y + half.y});
+        EXPECT_LE(first.x, 0) << far.x << "," << far.y;
+        EXPECT_LE(first.y, 0) << far.x << "," << far.y;
+        EXPECT_GE(last.x, lcdW) << far.x << "," << far.y;
+        EXPECT_GE(last.y, lcdH) << far.x << "," << far.y;
+    }
 }
 
 }  // namespace

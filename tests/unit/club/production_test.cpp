@@ -297,6 +297,23 @@ TEST_F(FacilityWork, CandidatesAtWorkComeFirstAndCopiesShareAColumn) {
     EXPECT_THAT(candidates(Job::Bartender), ElementsAre(bartender.userCharacterKey, twin));
 }
 
+// Whoever works is kept from sale and composition, also past the tenth bar or stage and the twentieth dancer.
+TEST_F(FacilityWork, EveryoneAtWorkCountsAsWorking) {
+    int lastBartender = 0;
+    for (int bar = 0; bar < 12; ++bar) lastBartender = staffedBar().staff.userCharacterKey;
+    int lastDancer = 0;
+    for (int stage = 0; stage < 12; ++stage) {
+        Stage& added = *addStage(kStage, 100 + stage, {});
+        for (int place = 0; place < 24; ++place) {
+            hireStaff(*added.dancers.add(), NpcType::Dancer, lastDancer = own(3));
+        }
+    }
+    prcWorking();
+    EXPECT_TRUE(isWorking(lastBartender));
+    EXPECT_TRUE(isWorking(lastDancer));
+    EXPECT_FALSE(isWorking(own(3)));
+}
+
 TEST_F(FacilityWork, AWholeInventoryOfDancersIsListed) {
     while (!xInventoryCharacter.full()) own(20, {.job = Job::Dancer});
     EXPECT_EQ(countOf(candidates(Job::Dancer)), xInventoryCharacter.size());
