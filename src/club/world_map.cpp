@@ -12,6 +12,7 @@
 #include "club/hud/notices.h"
 #include "club/router.h"
 #include "club/tick.h"
+#include "minigames/infinite.h"
 #include "progress/quest_hud.h"
 #include "progress/system_notice.h"
 #include "progress/tutorial.h"
@@ -75,15 +76,22 @@ void drawHud() {
     if (atTutoStep(kChairMoveStep)) addTutoShow({cx, cy}, "의자 이동(구현중)", HintSide::UpperRight);
 }
 
+// The hearts pay for a battle, so the infinite stage shows them while its deck is set.
+HudCounters countersOver(const ScreenEntry& screen) {
+    const bool settingDeck = screen.screen == Screen::Infinite && xInfinite.state == InfiniteState::DeckSetting;
+    return settingDeck ? HudCounters{.hearts = true} : screen.counters;
+}
+
 void drawScreen() {
     const ScreenEntry& screen = currentScreen();
     if (screen.draw) screen.draw();
 
     // A party has a HUD of its own.
     const bool showsClub = screen.screen == Screen::Floor || screen.screen == Screen::UserEdit;
-    if (screen.counters.any() && !(showsClub && xWorldMap.inParty)) {
+    const HudCounters counters = countersOver(screen);
+    if (counters.any() && !(showsClub && xWorldMap.inParty)) {
         ScopedAlpha alpha(hudAlpha());
-        drawWorldMapUi2(screen.counters);
+        drawWorldMapUi2(counters);
     }
     if (onScreen(Screen::Floor)) drawUiInfoPanels();
 }

@@ -1,6 +1,5 @@
 #include "minigames/infinite.h"
 
-#include "club/hud/hud.h"
 #include "club/world_map.h"
 #include "minigames/infinite/battle.h"
 #include "minigames/infinite/pages.h"
@@ -17,7 +16,7 @@ void drawInfiniteScreen() {
     switch (xInfinite.state) {
         case InfiniteState::FloorList: return drawInfinite();
         case InfiniteState::Friends: drawInfinite(); return drawInfiniteSocialInfo();
-        case InfiniteState::DeckSetting: drawInfiniteSetting(); return drawWorldMapUi2({.hearts = true});
+        case InfiniteState::DeckSetting: return drawInfiniteSetting();
         case InfiniteState::Battle: return drawInfiniteBattle();
     }
 }
