@@ -16,9 +16,6 @@ namespace {
 constexpr int kPickModes = 3;
 constexpr int kColumnX = lcdW - 80;
 
-// Less than under a popup, since the club behind it is what is being worked on.
-constexpr int kBackdropAlpha = 60;
-
 struct StoreWarning {
     InteriorKind kind;
     const char* text;
@@ -48,8 +45,9 @@ bool holding() { return xEdit.code != kNone; }
 
 void drawMenu() {
     drawImg(imgEditTitle, cx, 0, Anchor::Top);
-    drawImg(whole(imgEditMode).row(toInt(xEdit.pickMode), kPickModes), kColumnX, lcdH - 320);
-    buttons.pickMode = touchArea(whole(imgEditMode).row(0, kPickModes), kColumnX, lcdH - 320);
+    const Cutout strip = whole(imgEditMode);
+    drawImg(strip.row(toInt(xEdit.pickMode), kPickModes), kColumnX, lcdH - 320);
+    buttons.pickMode = XTOUCH::centered(kColumnX, lcdH - 320, strip.w, strip.h / 2);
     drawButton(buttons.storage, imgInventoryIcon, kColumnX, lcdH - 200);
     drawButton(buttons.shop, menuItemFace(MenuItem::Shop), kColumnX, lcdH - 80);
     drawCloseButton(buttons.close, lcdW - 60, 40);
@@ -65,7 +63,8 @@ RingFaces facesFor(const Item& item) {
                           item.kind != InteriorKind::DjBooth;
     return {.top = isSurface(item.layer) ? RingFace::FillAll : RingFace::None,
             .side = storable ? RingFace::PutAway : RingFace::None,
-            .rotate = canRotate(xEdit.code) ? RingFace::Rotate : RingFace::None};
+            .rotateShown = showsRotateButton(xEdit.code),
+            .rotates = hasRotations(xEdit.code)};
 }
 
 void drawRing() {
@@ -144,10 +143,7 @@ void initEdit() {
 }
 
 void drawEdit() {
-    {
-        ScopedAlpha alpha(kBackdropAlpha);
-        drawPopupBg();
-    }
+    drawPopupBg();
     drawMenu();
     xEditRing = {};
     if (!holding()) return;

@@ -18,10 +18,10 @@ constexpr int kDraggedAlpha = 100;
 // From a tile's point to where it is touched.
 constexpr int kTileTouchDrop = 32;
 
-XTOUCH drawFace(RingFace face, int x, int y, bool shown = true) {
+XTOUCH drawFace(RingFace face, int x, int y, bool shown = true, bool pressable = true) {
     if (face == RingFace::None) return kNoTouch;
     if (shown) drawPacker(toInt(face), x, y);
-    return touchArea(atlasFrame(toInt(face)), x, y);
+    return pressable ? touchArea(atlasFrame(toInt(face)), x, y) : kNoTouch;
 }
 
 std::optional<Tile> tileUnderDragged() {
@@ -38,7 +38,7 @@ void drawEditRing(Point inMap, const RingFaces& faces) {
     xEditRing = {
         .top = drawFace(faces.top, x, y - kRadius),
         .side = drawFace(faces.side, x - kDiagonal.x, y - kDiagonal.y),
-        .rotate = drawFace(faces.rotate, x + kDiagonal.x, y - kDiagonal.y),
+        .rotate = drawFace(RingFace::Rotate, x + kDiagonal.x, y - kDiagonal.y, faces.rotateShown, faces.rotates),
         .cancel = drawFace(RingFace::Cancel, x - kDiagonal.x, y + kDiagonal.y),
         .ok = drawFace(RingFace::Ok, x + kDiagonal.x, y + kDiagonal.y, faces.okShown),
         .handle = drawFace(RingFace::Handle, x, y + kRadius),

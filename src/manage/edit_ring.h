@@ -25,7 +25,8 @@ enum class RingFace {
 struct RingFaces {
     RingFace top = RingFace::None;
     RingFace side = RingFace::None;  // opposite the rotate button
-    RingFace rotate = RingFace::Rotate;
+    bool rotateShown = true;
+    bool rotates = true;  // a rotate button that is not shown may still be pressed, and one that is shown may not
     bool okShown = true;  // it can be pressed either way
 };
 

@@ -120,11 +120,16 @@ void moveHeldItem(Tile tile) {
     }
 }
 
-bool canRotate(int code) {
-    return isOnFloor(setInteriorData(code).layer) && interiorData(code).rotationKind != RotationKind::Fixed;
+bool showsRotateButton(int code) {
+    using enum InteriorKind;
+    return !contains(std::array{InnerWall, InnerWallItem, OuterWall, OuterWallItem}, interiorKind(code));
 }
 
+bool hasRotations(int code) { return interiorData(code).rotationKind != RotationKind::Fixed; }
+
 void rotateHeldItem() {
+    const Layer layer = heldLayer();
+    if (layer == Layer::InnerWallItem || layer == Layer::OuterWallItem || layer == Layer::Door) return;
     xEdit.code = getInteriorRot(xEdit.code);
     xEdit.current = keptOnFloor(xEdit.current);
 }

@@ -11,8 +11,10 @@ void pickUpTappedItem();
 // To the nearest place that its layer has for it.
 void moveHeldItem(Tile tile);
 
-// What is on a wall faces as the wall does.
-bool canRotate(int code);
+// The rotate button is drawn for all but the walls and what hangs on them, and can be pressed for any item that
+// turns; what hangs on a wall and the door keep facing as their wall does.
+bool showsRotateButton(int code);
+bool hasRotations(int code);
 void rotateHeldItem();
 
 // To where the next piece of a row would go.

@@ -4,7 +4,11 @@
 #include "club/floor/layout.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
+#include "engine/sprite.h"
+#include "manage/edit_ring.h"
 #include "manage/held_item.h"
+#include "runtime/game.h"
+#include "runtime/pictures.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
 
@@ -22,6 +26,8 @@ constexpr int kTile = 70001;
 constexpr int kWallpaper = 90001;
 constexpr int kWidePicture = 100006;  // 2 long
 constexpr int kOuterLamp = 150002;
+constexpr int kChair = 50001;  // turns four ways
+constexpr int kDoor = 60001;
 
 // An empty 8 x 8 club of a player at level 1.
 class EditTest : public MessageTest {
@@ -214,6 +220,42 @@ TEST_F(EditTest, AFillUsesStoredPiecesFirstAndStoresWhatItCovers) {
 
     clearLayout();  // as on coming home from a visit
     EXPECT_EQ(codeAt(Layer::Floor, at(7, 7)), kTile);
+}
+
+TEST_F(EditTest, TheRotateButtonIsDrawnBesideAllButTheWallsAndTurnsOnlyWhatStandsOnTheFloor) {
+    loadPictures({kRingAtlas});
+    for (const int code : {kDoor, kWidePicture}) {
+        xInterior.items[toInt(interiorKind(code))][interiorIndex(code)].rotationKind = RotationKind::TwoWay;
+    }
+    const struct {
+        int code;
+        bool shown, pressable, turns;
+    } cases[] = {
+        {kChair, true, true, true},         {kTile, true, false, false},       {kDoor, true, true, false},
+        {kWidePicture, false, true, false}, {kWallpaper, false, false, false},
+    };
+    for (const auto& [code, shown, pressable, turns] : cases) {
+        xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+        buy(code, at(3, 3));
+        drawEdit();
+        // Opposite the cancel button.
+        const Point button{xEditRing.cancel.center().x + 280, xEditRing.cancel.center().y - 160};
+        const bool drawn = std::ranges::any_of(xGame.layer->children(), [&](const auto& node) {
+            const engine::Vec2 at = node->position();
+            return dynamic_cast<const engine::Sprite*>(node.get()) && std::abs(at.x - button.x) < 2 &&
+                   std::abs(lcdH - at.y - button.y) < 2;
+        });
+        EXPECT_EQ(drawn, shown) << code;
+        EXPECT_EQ(xEditRing.rotate != kNoTouch, pressable) << code;
+        if (!pressable) continue;
+
+        const int before = xEdit.code;
+        xTouch = {button.x, button.y, 2, 2};
+        touchType = TouchType::Began;
+        touchTypeTemp = TouchEvent::Press;
+        keyEdit({});
+        EXPECT_EQ(xEdit.code != before, turns) << code;
+    }
 }
 
 }  // namespace
