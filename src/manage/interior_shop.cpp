@@ -4,7 +4,6 @@
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "runtime/popup.h"
-#include "runtime/tables/events.h"
 #include "runtime/tables/sales.h"
 #include "server/player.h"
 
@@ -130,7 +129,6 @@ ShopList currentShopList() { return shopListsOf(xInteriorShop.tab)[xInteriorShop
 void initInteriorShop() {
     xCashShop = CashShop::Shop;
     xInteriorShop.pickedCell = kNone;
-    if (!xEventStateData.firstPurchaseOn) xWorldMap.firstPurchaseOffered = false;
     selectShopTab(ShopTab::Club);
 }
 

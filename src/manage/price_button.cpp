@@ -1,5 +1,6 @@
 #include "manage/price_button.h"
 
+#include "runtime/button.h"
 #include "runtime/icons.h"
 #include "runtime/text.h"
 #include "runtime/text_format.h"
@@ -21,4 +22,8 @@ void drawPriceButton(int x, int y, Price price) {
 void drawPriceButton(int x, int y, std::string_view caption) {
     drawImg(priceButtonFace(), x, y);
     drawCaption(x, y, caption);
+}
+
+void drawShopConfirmButton(XTOUCH& touch, int x, int y) {
+    drawButton(touch, atlasFrame(kConfirmButtonFrame).lower(), x, y, "확인", 30, kShopConfirmOutline);
 }

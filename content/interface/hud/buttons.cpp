@@ -43,9 +43,9 @@ void makeMenu() {
     }
     frame(4100, kCornerSide, kCornerSide,
           [](Canvas& canvas) { roundHudIcon(canvas, canvas.bounds(), gridGlyph, "메뉴", kPink); });
-    // It hangs low in its picture, clear of the party button above the menu.
-    picture("freegachainfo.png", 96, 84,
-            [](Canvas& canvas) { tag(canvas, canvas.bounds().bottomPart(30), kRed, "무료 뽑기"); });
+    // A little below the middle of its picture: over the menu it clears the party button, and on the shop's draw tab
+    // the tab's caption.
+    picture("freegachainfo.png", 96, 84, [](Canvas& canvas) { tag(canvas, {0, 37, 96, 30}, kRed, "무료 뽑기"); });
 
     picture("eventcompose0.png", kButtonSide, kButtonSide, drawDiscountMark);
 }

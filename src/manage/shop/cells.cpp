@@ -131,7 +131,7 @@ void drawStoredItem(int x, int y, const ShopCell& cell, CellControls& controls) 
         touch = XTOUCH::centered(buttonX, y + kStorageButtonY, 100, 50);
     };
     drawAction(controls.sell, x - kStorageButtonX, "판매", {210, 138, 28});
-    drawAction(controls.place, x + kStorageButtonX, "배치", kConfirmOutline);
+    drawAction(controls.place, x + kStorageButtonX, "배치", kShopConfirmOutline);
 }
 
 void drawGoldPack(int x, int y, int row) {

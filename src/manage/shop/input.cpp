@@ -42,6 +42,11 @@ void confirmIfAffordable(Price price, Popup question) {
     if (canPay(price.currency, price.amount)) openPopup(question);
 }
 
+// Only a pack that is priced in pop is checked here.
+void confirmPack(const CurrencyPack& pack, Popup question) {
+    if (pack.currency != Currency::Pop || canPay(Currency::Pop, pack.price)) openPopup(question);
+}
+
 void chooseSeries(const ShopCell& cell) {
     if (cell.variants.size() == 1) return chooseItem(cell.product());
     xInteriorShop.overlay = ShopOverlay::Variants;
@@ -85,8 +90,8 @@ void chooseProduct(const CellControls& controls) {
         case ShopList::Extensions: return chooseExtension(extensionData(product));
         case ShopList::GoldPacks: return openPopup(Popup::BuyGold);
         case ShopList::PopPacks: return choosePopPack(product);
-        case ShopList::HeartPacks: return confirmIfAffordable(pickedHeartPackPrice(), Popup::BuyHearts);
-        case ShopList::NotePacks: return confirmIfAffordable(pickedNotePackPrice(), Popup::BuyBeats);
+        case ShopList::HeartPacks: return confirmPack(heartPackData(product), Popup::BuyHearts);
+        case ShopList::NotePacks: return confirmPack(notePackData(product), Popup::BuyBeats);
         case ShopList::Draws: return touchCheck(controls.info) ? setGachaInfo() : startDraw(product);
         case ShopList::Packages: return offerPackage(product);
         default: return chooseSeries(*cell);
@@ -95,6 +100,7 @@ void chooseProduct(const CellControls& controls) {
 
 void keyCells(XDRAGSCROLL& list, void (*choose)(const CellControls&)) {
     if (!feedListTapped(list)) return;
+    xInteriorShop.pickedCell = kNone;
     if (const CellControls* cell = tappedCell(xShopView.cells)) choose(*cell);
 }
 

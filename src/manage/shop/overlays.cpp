@@ -2,6 +2,7 @@
 
 #include "club/floor/objects.h"
 #include "club/inventory.h"
+#include "manage/price_button.h"
 #include "manage/shop/view.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
@@ -36,7 +37,7 @@ void drawInteriorShopPopupSale() {
                 kShopBrown);
 
     drawSaleButton(xShopView.cancel, cx - 95, "취소", kCancelOutline);
-    drawSaleButton(xShopView.sell, cx + 95, "판매", kConfirmOutline);
+    drawSaleButton(xShopView.sell, cx + 95, "판매", kShopConfirmOutline);
     xShopView.minus = XTOUCH::centered(cx - 155, cy, 100, 100);
     xShopView.plus = XTOUCH::centered(cx + 155, cy, 100, 100);
     setCloseArea(xShopView.dismiss, XTOUCH::centered(cx + 210, cy - 200, 100, 100));
@@ -74,7 +75,7 @@ void keyThemePreview() {
 void drawInteriorShopGrop() {
     drawPopupBg();
     drawImg(imgInteriorShopGropBg, cx, cy);
-    drawConfirmButton(xShopView.dismiss, cx, cy + 245);
+    drawShopConfirmButton(xShopView.dismiss, cx, cy + 245);
     setBackTarget(xShopView.dismiss);
     addTutoKeyAt({27000}, xShopView.dismiss.center(), kNoHint, HintSide::UpperRight);
 

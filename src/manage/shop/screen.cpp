@@ -10,6 +10,7 @@
 #include "runtime/icons.h"
 #include "runtime/loading.h"
 #include "runtime/pictures.h"
+#include "runtime/tables/events.h"
 #include "runtime/tables/sales.h"
 #include "runtime/text.h"
 #include "social/friend_search.h"
@@ -84,7 +85,8 @@ void pointAtCell(const Lesson& lesson, const ListRow& row) {
         const XENLARGEDDATA& step = extensionData(product);
         if (step.size == kSmallestFloor + 1) point(step.currency == Currency::Pop ? lesson.cellHint : kNoHint);
     } else if (product == (lesson.step == kDrawLesson ? kNormalCharacterDraw : xTuto.param)) {
-        if (xInteriorShop.overlay == ShopOverlay::None) point(lesson.cellHint);
+        // The stage's series opens over its cell, and the lesson then points into the series.
+        if (lesson.step != kStageLesson || xInteriorShop.overlay == ShopOverlay::None) point(lesson.cellHint);
     }
 }
 
@@ -114,8 +116,7 @@ void drawTabs() {
     }
     drawImg(faces.row(onScreen(Screen::CashShop) ? 2 : 0, 3), cx, kY);
     drawImg(faces.cell(toInt(xInteriorShop.tab), kShopTabs, 1, 3), placeOf(xInteriorShop.tab).x, kY);
-    // The tag hangs at the foot of its picture.
-    if (xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, placeOf(ShopTab::Draws).x, cy - 215, Anchor::Bottom);
+    if (xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, placeOf(ShopTab::Draws).x, cy - 230);
 
     if (const Lesson* lesson = currentLesson(); lesson && !lessonOfTab()) {
         const bool explained = lesson->step == kDrawLesson;
@@ -170,6 +171,7 @@ ListRows scrollCells(XDRAGSCROLL& list, const ListLayout& layout, int count) {
 
 void drawInteriorShop() {
     const ShopOverlay overlay = xInteriorShop.overlay;
+    if (!xEventStateData.firstPurchaseOn) xWorldMap.firstPurchaseOffered = false;
     cycleVariants();
     drawPopupBg();
     drawImg(imgInteriorShop_BG, cx, cy);

@@ -174,6 +174,16 @@ TEST_F(ShopScreenTest, WhatThePlayerCannotAffordIsRefusedBeforeTheQuestion) {
     EXPECT_EQ(netEventCount(), 0);
 }
 
+// Only a pack priced in pop is checked against the pop before its question.
+TEST_F(ShopScreenTest, APackNotPricedInPopAsksWithoutACheck) {
+    xPlayer.pop = 0;
+    xHeartData.rows[0].currency = Currency::Gold;
+    openInteriorShop(ShopList::HeartPacks);
+    tapAt(kFirstCell);
+    EXPECT_TRUE(isPopupOpen());
+    EXPECT_EQ(xPopup.type, Popup::BuyHearts);
+}
+
 TEST_F(ShopScreenTest, AnExtensionAboveThePlayersLevelOrTheLastOneIgnoresTaps) {
     xPlayer.gold = xPlayer.pop = 1'000'000;
     setFloorSize(1);
