@@ -2,6 +2,7 @@
 
 #include "manage/draws.h"
 #include "manage/interior_shop.h"
+#include "manage/price_button.h"
 #include "runtime/button.h"
 #include "runtime/scroll_grid.h"
 #include "runtime/tables/gifts.h"
@@ -52,7 +53,7 @@ void setGachaInfo() {
 void drawGachaInfo() {
     drawPopupBg();
     drawImg(imgGachaInfo, cx, cy);
-    drawConfirmButton(xGachaInfo.confirm, cx, cy + 174);
+    drawShopConfirmButton(xGachaInfo.confirm, cx, cy + 174);
 
     ScopedClip clip(kGrid.window);
     ScopedScale scale(kIconPercent);

@@ -1,6 +1,7 @@
 #include "manage/light_show.h"
 
 #include "club/characters/npc.h"
+#include "manage/price_button.h"
 #include "runtime/button.h"
 #include "runtime/icons.h"
 #include "runtime/pictures.h"
@@ -16,7 +17,6 @@ constexpr int kAgainButtonFrame = 24;
 constexpr Point kRevealButtonAt{lcdW - 100, lcdH - 50};
 constexpr Point kAgainButtonAt{163, lcdH - 60};
 constexpr Color kNameOutline{51, 30, 9};
-constexpr Color kRevealCaptionOutline{42, 91, 26};
 
 constexpr int kLoopsOfAnAct = 3;
 constexpr std::array kShowingOff{Motion::Stand,     Motion::Wave,  Motion::Cheer,    Motion::Clap,
@@ -52,7 +52,7 @@ constexpr std::array kFlashPercents{154, 373, 458, 491, 500, 499, 499, 498, 497,
                                     399, 385, 369, 351, 331, 308, 282, 253, 219, 180, 133, 77};
 constexpr std::array kFlashDegrees{0,   0,   1,   3,   7,   14,  24,  38,  53,  65,  75,  82,
                                    88,  93,  97,  101, 104, 107, 110, 112, 114, 116, 118, 119,
-                                   121, 122, 123, 124, 125, 126, 127, 127, 128, 128, 129, 130};
+                                   121, 122, 123, 124, 125, 126, 127, 128, 128, 129, 130, 131};
 constexpr std::array<Point, 11> kFlashJolts{
     {{0, 0}, {9, -23}, {-5, 27}, {-4, -37}, {7, 19}, {-12, -15}, {13, 6}, {-9, 4}, {8, -2}, {-2, 4}, {0, 0}}};
 
@@ -132,7 +132,7 @@ void drawPrizeBadge(Point at, Prize prize, int item, int tick) {
 
 void drawRevealButton(XTOUCH& touch, std::string_view caption) {
     drawButton(touch, atlasFrame(kConfirmButtonFrame).lower(), kRevealButtonAt.x, kRevealButtonAt.y, caption, 30,
-               kRevealCaptionOutline);
+               kShopConfirmOutline);
     touch = XTOUCH::centered(kRevealButtonAt.x, kRevealButtonAt.y, 220, 90);
 }
 
