@@ -215,7 +215,7 @@ void seatDj(int characterKey) {
 
 void djBoothChange() {
     seatDj(xDjSelect.pickedKey);
-    closeScreen(Screen::DjSelect);
+    if (onScreen(Screen::DjSelect)) closeScreen(Screen::DjSelect);
 }
 
 void guideToNotes() {
