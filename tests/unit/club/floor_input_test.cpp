@@ -8,9 +8,12 @@
 #include "club/floor/map.h"
 #include "club/world_map.h"
 #include "manage/bar_screens.h"
+#include "progress/tutorial.h"
+#include "progress/tutorial_steps.h"
 #include "runtime/game.h"
 #include "runtime/loading.h"
 #include "runtime/pictures.h"
+#include "social/profiles.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -84,6 +87,17 @@ TEST_F(FloorInputTest, TheStreetShowsTheOuterWallsAndTheFloorHidesThemAgain) {
     tapOn(sellingBar());
     EXPECT_FALSE(xWorldMap.showWallSide);
     EXPECT_TRUE(onScreen(Screen::Floor));
+}
+
+// The mood lesson lets one tap through, for its guest: a bar beside the guest must not take it, or the lesson stalls.
+TEST_F(FloorInputTest, TheMoodLessonsTapOpensItsGuestsCard) {
+    XSHOPNPC& guest = xShopNpc[3];
+    guest = {.state = NpcState::Standing, .tile = sellingBar() + Tile{0, 1}};
+    xTuto = {.active = true, .step = kMoodLesson, .param = 3};
+    tapOn(sellingBar());
+    EXPECT_TRUE(onScreen(Screen::GuestProfile));
+    EXPECT_EQ(xGuestProfile.npc, &guest);
+    xTuto = {};
 }
 
 // A fling between two frames can carry the map further out than the limit looks for its edge: it still comes back.
