@@ -136,6 +136,14 @@ TEST_F(EditTest, InputIsHeldUntilTheNewPieceHasItsKey) {
     EXPECT_TRUE(xWorldMap.connecting);
     EXPECT_THAT(drainQueue(), ElementsAre("161: 90001", "action 0 of 90127 #90127 at 1002 1002"));
     EXPECT_FALSE(xWorldMap.connecting);
+
+    // Until then only its item code stands in for its key, and a move sent under that would be refused.
+    buy(kWidePicture, at(-1, 2));
+    okEdit();
+    EXPECT_TRUE(xWorldMap.connecting);
+    EXPECT_THAT(drainQueue(), ElementsAre("action 0 of 100006 #100006 at 1002 1002"));
+    EXPECT_EQ(placedAt(Layer::InnerWallItem, at(-1, 2))->key, 500);
+    EXPECT_FALSE(xWorldMap.connecting);
 }
 
 TEST_F(EditTest, TheInstallLimitStopsAPurchaseButNoMove) {
