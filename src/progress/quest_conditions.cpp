@@ -158,12 +158,18 @@ const ConditionRule& ruleOf(QuestCode code) {
     return rule == std::end(kRules) ? kUnknownRule : *rule;
 }
 
-// What a report adds to a condition's progress; 0 or less when it adds nothing.
-int gainOf(const QuestCondition& condition, int progress, int param, int amount) {
+// A condition's progress after a report, which never passes its target; nothing when the report leaves it alone.
+std::optional<int> progressAfter(const QuestCondition& condition, int progress, int param, int amount) {
     const Counting counting = ruleOf(condition.code).counting;
-    if (counting.orAnyAbove ? param < condition.parameter : param != condition.parameter) return 0;
-    const int reached = counting.keepsBest ? amount : saturatedSum(progress, amount);
-    return saturatedSum(std::min(reached, condition.target), -progress);
+    if (counting.orAnyAbove ? param < condition.parameter : param != condition.parameter) return std::nullopt;
+    if (!counting.keepsBest) return std::min(saturatedSum(progress, amount), condition.target);
+    if (amount <= progress || progress >= condition.target) return std::nullopt;
+    return std::min(amount, condition.target);
+}
+
+// Story lines count once they are open, the others only while they run.
+bool counts(QuestKind kind, const XQUESTLINE& line) {
+    return kind == QuestKind::Story ? line.state != QuestState::Closed : line.open();
 }
 
 void addQuestgBar(XQUESTLINE& line, const QuestCondition& condition, int progress) {
@@ -174,9 +180,11 @@ void addQuestgBar(XQUESTLINE& line, const QuestCondition& condition, int progres
 void countReport(Quest quest, XQUESTLINE& line, QuestCode code, int param, int amount) {
     const auto& conditions = quest.step().conditions;
     for (int i = 0; i < conditions.size(); ++i) {
-        const int gain = conditions[i].code == code ? gainOf(conditions[i], line.progress[i], param, amount) : 0;
+        if (conditions[i].code != code) continue;
+        const std::optional<int> progress = progressAfter(conditions[i], line.progress[i], param, amount);
+        if (!progress) continue;
+        const int gain = *progress - std::exchange(line.progress[i], *progress);
         if (gain < 1) continue;
-        line.progress[i] += gain;
         requestQuestUpdate(quest, i, gain);
         if (quest.kind == QuestKind::Story || quest.kind == QuestKind::Event) {
             addQuestgBar(line, conditions[i], line.progress[i]);
@@ -196,7 +204,7 @@ void setQuest(QuestCode code, int param, int amount) {
     for (const QuestKind kind : kQuestKinds) {
         const std::span<XQUESTLINE> lines = questLines(kind);
         for (int index = 0; index < countOf(lines); ++index) {
-            if (lines[index].open()) countReport({kind, index}, lines[index], code, param, amount);
+            if (counts(kind, lines[index])) countReport({kind, index}, lines[index], code, param, amount);
         }
     }
 }

@@ -58,8 +58,26 @@ void goToStages(int) { openStageEdit(Screen::Floor, kNone); }
 // Null for a code that leads nowhere.
 Link linkOf(QuestCode code) {
     using enum QuestCode;
-    if (code >= OpenPartyOfLevel && code <= WinOwnPartyOfConcept) return goToParties;
     switch (code) {
+        case OpenPartyOfLevel:
+        case WinOwnPartyOfLevel:
+        case OpenParty:
+        case WinOwnParty:
+        case PartyGuests:
+        case PartyGuestsOfGrade:
+        case FriendsPangScore:
+        case PlayFriendsPang:
+        case PlayCouplePang:
+        case CouplePangScore:
+        case CoupleBonus:
+        case WinJoinedParty:
+        case OpenPartyOfConcept:
+        case JoinParty:
+        case PartyFirstPlace:
+        case PartyChat:
+        case CoupleDanceBonus:
+        case WinOwnPartyOfConcept: return goToParties;
+
         case PlaceItem: return goToItem;
         case ClubSize: return goToShop<ShopList::Extensions>;
         case PlaceTiles: return goToShop<shopListOf(InteriorKind::FloorTile)>;

@@ -73,7 +73,8 @@ TEST_F(QuestTest, EachCodeCountsByItsRule) {
         {{GoldHeld, kNone, 8}, 7, kNone, 9, 8},       {{OwnCharacters, 2, 8}, 1, 3, 4, 4},
         {{OwnCharacters, 2, 8}, 1, 1, 4, 1},          {{PartyGuestsOfGrade, 2, 8}, 1, 3, 4, 1},
         {{DjPerformance, 60, 8}, 1, 300, 1, 2},       {{SellDrink, 2, 8}, 1, 3, 1, 1},
-        {{QuestCode{77}, 2, 8}, 1, 2, 3, 4},
+        {{QuestCode{77}, 2, 8}, 1, 2, 3, 4},          {{EarnGold, kNone, 8}, 10, kNone, 1, 8},
+        {{GoldHeld, kNone, 8}, 10, kNone, 12, 10},
     };
     for (const auto& [condition, before, param, amount, after] : cases) {
         SCOPED_TRACE(format("code %d from %d by %d", toInt(condition.code), before, amount));
@@ -81,23 +82,25 @@ TEST_F(QuestTest, EachCodeCountsByItsRule) {
         setQuest(condition.code, param, amount);
         EXPECT_EQ(main.progress[0], after);
         const auto requests = drain();
-        EXPECT_EQ(requests.empty() ? 0 : requests[0].back(), after - before);
+        EXPECT_EQ(requests.empty() ? 0 : requests[0].back(), std::max(after - before, 0));
     }
 }
 
 TEST_F(QuestTest, OneReportReachesEveryOpenLine) {
     const XQUESTSTEP step = stepOf({EarnGold, kNone, 8});
-    xQuestData[0].steps[0] = xQuestData[3].steps[0] = xEventQuestData[31].steps[0] = step;
+    xQuestData[0].steps[0] = xQuestData[3].steps[0] = xQuestData[5].steps[0] = xEventQuestData[31].steps[0] = step;
     xMissionQuestData[1].steps[0] = xMissionQuestData[2].steps[0] = step;
     xWeekQuestData.add(step);
     xWeekQuestData.add(step);
     xQuest.lines[3].state = xEventQuest.lines[31].state = QuestState::New;
-    xMissionQuest.lines[1].state = xWeekQuest.lines[0].state = QuestState::Finished;
+    // A story line that the server lists as finished still counts.
+    xQuest.lines[5].state = xMissionQuest.lines[1].state = xWeekQuest.lines[0].state = QuestState::Finished;
     xMissionQuest.lines[2].state = xWeekQuest.lines[1].state = QuestState::Running;
 
     setQuest(EarnGold, kNone, 5);
-    EXPECT_THAT(drain(), ElementsAre(ElementsAre(152, 3, 0, 1, 5), ElementsAre(255, 31, 0, 1, 5),
-                                     ElementsAre(258, 2, 0, 2, 5), ElementsAre(261, 1, 1, -1, 5)));
+    EXPECT_THAT(drain(),
+                ElementsAre(ElementsAre(152, 3, 0, 1, 5), ElementsAre(152, 5, 0, 3, 5), ElementsAre(255, 31, 0, 1, 5),
+                            ElementsAre(258, 2, 0, 2, 5), ElementsAre(261, 1, 1, -1, 5)));
     EXPECT_EQ(xQuest.lines[3].ticker.view(), "8골드 벌기(5/8)");
 }
 
@@ -251,6 +254,9 @@ TEST_F(QuestTest, LinksLeadToTheirShopTabsOrSayWhyNot) {
         EXPECT_TRUE(onScreen(Screen::QuestInfo));
     }
     EXPECT_FALSE(hasQuestLink({EarnGold}));
+    // Codes between the party codes are no party codes.
+    EXPECT_TRUE(hasQuestLink({PartyFirstPlace}));
+    for (const int code : {2004, 2013, 2018}) EXPECT_FALSE(hasQuestLink({QuestCode{code}})) << code;
 }
 
 TEST(QuestContent, ConditionsAreWorded) {
