@@ -70,14 +70,14 @@ void drawRewardPicture(int x, int y, Reward reward, IconSize size) {
 std::string rewardText(Reward reward) {
     const auto [kind, value] = reward;
     switch (kind) {
-        case RewardKind::Gold:
+        case RewardKind::Gold: return setCommaNum(value);
         case RewardKind::Pop:
         case RewardKind::Hearts:
         case RewardKind::Notes:
         case RewardKind::Exp:
         case RewardKind::Fame:
         case RewardKind::UnboxedPop:
-        case RewardKind::Roses: return setCommaNum(value);
+        case RewardKind::Roses: return std::to_string(value);
         case RewardKind::Interior: return interiorData(value).name.str();
         case RewardKind::Character: return characterData(value).name.str();
         case RewardKind::Dance: return danceData(value).name.str();

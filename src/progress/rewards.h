@@ -6,7 +6,7 @@
 #include "runtime/icons.h"
 #include "runtime/tables/kinds.h"
 
-// Its amount or its name; empty for a kind that has neither.
+// Its amount (gold's in groups of three) or its name; empty for a kind that has neither.
 std::string rewardText(Reward reward);
 
 // The same, but a name only on the screens that have room for one, and a single space elsewhere.

@@ -51,7 +51,7 @@ void drawGiftRow(const MailGift& gift, const ListRow& row) {
     if (gift.secondsLeft != kNeverExpires) {
         gDrawString(x + 280, y - 46, format("%s남음", setTimeNumMin(gift.secondsLeft).c_str()), Anchor::Right, 23);
     }
-    gDrawString(x - 310, y + 3, gift.text, Anchor::Left, fittingSize(gift.text, 30, 580), kTextBrown);
+    gDrawString(x - 310, y + 3, gift.text, Anchor::Left, 30, kTextBrown);
     drawAcceptButton(acceptButtons[row.slot], gift, x + 365, y);
 }
 

@@ -20,6 +20,9 @@ TEST(RewardText, NamesShowOnlyWhereRewardsAreListed) {
         const char* text;
     } cases[] = {
         {Screen::Floor, PlayState::None, {Gold, 1234567}, "1,234,567"},
+        {Screen::Floor, PlayState::None, {Pop, 12345}, "12345"},
+        {Screen::Floor, PlayState::None, {Exp, 1500}, "1500"},
+        {Screen::Floor, PlayState::None, {Roses, 2000}, "2000"},
         {Screen::Floor, PlayState::None, {Character, 3}, " "},
         {Screen::Floor, PlayState::QuestResult, {Character, 3}, "하루"},
         {Screen::HotDeal, PlayState::None, {Character, 3}, "하루"},

@@ -115,6 +115,22 @@ TEST_F(GuestBookTest, TheGiftListDropsWhatHasExpiredOrDoesNotFit) {
     EXPECT_EQ(xMail.gifts[0].box, kNone);
 }
 
+TEST_F(GuestBookTest, TheGiftListComesWholeEachTimeAndAnUnknownRefusalLeavesNothingWaiting) {
+    for (int opened = 0; opened < 2; ++opened) {
+        receive(Protocol::GetGiftList, R"("PresentList": [{"PresentKey": 2}, {"PresentKey": 1}])");
+    }
+    EXPECT_EQ(xMail.gifts.size(), 2);
+
+    xWorldMap.connecting = true;
+    xMail.giftState = GiftState::Accepting;
+    xMail.openedGift = xMail.gifts[0];
+    receive(Protocol::RecvGift, R"("RESULT": 7)");
+    EXPECT_FALSE(xWorldMap.connecting);
+    EXPECT_EQ(xMail.giftState, GiftState::List);
+    EXPECT_EQ(xMail.gifts[0].key, 2);
+    EXPECT_FALSE(isPopupOpen());
+}
+
 TEST_F(GuestBookTest, AGiftSetsTheBalanceAndOnlyABoxIsOpenedSlowly) {
     xPlayer.gold = 5000;
     accept({.key = 1, .box = kNone}, RewardKind::Gold, 1200);
