@@ -16,9 +16,8 @@ namespace {
 
 constexpr int kTextX = cx - 313;
 constexpr int kCharactersInLine = 33;
-// The title sits on the panel's dark plate and the text on the cream beneath it, clear of the edge between.
-constexpr int kTitleY = cy - 172;
-constexpr int kTextY = cy - 126;
+constexpr int kTitleY = cy - 160;
+constexpr int kTextY = cy - 132;
 constexpr int kRewardSpacing = 150;
 constexpr int kFireworksDelay = 15;  // ticks after a reward's arrival
 constexpr int kSparks = 30;

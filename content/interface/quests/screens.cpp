@@ -142,8 +142,9 @@ void makeMissionScreen() {
 
 void drawResult(Canvas& canvas) {
     canvas.translate(canvas.center());
-    bandedPanel(canvas, {-376, -262, 752, 582}, 116, kGold);
-    drawPlate(canvas, {-368, -206, 736, 56});  // the title's; the step's text stands on the cream below
+    // The title's plate ends where the cream begins, just above the step's text.
+    bandedPanel(canvas, {-376, -262, 752, 582}, 118, kGold);
+    drawPlate(canvas, {-368, -182, 736, 38});
     ribbon(canvas, Rect::around({0, -262}, 560, 96), kPink);
     headline(canvas, "퀘스트 완료!", {0, -268}, 54, kYellow);
     for (const int side : {-1, 1}) sticker(canvas, starGlyph, {side * 318, -262}, 76);
