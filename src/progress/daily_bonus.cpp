@@ -94,9 +94,7 @@ void drawEventReward(int day) {
     const Reward reward = eventAttendanceReward(xEventStateData.attendanceEvent, day);
     const bool last = day == countOf(kEventDays) - 1;
     drawIconGiftType(x, y - 22, reward, last ? IconSize::Large : IconSize::Full);
-    // Outlined, since a draw ticket's machine reaches down behind its name.
-    gDrawStringBold(x, y + (last ? 85 : 10), setGiftTypeText(reward), Anchor::Center, last ? 40 : 25, kWhite,
-                    kRewardOutline);
+    gDrawString(x, y + (last ? 85 : 10), setGiftTypeText(reward), Anchor::Center, last ? 40 : 25, kWhite);
 }
 
 bool isEventRewardDue() {
