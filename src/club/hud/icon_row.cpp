@@ -71,7 +71,9 @@ void drawOwnIconRow() {
     Row row{{lcdW - 220, 98 - xWorldMapUi.slide}};
     drawRowButton(buttons.webPage, atlasFrame(kWebPageFrame), row.take());
     drawRowButton(buttons.posts, atlasFrame(kPostsFrame), row.take(), xMail.newPost.shown);
-    drawRowButton(buttons.gifts, atlasFrame(kGiftsFrame), row.take(), xMail.newGift);
+    const Point giftsAt = row.take();
+    drawRowButton(buttons.gifts, atlasFrame(kGiftsFrame), giftsAt, xMail.newGift);
+    buttons.gifts = touchArea(atlasFrame(kPostsFrame), giftsAt.x, giftsAt.y);  // as large as its neighbour's
     drawRowButton(buttons.messages, imgMessageIcon, row.take(), xMessage.newMessage.shown);
     drawSubscription(row.take());
     if (xEventStateData.hotDealOn && xHotDeal.offer != kNone)

@@ -47,6 +47,12 @@ void drawItemMarks(MenuItem item, int x, int y) {
     if (item == MenuItem::Shop && xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, x, y - 70);
 }
 
+// The bottom row's edit button is locked as its menu item is, but carries no lock mark.
+void drawShortcutMarks(MenuItem item, int x, int y) {
+    if (hasDiscount(item)) drawImg(imgEventCompose[0], x, y - 7);
+    if (item != MenuItem::Edit) drawItemMarks(item, x, y);
+}
+
 void addItemTargets(MenuItem item, Point at) {
     constexpr HintSide kSide = HintSide::UpperLeft;
     if (item == MenuItem::Shop) {
@@ -94,8 +100,7 @@ void drawMenuShortcuts() {
         if (riseOf(place) >= kItemCoversShortcutAt) continue;
         const int x = lcdW - 190 - kItemSpacing * place;
         drawButton(xWorldMapUi.buttons.shortcuts[place], *faces[place], x, y);
-        if (hasDiscount(kMenuShortcuts[place])) drawImg(imgEventCompose[0], x, y - 7);
-        drawItemMarks(kMenuShortcuts[place], x, y);
+        drawShortcutMarks(kMenuShortcuts[place], x, y);
     }
 }
 
