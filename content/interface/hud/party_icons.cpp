@@ -21,11 +21,6 @@ void drawLevelPlate(Canvas& canvas) {
     sticker(canvas, mirrorBallGlyph, {30, 28}, 38);
 }
 
-void drawScoreStrip(Canvas& canvas) {
-    glassPill(canvas, canvas.bounds(), kViolet);
-    canvas.stroke(line({280, 12}, {280, 36}), kDusk, 2);
-}
-
 void makePartyIcons() {
     savePicture("partyinviteicon.png", hudIconPicture(kSmallIconSide, addFriendGlyph, "초대", kMint));
     savePicture("partytodayicon.png", hudIconPicture(kSmallIconSide, chatGlyph, "한마디", kOrange));
@@ -51,7 +46,6 @@ void makePartyPlates() {
     frame(11009, 428, 100, drawPartyBox);
     frame(11010, 360, 20, [](Canvas& canvas) { gaugeFill(canvas, canvas.bounds(), kPink); });
     frame(11011, 104, 48, drawLevelPlate);
-    frame(11018, 552, 48, drawScoreStrip);
 }
 
 const Job kIconsJob(makePartyIcons);

@@ -28,7 +28,6 @@ constexpr int kLevelPlateFrame = 11011;
 constexpr int kChatFrame = 11012;
 constexpr int kRefreshFrame = 11014;  // then its shade and its digits
 constexpr int kVoteFrame = 11017;
-constexpr int kScoreStripFrame = 11018;
 
 constexpr int kColumnX = lcdW - 80;
 constexpr int kColumnTop = 100;
@@ -84,7 +83,6 @@ void drawBurst() {
 
 void drawScoreAndTime() {
     const PartyMember* me = elementAt(xPartyTime.members, getPartyTimeGuestSlot(xPartyTime.participantsKey));
-    drawPacker(kScoreStripFrame, kOwnScore.x - 20, kOwnScore.y, Anchor::Left);
     gSetColor(255, 241, 210);
     gDrawString(kOwnScore.x, kOwnScore.y, format("내점수:%s", setCommaNum(me ? me->score : 0).c_str()), Anchor::Left,
                 30);
@@ -113,7 +111,7 @@ void hintAtDoor(const XTOUCH& button, std::string_view text) {
 void drawJoinButton() {
     drawButton(xPartyButtons.join, atlasFrame(kJoinFrame), cx, kBottomY);
     gDrawStringBold(cx - 30, kBottomY, "파티참가", Anchor::Center, 30, kWhite, {42, 91, 26});
-    drawIconStringBold(Icon::Heart, IconSize::Small, format("-%d", partyJoinCost()), cx + 30, kBottomY, Anchor::Left,
+    drawIconStringBold(Icon::Heart, IconSize::Small, format("-%d", partyJoinCost()), cx + 20, kBottomY, Anchor::Left,
                        30, kWhite, kActionOutline);
     hintAtDoor(xPartyButtons.join, "파티참가 버튼을 눌러\n파티참가를 하셔야 합니다.");
 }
@@ -132,11 +130,14 @@ void drawPartyHud() {
     if (insideParty() && hostingParty()) drawButton(buttons.name, imgPartyTitleIcon, 126, lcdH - 40);
     drawPartyBox();
 
-    partyRunning() ? drawScoreAndTime() : drawEndNotice();
     drawBurst();
+    if (partyRunning()) drawScoreAndTime();
     if (partyRunning() && xPartyTime.secondsLeft > 0) insideParty() ? drawPangButtons() : drawJoinButton();
+    if (!partyRunning()) drawEndNotice();
 
-    drawButton(buttons.status, atlasFrame(partyRunning() ? kRunningStatusFrame : kEndedStatusFrame), lcdW - 190,
-               kBottomY);
+    // The button changes its face when the party ends, but not its area.
+    constexpr Point kStatusAt{lcdW - 190, kBottomY};
+    drawImg(atlasFrame(partyRunning() ? kRunningStatusFrame : kEndedStatusFrame), kStatusAt.x, kStatusAt.y);
+    buttons.status = touchArea(atlasFrame(kEndedStatusFrame), kStatusAt.x, kStatusAt.y);
     hintAtDoor(buttons.status, "파티참가가 불가능하실경우\n탈퇴하기로 나가시면 됩니다.");
 }
