@@ -3,6 +3,7 @@
 #include "club/world_map.h"
 #include "minigames/infinite/battle.h"
 #include "minigames/infinite/pages.h"
+#include "runtime/pictures.h"
 #include "server/queue.h"
 
 void openInfinite() {
@@ -30,7 +31,10 @@ void keyInfiniteScreen(const ScreenTouch&) {
     }
 }
 
+// Leaving keeps the last three pictures of the deck setting.
 void infinitePictures(bool load) {
-    loadOrFreePictures(load, {Atlas{6}, imgInfiniteMain, imgInfiniteMainSlot, imgInfiniteMissionIcon,
-                              imgInfiniteSetting, imgInfiniteBattleBg, imgInfiniteBattle, imgInfiniteResult, Atlas{8}});
+    const std::span<XIMG> setting = load ? std::span(imgInfiniteSetting) : std::span(imgInfiniteSetting).first(5);
+    loadOrFreePictures(
+        load, {Atlas{6}, imgInfiniteMain, imgInfiniteMainSlot, imgInfiniteMissionIcon, setting, imgInfiniteBattleBg,
+               imgInfiniteBattle, imgPangLobby.back(), imgInfiniteResult, Atlas{8}});
 }

@@ -86,6 +86,8 @@ inline auto imgFriendShopUi = pictureSet<2>("friendshopui%d.png");
 inline XIMG imgCharacterInfoIcon{"characterinfoicon.png"};
 inline auto imgMusicThemeIcon = pictureSet<2>("musicthemeicon%d.png");
 inline auto imgPangLobbyStar = pictureSet<2>("panglobbystar%d.png");
+// The Pang lobby's; its last, the heart counter, is also in the sets of the mail, vote and infinite-stage screens.
+inline auto imgPangLobby = pictureSet<5>("panglobby%d.png");
 inline XIMG imgFriendLinkEff{"friendlinkeff0.png"};
 inline XIMG imgInWorldMapInfo{"inworldmapinfo.png"};
 inline XIMG imgSmokeEff{"smokeeff.png"};

@@ -194,4 +194,4 @@ void keyVote(const ScreenTouch&) {
     }
 }
 
-void votePictures(bool load) { loadOrFreePictures(load, {kVoteAtlas}); }
+void votePictures(bool load) { loadOrFreePictures(load, {kVoteAtlas, imgPangLobby.back()}); }

@@ -148,5 +148,5 @@ void keyPangLobbyFriend(const ScreenTouch&) {
 
 void pangLobbyFriendPictures(bool load) {
     pangLobbyPictures(load);
-    loadOrFreePictures(load, {imgPangLobbyFriend});
+    loadOrFreePictures(load, {imgPangLobby.back(), imgPangLobbyFriend});
 }

@@ -151,6 +151,8 @@ int keyPangLobbyControls(PangLobby& lobby, PangMode mode) {
     return kNone;
 }
 
+// Leaving the lobby keeps the heart counter, which other screens' sets share.
 void pangLobbyPictures(bool load) {
-    loadOrFreePictures(load, {imgPangLobbyBg, imgPangLobby, imgPangLobbyPhotoBg, imgPangLobbySlot});
+    const std::span<XIMG> lobby = load ? std::span(imgPangLobby) : std::span(imgPangLobby).first(4);
+    loadOrFreePictures(load, {imgPangLobbyBg, lobby, imgPangLobbyPhotoBg, imgPangLobbySlot});
 }

@@ -3,13 +3,13 @@
 // The pictures of Pang and of its lobbies. A round also draws those of the lobby from which it was started.
 
 #include "runtime/draw.h"
+#include "runtime/pictures.h"
 
 inline auto imgPang_BG = pictureSet<5>("pang_bg%d.chs");
 inline auto imgPangPause = pictureSet<2>("pangpause%d.png");
 inline auto imgPangAuto = pictureSet<3>("pangauto%d.chs");
 
 inline auto imgPangLobbyBg = pictureSet<2>("panglobbybg%d.chs");  // by mode
-inline auto imgPangLobby = pictureSet<5>("panglobby%d.png");
 inline auto imgPangLobbyFriend = pictureSet<3>("panglobby%d.png", 5);
 inline auto imgPangLobbyPhotoBg = pictureSet<2>("panglobbyphotobg%d.png");
 inline auto imgPangLobbySlot = pictureSet<2>("panglobbyslot%d.png");

@@ -4,6 +4,7 @@
 #include "progress/menu_locks.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
+#include "runtime/pictures.h"
 #include "runtime/text.h"
 #include "server/messages/posts.h"
 #include "server/photos.h"
@@ -76,7 +77,9 @@ void initMail() {
     requestRecentVisitors();
 }
 
-void mailPictures(bool load) { loadOrFreePictures(load, {Atlas{kAtlas}, imgMailDelete, imgMailAllDel}); }
+void mailPictures(bool load) {
+    loadOrFreePictures(load, {Atlas{kAtlas}, imgPangLobby.back(), imgMailDelete, imgMailAllDel});
+}
 
 void drawMail() {
     drawPopupBg();
