@@ -51,8 +51,8 @@ void drawGlow(const XIMG& img, Point at, int percent, float degreesPerFrame) {
 void drawCornerGlows() {
     for (const int x : {-kCornerMargin, lcdW + kCornerMargin}) {
         for (const int y : {-kCornerMargin, lcdH + kCornerMargin}) {
-            drawGlow(imgPartyStateEff[kWarmGlow], {x, y}, 500, 0.5f);
-            drawGlow(imgPartyStateEff[kCoolGlow], {x, y}, 500, -0.5f);
+            drawGlow(imgPartyStateEff[kWarmGlow], {x, y}, 500, 1);
+            drawGlow(imgPartyStateEff[kCoolGlow], {x, y}, 500, 1);
         }
     }
 }

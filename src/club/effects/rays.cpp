@@ -13,7 +13,7 @@ std::span<Ray> shownRays() { return std::span(xNewRead.rays).first(kShownRays); 
 void scatter(std::span<Ray> rays, int topSpeed, int leastPercent, int mostPercent) {
     for (Ray& ray : rays) {
         ray.speed = ranDom(1, topSpeed);
-        if (ranDom(0, 100) < 50) ray.speed = -ray.speed;
+        if (ranDom(0, 1) == 0) ray.speed = -ray.speed;
         ray.angle = ranDom(0, 359);
         ray.percent = ranDom(leastPercent, mostPercent);
         ray.frame = ranDom(kFirstRayFrame, kLastRayFrame);

@@ -102,7 +102,7 @@ void drawBump(Icon kind, int ticks) {
 
     // An icon of a fixed size ignores the drawing scale, so the two are multiplied here.
     constexpr int kIconPercent = 60;
-    ScopedAlpha alpha(255 - 255 * ticks / countOf(kBumpPercents));
+    ScopedAlpha alpha(255 * (100 - 10 * ticks) / 100);
     ScopedScale scale(kBumpPercents[ticks] * kIconPercent / 100);
     drawIcon(at.x, at.y, kind, IconSize::Full);
 }
