@@ -293,11 +293,14 @@ TEST_F(Guests, ADropNeverPutsAGuestOffTheFloor) {
 TEST_F(Guests, AGuestThrownOutComplainsOnTheStreetAndIsGone) {
     XSHOPNPC& guest = addGuest(at(3, 3));
     guest.guestKey = 12;
+    guest.eventBox.type = Bubble::BoredGuest;
     drop(guest, {DropKind::Door});
     EXPECT_FALSE(guest.present());
     EXPECT_TRUE(guest.leaving);
     EXPECT_EQ(xWorldMapNpc[0].state, StreetThrownOut);
     EXPECT_EQ(xWorldMapNpc[0].tile, xDoor.tile);
+    // Tapped on the street, the bubble would offer to keep whoever has the guest's slot by then.
+    EXPECT_EQ(xWorldMapNpc[0].eventBox.type, Bubble::None);
     EXPECT_EQ(netEventCount(), 1);
 }
 
@@ -420,6 +423,24 @@ TEST_F(Guests, OnlyALongPressLiftsAndAGuestIsNoTargetForItself) {
         EXPECT_EQ(guest.state == Dragged, tick == 10);
     }
     EXPECT_FALSE(xDragAndDropNpc.valid);
+}
+
+// A clock that is put back does not keep the street empty until it has caught up again.
+TEST_F(Guests, PassersByStillComeAfterTheClockIsSetBack) {
+    const auto tuned = xChs;
+    xChs[toInt(Tuning::VisitorWeightByKind)] = 100;
+    xChs[toInt(Tuning::SpawnSeconds)] = 5;
+    xMakeWorldMapNpc = {};
+    initMakeNpc();
+    xMakeWorldMapNpc.lastSpawnTime = xCalendar.epochSeconds;
+    makeWorldMapNpcPrc();
+    EXPECT_EQ(xMakeWorldMapNpc.phase, SpawnPhase::Idle) << "too soon after the last one";
+
+    xCalendar.epochSeconds -= 3600;
+    makeWorldMapNpcPrc();
+    makeWorldMapNpcPrc();
+    EXPECT_EQ(countPresent(xWorldMapNpc), 1);
+    xChs = tuned;
 }
 
 TEST_F(Guests, TheQueueFillsAroundAnyDoorWithoutCrossingTheFloor) {

@@ -5,8 +5,12 @@
 #include "base/files.h"
 #include "club/characters/guest_drag.h"
 #include "club/facilities/facilities.h"
+#include "club/floor/entries.h"
 #include "club/floor/layout.h"
+#include "club/floor/lesson_marks.h"
 #include "club/world_map.h"
+#include "manage/stage_edit.h"
+#include "progress/tutorial.h"
 #include "runtime/game.h"
 #include "support/engine_fixture.h"
 
@@ -104,6 +108,29 @@ TEST_P(Tapping, PassesOverABarThatAGuestHasReserved) {
     for (const Select absent : {Select::FreeDjBooth, Select::Dj, Select::Ticketer, Select::TicketBooth, Select::Door}) {
         EXPECT_FALSE(finds(absent, {0, 0}, {}));
     }
+}
+
+// The lesson on stage edit lets only taps on its targets through: the one on a dancer must pick that dancer.
+TEST_P(Tapping, TheLessonPointsAtADancerWhereATapPicksIt) {
+    XSHOPNPC& dancer = *xStage.add()->dancers.add();
+    dancer.type = NpcType::Dancer;
+    dancer.tile = at(3, 3);
+    xTuto = {.active = true, .step = kStageDancerStep};
+    xTutoKey.clear();
+    xStageEdit.chosenKey = kNone;
+    xWorldMap.screen = Screen::StageEdit;
+    const Point tilePoint = getMapPos(dancer.tile);
+    drawLessonMarks(dancer, {tilePoint.x, tilePoint.y - kStageHeight});
+    xWorldMap.screen = Screen::PartyEnded;
+    ASSERT_EQ(xTutoKey.size(), 1);
+
+    const Point target = xTutoKey[0].at;
+    xTouch = {target.x, target.y, 2, 2};
+    keyWorldMapEvent({.event = TouchEvent::Press, .x = target.x, .y = target.y});
+    EXPECT_TRUE(selectTile(Select::Dancer));
+    EXPECT_EQ(xSelectTile.slot, 0);
+    xTuto = {};
+    xStage.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, Tapping, testing::Values(0.63f, 1.0f, 2.0f));
