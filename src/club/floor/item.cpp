@@ -29,8 +29,10 @@ Layer getMapType(InteriorKind kind) {
 }
 
 const char* interiorGroupName(InteriorKind kind) {
-    if (kind <= InteriorKind::Stage || kind == InteriorKind::TicketBooth) return "클럽";
-    return kind <= InteriorKind::Hanging ? "인테리어" : "익스테리어";
+    using enum InteriorKind;
+    if (kind == OuterWall || kind == OuterWallItem) return "익스테리어";
+    if ((kind >= MusicBox && kind <= Stage) || kind == TicketBooth) return "클럽";
+    return kind >= Table && kind <= Hanging ? "인테리어" : "그외";  // the last for a kind that no catalogue has
 }
 
 int setInteriorPos(int code, int rotation) { return interiorCode(interiorKind(code), interiorIndex(code), rotation); }

@@ -83,4 +83,12 @@ TEST_F(Layout, ASecondTileOnACellReplacesTheFirst) {
     EXPECT_EQ(placedAt(Layer::Floor, at(2, 2))->key, 2);
 }
 
+TEST(InteriorGroups, EveryKindHasTheGroupThatItsPurchaseIsCountedUnder) {
+    const std::pair<int, const char*> kinds[] = {
+        {0, "클럽"},        {3, "클럽"},        {14, "클럽"}, {4, "인테리어"}, {12, "인테리어"},
+        {13, "익스테리어"}, {15, "익스테리어"}, {16, "그외"}, {-1, "그외"},
+    };
+    for (const auto& [kind, group] : kinds) EXPECT_STREQ(interiorGroupName(InteriorKind{kind}), group) << kind;
+}
+
 }  // namespace
