@@ -51,8 +51,7 @@ void readSong(XSOUNDDATA& song, const Reply& element) {
     const bool timed = song.request == SongRequest::Playing || song.request == SongRequest::Completed;
     song.elapsedSeconds = timed ? element.count("startTime") : 0;
     song.accumulatedSeconds = element.count("runTime");
-    // A song that nobody has requested must not overwrite or make up a user.
-    if (song.requesterKey > 0) readUser(song.requesterKey, element, {"shardingKey", "request_photo0"});
+    readUser(song.requesterKey, element, {"shardingKey", "request_photo0"});
 }
 
 }  // namespace
