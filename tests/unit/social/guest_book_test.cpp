@@ -106,6 +106,48 @@ TEST_F(GuestBookTest, AnAnswerStaysWithItsMessageWhenTheListIsReadAgain) {
     EXPECT_TRUE(xMessage.messages[0].answered);
 }
 
+TEST_F(GuestBookTest, ABookOrTheMessagesAreEmptiedOnlyWhenTheServerTookTheChange) {
+    struct Case {
+        void (*request)();
+        int result;
+        Popup popup;
+        const char* text;  // none when empty
+        bool emptied;
+    };
+    const auto write = [] { requestWritePost({.text = "글"}); };
+    const auto erase = [] { requestDeletePost({.key = 9}); };
+    const auto eraseAll = [] { requestDeleteAllPosts(false); };
+    const auto eraseMessage = [] { requestDeleteMessage(4); };
+    const Case cases[] = {
+        {write, 0, Popup::Notice, "", true},
+        {write, 1, Popup::Fatal, "(131)실패\n", false},
+        {write, 2, Popup::Notice, "", false},
+        {write, 3, Popup::Notice, "비방or욕설은 사용하실수 없습니다.", false},
+        {erase, 0, Popup::Notice, "", true},
+        {erase, 3, Popup::Notice, "비방or욕설은 사용하실수 없습니다.", false},
+        {eraseAll, 0, Popup::Notice, "", true},
+        {eraseAll, 2, Popup::Fatal, "Recv(-289)(2)실패\n", false},
+        {eraseMessage, 0, Popup::Notice, "", true},
+        {eraseMessage, 2, Popup::Notice, "", true},  // it was gone already
+        {eraseMessage, 3, Popup::Fatal, "(283)실패\n", false},
+    };
+    for (const Case& c : cases) {
+        xMail.posts.add({.key = 9});
+        xMessage.messages.add({.key = 4});
+        c.request();
+        answer(format(R"("RESULT": %d)", c.result));
+        if (*c.text == '\0') {
+            EXPECT_FALSE(isPopupOpen()) << c.result;
+        }
+        EXPECT_EQ(takePopup(c.popup), c.text) << c.result;
+        const bool messages = c.request == eraseMessage;
+        EXPECT_EQ(messages ? xMessage.messages.empty() : xMail.posts.empty(), c.emptied) << c.result;
+        playState = PlayState::None;
+        forgetPosts();
+        forgetMessages();
+    }
+}
+
 TEST_F(GuestBookTest, TheGiftListDropsWhatHasExpiredOrDoesNotFit) {
     std::string gifts = R"({"PresentKey": 1, "Time": -5}, {"PresentKey": 2, "PresentType": 13, "giftboxType": 4})";
     for (int i = 0; i < 600; ++i) gifts += R"(, {"timeLimit": 1})";
