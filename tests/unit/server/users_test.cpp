@@ -2,6 +2,7 @@
 #include "runtime/bridge.h"
 #include "runtime/files.h"
 #include "runtime/game.h"
+#include "server/messages/guest_book.h"
 #include "server/photos.h"
 #include "unit/server/message_fixture.h"
 
@@ -22,6 +23,25 @@ TEST_F(UsersTest, RepliesNeverLowerFameNorReplaceAKnownPhoto) {
     EXPECT_EQ(xUserData.size(), 1);
     EXPECT_EQ(userOf(200).famous2, 50);
     EXPECT_EQ(userOf(200).photos[0], 3);
+}
+
+TEST_F(UsersTest, ActionsSentInAPartyReplaceTheOldOnesAndStopAtThirtyTwoASender) {
+    addUser(201).actionPopups.add({1, 1, 1});
+    std::string list;
+    for (int key = 0; key < 40; ++key) {
+        list += format(R"(%s{"PopupKey": %d, "SenduserKey": 200, "SenduserNickName": "춤꾼", "ActionNum": 3,
+                          "ActionScore": 15})",
+                       key ? "," : "", key);
+    }
+    requestActionList(Route::Direct);
+    receive(Protocol::ActionList, R"("RESULT": 0, "ActionPopupList": [)" + list + "]");
+
+    EXPECT_TRUE(userOf(201).actionPopups.empty());
+    const XUSERDATA& sender = userOf(200);
+    EXPECT_EQ(sender.strNickName, "춤꾼");
+    ASSERT_EQ(sender.actionPopups.size(), 32);
+    EXPECT_EQ(sender.actionPopups[31].popupKey, 31);
+    EXPECT_EQ(sender.actionPopups[31].score, 15);
 }
 
 TEST_F(UsersTest, AFullDirectoryDropsNewUsers) {
