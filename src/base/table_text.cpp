@@ -41,27 +41,39 @@ std::string_view TableRow::text(std::string_view caption) const {
 
 int TableRow::number(std::string_view caption) const { return toInt(text(caption)); }
 
-TableText::TableText(std::string_view bytes) {
-    const TableRow::Cells counts = takeLine(bytes);
-    captions_ = takeLine(bytes);
-    while (!bytes.empty() && countOf(cells_) < kMaxRows) cells_.push_back(takeLine(bytes));
-    dropped_.rows = !bytes.empty();
+TableText::TableText(std::string_view bytes, TableDropped dropped) : dropped_(dropped) {
+    const TableRow::Cells counts = takeLine(bytes, 0, true);
+    captions_ = takeLine(bytes, 0);
+    // Rows beyond the limit are still read, for every byte that is dropped is told.
+    for (int row = 1; !bytes.empty(); ++row) {
+        TableRow::Cells cells = takeLine(bytes, row);
+        if (row <= kMaxRows) cells_.push_back(std::move(cells));
+    }
 
     cells_.resize(counts.empty() ? 0 : std::clamp(toInt(counts.front()), 0, kMaxRows));
     for (const TableRow::Cells& cells : cells_) rows_.emplace_back(cells, captions_);
 }
 
-TableRow::Cells TableText::takeLine(std::string_view& bytes) {
+TableRow::Cells TableText::takeLine(std::string_view& bytes, int row, bool countsLine) {
     std::string_view line = takeUntil(bytes, '*');
     if (!bytes.empty()) bytes.remove_prefix(1);
 
+    // The two counts are read from the first cell in turn, so the first line's third cell is still its first.
+    int column = countsLine ? -2 : 0;
     TableRow::Cells cells;
-    while (!line.empty() && countOf(cells) < kMaxColumns) {
+    for (; !line.empty(); ++column) {
         const std::string_view cell = takeUntil(line, '/');
-        if (cell.size() > kMaxCellBytes) dropped_.longestCell = std::max(dropped_.longestCell, cell.size());
-        cells.push_back(utf8Cut(cell, kMaxCellBytes));
+        const bool columnFits = column < kMaxColumns;
+        const bool rowFits = row <= kMaxRows;
+        if (dropped_ && (cell.size() > kMaxCellBytes + 1 || !columnFits || !rowFits)) {
+            for (int place = 0; place < countOf(cell); ++place) {
+                if (place > static_cast<int>(kMaxCellBytes)) dropped_(TableLimit::CellBytes, place);
+                if (!columnFits) dropped_(TableLimit::Columns, place);
+                if (!rowFits) dropped_(TableLimit::Rows, place);
+            }
+        }
+        if (columnFits && rowFits) cells.push_back(utf8Cut(cell, kMaxCellBytes));
     }
-    if (!line.empty()) dropped_.columns = true;
     return cells;
 }
 

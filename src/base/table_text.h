@@ -29,6 +29,13 @@ private:
     const Cells* captions_;
 };
 
+// A limit of the table that a byte of the file can break.
+enum class TableLimit { CellBytes, Columns, Rows };
+
+// Told once for each limit that a dropped byte breaks, in the order of the file and of the limits above. `place` is the
+// byte's place in its cell. The byte just past a full cell is dropped without a word: it would be the terminator.
+using TableDropped = void (*)(TableLimit limit, int place);
+
 // A parsed table. It refers to the bytes that it was given, which must outlive it. Any bytes make a table: what lies
 // beyond the limits is dropped, and rows that the first line promises and the file lacks are empty.
 class TableText {
@@ -37,13 +44,7 @@ public:
     static constexpr int kMaxColumns = 60;
     static constexpr std::size_t kMaxCellBytes = 511;
 
-    struct Dropped {
-        std::size_t longestCell = 0;  // bytes, when a cell was cut
-        bool columns = false;
-        bool rows = false;
-    };
-
-    explicit TableText(std::string_view bytes);
+    explicit TableText(std::string_view bytes, TableDropped dropped = nullptr);
     explicit TableText(std::string&&) = delete;
     TableText(const TableText&) = delete;
     TableText& operator=(const TableText&) = delete;
@@ -53,15 +54,14 @@ public:
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
 
-    const Dropped& dropped() const { return dropped_; }
-
 private:
-    TableRow::Cells takeLine(std::string_view& bytes);
+    // `row` counts the data rows from 1; the first two lines are both row 0.
+    TableRow::Cells takeLine(std::string_view& bytes, int row, bool countsLine = false);
 
     TableRow::Cells captions_;
     std::vector<TableRow::Cells> cells_;
     std::vector<TableRow> rows_;
-    Dropped dropped_;
+    TableDropped dropped_;
 };
 
 // Throws std::invalid_argument for what the format cannot hold: '/' or '*' in a cell, or more than the limits.

@@ -53,12 +53,17 @@ constexpr std::size_t kPlacementBytes = 64;
 // No footprint reaches beyond the largest floor.
 constexpr int kMaxFootprint = 18;
 
-void logDropped(const TableText::Dropped& dropped) {
-    if (dropped.longestCell > TableText::kMaxCellBytes + 1) {
-        std::printf("오버플러러러러럴러러러러러!!!(%d)\n", static_cast<int>(dropped.longestCell - 1));
+// A line for every byte that does not fit, as the table is read.
+void logDropped(base::TableLimit limit, int place) {
+    switch (limit) {
+        case base::TableLimit::CellBytes: std::printf("오버플러러러러럴러러러러러!!!(%d)\n", place); break;
+        case base::TableLimit::Columns:
+            std::printf("size2오버플러러러러럴러러러러러!!!(%d)\n", TableText::kMaxColumns);
+            break;
+        case base::TableLimit::Rows:
+            std::printf("size1오버플러러러러럴러러러러러!!!(%d)\n", TableText::kMaxRows + 1);
+            break;
     }
-    if (dropped.columns) std::printf("size2오버플러러러러럴러러러러러!!!(%d)\n", TableText::kMaxColumns);
-    if (dropped.rows) std::printf("size1오버플러러러러럴러러러러러!!!(%d)\n", TableText::kMaxRows + 1);
 }
 
 void readPlacement(base::BigEndianReader& reader, InteriorItem& item) {
@@ -79,8 +84,7 @@ TableType getExcelTypeNum(std::string_view fileName) {
 }
 
 void loadExcelParserByte(TableType type, std::string_view bytes) {
-    const TableText table(bytes);
-    logDropped(table.dropped());
+    const TableText table(bytes, logDropped);
     for (const TableFile& file : kTableFiles) {
         if (file.type == type && file.fill) file.fill(table);
     }

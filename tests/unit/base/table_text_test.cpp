@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using base::TableText;
@@ -34,20 +37,45 @@ TEST(TableText, TheRowCountIsBoundedAndMissingRowsAreEmpty) {
     }
 }
 
+// What the table was told of, one entry for each limit that each dropped byte broke.
+std::vector<std::pair<base::TableLimit, int>> told;
+
+void tell(base::TableLimit limit, int place) { told.emplace_back(limit, place); }
+
 TEST(TableText, DropsWhatExceedsItsLimitsAndReadsOn) {
+    using enum base::TableLimit;
     std::string bytes = "2000/1/*\n*\n" + std::string(511, 'a') + "/" + std::string(600, 'b') + "/7/*\n";
     for (int column = 0; column < 70; ++column) bytes += std::to_string(column) + "/";
     for (int row = 0; row < 1600; ++row) bytes += "*\n5/";
 
-    const TableText table(bytes);
+    told.clear();
+    const TableText table(bytes, tell);
     EXPECT_EQ(table[0].text(0).size(), 511u);
     EXPECT_EQ(table[0].text(1), std::string(511, 'b'));
     EXPECT_EQ(table[0].number(2), 7);
     EXPECT_EQ(table[1].number(59), 59);
     EXPECT_EQ(table[1].number(60), 0);
     EXPECT_EQ(table[1498].number(0), 5);
-    EXPECT_EQ(table.dropped().longestCell, 600u);
-    EXPECT_TRUE(table.dropped().columns && table.dropped().rows);
+
+    // Bytes 512 to 599 of the long cell (the 511th goes unsaid), both bytes of each of columns 60 to 69, and the one
+    // byte of each of data rows 1,500 to 1,602, in that order.
+    std::vector<std::pair<base::TableLimit, int>> expected;
+    for (int place = 512; place < 600; ++place) expected.emplace_back(CellBytes, place);
+    for (int column = 60; column < 70; ++column) expected.insert(expected.end(), 2, {Columns, 0});
+    for (int column = 60; column < 70; ++column) expected[88 + 2 * (column - 60) + 1].second = 1;
+    expected.insert(expected.end(), 1602 - 1499, {Rows, 0});
+    EXPECT_EQ(told, expected);
+}
+
+TEST(TableText, TheFirstLinesCountsShareItsFirstCell) {
+    // The third cell of the first line is its first, so only its 63rd cell is beyond the 60 columns.
+    std::string bytes;
+    for (int cell = 0; cell < 63; ++cell) bytes += "1/";
+    bytes += "*\n*\n";
+    told.clear();
+    const TableText table(bytes, tell);
+    EXPECT_EQ(table.size(), 1);
+    EXPECT_EQ(told, (std::vector<std::pair<base::TableLimit, int>>{{base::TableLimit::Columns, 0}}));
 }
 
 TEST(TableText, WritesTheFormatAndRefusesItsSeparators) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -43,6 +47,17 @@ TEST(TableLoader, TuningKeysSkipTheGap) {
     EXPECT_EQ(xChs[30], 1037);
     EXPECT_EQ(xChs[165], 1172);
     EXPECT_EQ(std::ranges::count(xChs, 0), countOf(xChs) - 3);
+}
+
+TEST(TableLoader, EveryDroppedByteIsLogged) {
+    const std::string bytes = "1/61/*\n*\n" + std::string(514, '1') + "/2/*\n";
+    std::string row;
+    for (int column = 0; column < 61; ++column) row += "3/";
+    testing::internal::CaptureStdout();
+    loadExcelParserByte(TableType::AiWeights, bytes + row);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "오버플러러러러럴러러러러러!!!(512)\n오버플러러러러럴러러러러러!!!(513)\n"
+              "size2오버플러러러러럴러러러러러!!!(60)\n");
 }
 
 TEST(TableLoader, UnknownFilesFillNothing) {
@@ -183,6 +198,27 @@ TEST(TableLoader, BadIndexesGiveBlankRows) {
     EXPECT_EQ(partyData(PartyConcept{6}, 0).targetScore, 0);
 }
 
+// Sends the standard output nowhere while it lives.
+class SilentOutput {
+public:
+    SilentOutput() {
+        std::fflush(stdout);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        close(nowhere);
+    }
+    ~SilentOutput() {
+        std::fflush(stdout);
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+    SilentOutput(const SilentOutput&) = delete;
+    SilentOutput& operator=(const SilentOutput&) = delete;
+
+private:
+    int saved_ = dup(STDOUT_FILENO);
+};
+
 // More rows and columns than any record holds, with keys on both sides of every capacity.
 std::string oversizedTable(std::mt19937& random) {
     const std::string odd[] = {"-1", "0", "1", "2147483647", "-2147483648", std::string(600, '7')};
@@ -200,6 +236,7 @@ std::string oversizedTable(std::mt19937& random) {
 
 // An access out of bounds ends the test: arrays are checked, and so is the rest under the sanitizers.
 TEST(TableLoader, DamagedTablesStayInsideTheirRecords) {
+    const SilentOutput silent;  // a line for each of many thousand dropped bytes
     std::mt19937 random(1);
     for (const auto& [name, bytes] : support::realTableFiles()) {
         for (int round = 0; round < 5; ++round) {
