@@ -77,10 +77,11 @@ void openOrFinish(Quest quest, int stepCount, QuestState opened) {
 
 void openEventLines() {
     for (const Quest quest : questsOf(QuestKind::Event)) {
-        if (xEventStateData.eventQuestOn[quest.index]) {
-            openOrFinish(quest, xEventQuestData[quest.index].stepCount, QuestState::New);
-        } else {
-            quest.line().state = QuestState::Closed;
+        switch (xEventStateData.eventQuestLines[quest.index]) {
+            case EventLineSwitch::Off: quest.line().state = QuestState::Closed; break;
+            case EventLineSwitch::On:
+                openOrFinish(quest, xEventQuestData[quest.index].stepCount, QuestState::New);
+                break;
         }
     }
 }

@@ -10,8 +10,11 @@ struct XTODAYBONUSDATA {
     std::array<Reward, 5> milestones{};
 };
 
+// The table's value for an event quest line. Any other value leaves the line as it is.
+enum class EventLineSwitch { Off = 0, On = 1 };
+
 struct XEVENTSTATEDATA {
-    std::array<bool, kEventQuestLines> eventQuestOn{};
+    std::array<EventLineSwitch, kEventQuestLines> eventQuestLines{};
     bool attendanceOn = false;
     int attendanceEvent = 0;  // which row of xEventTodayBonusData
     bool hotDealOn = false;

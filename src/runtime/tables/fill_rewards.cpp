@@ -21,7 +21,7 @@ void setSwitch(const TableRow& row) {
     XEVENTSTATEDATA& state = xEventStateData;
     switch (EventSwitch{id / 1000}) {
         case EventSwitch::QuestLine:
-            if (inRange(id, state.eventQuestOn)) state.eventQuestOn[id] = on;
+            if (inRange(id, state.eventQuestLines)) state.eventQuestLines[id] = EventLineSwitch{row.number(3)};
             break;
         case EventSwitch::Attendance:
             state.attendanceOn = on;
@@ -84,7 +84,7 @@ void fillAttendance(const TableText& table) {
 }
 
 void fillEventState(const TableText& table) {
-    xEventStateData.eventQuestOn = {};
+    xEventStateData.eventQuestLines = {};
     for (const TableRow& row : table) setSwitch(row);
 }
 

@@ -121,7 +121,7 @@ TEST_F(QuestTest, LinesOpenByLevelAndByTheMainLineButNeverPastTheirEnd) {
 
 TEST_F(QuestTest, AFinishedMissionStaysListedAndAFinishedEventDoesNot) {
     xEventQuestData[0].stepCount = xEventQuestData[1].stepCount = xMissionQuestData[0].stepCount = 1;
-    xEventStateData.eventQuestOn[0] = true;
+    xEventStateData.eventQuestLines[0] = EventLineSwitch::On;
     prcQuest();
     EXPECT_THAT(drain(), ElementsAre(ElementsAre(255, 0, 0, 1, 0), ElementsAre(258, 0, 0, 2, 0)));
 
@@ -131,6 +131,21 @@ TEST_F(QuestTest, AFinishedMissionStaysListedAndAFinishedEventDoesNot) {
     EXPECT_TRUE(xEventQuest.shown.empty());
     EXPECT_EQ(xMissionQuest.shown.size(), 1);
     EXPECT_EQ(xMissionQuest.lines[0].state, QuestState::Finished);
+}
+
+TEST_F(QuestTest, AnEventLineIsOpenedOrClosedOnlyByItsSwitchesTwoValues) {
+    xEventQuestData[0].stepCount = xEventQuestData[1].stepCount = 1;
+    xEventStateData.eventQuestLines[0] = EventLineSwitch{2};
+    xEventStateData.eventQuestLines[1] = EventLineSwitch{2};
+    xEventQuest.lines[1].state = QuestState::Running;
+    prcQuest();
+    EXPECT_EQ(xEventQuest.lines[0].state, QuestState::Closed);
+    EXPECT_EQ(xEventQuest.lines[1].state, QuestState::Running);
+    EXPECT_TRUE(drain().empty());
+
+    xEventStateData.eventQuestLines[1] = EventLineSwitch::Off;
+    prcQuest();
+    EXPECT_EQ(xEventQuest.lines[1].state, QuestState::Closed);
 }
 
 TEST_F(QuestTest, CompleteDailyQuestsMoveUpAndOnlyOfferedOnesCountAsDone) {

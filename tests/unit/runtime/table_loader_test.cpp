@@ -154,8 +154,11 @@ TEST(TableLoader, OpponentsDancesAreUnpacked) {
 }
 
 TEST(TableLoader, EventsAreSwitchedAndScheduled) {
-    load(TableType::EventState, {{{0, 31}, {3, 1}}, {{0, 32}, {3, 1}}, {{0, 1000}, {3, 1}, {4, 2}}, {{0, 6001}}});
-    EXPECT_TRUE(xEventStateData.eventQuestOn[31] && xEventStateData.attendanceOn && xEventStateData.friendScreenLocked);
+    load(TableType::EventState,
+         {{{0, 31}, {3, 1}}, {{0, 30}, {3, 2}}, {{0, 32}, {3, 1}}, {{0, 1000}, {3, 1}, {4, 2}}, {{0, 6001}}});
+    EXPECT_EQ(xEventStateData.eventQuestLines[31], EventLineSwitch::On);
+    EXPECT_EQ(xEventStateData.eventQuestLines[30], EventLineSwitch{2});  // kept as the table has it
+    EXPECT_TRUE(xEventStateData.attendanceOn && xEventStateData.friendScreenLocked);
     EXPECT_FALSE(xEventStateData.infiniteStageLocked);
 
     load(TableType::EventAttendance, {{{1, 2}, {2, 1}, {4, 500}}, {{1, 2}, {2, 0}, {4, 9}}});
