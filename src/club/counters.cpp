@@ -111,6 +111,10 @@ bool canPay(Currency currency, int price) {
     return false;
 }
 
+Currency chargedIn(Currency currency) {
+    return currency == Currency::Gold || currency == Currency::Pop ? currency : Currency::None;
+}
+
 void pay(Currency currency, int price, std::string_view label) {
     if (currency == Currency::None) return;
     setBonus({xTouch.x, xTouch.y}, iconOf(currency), -price);

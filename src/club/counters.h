@@ -15,6 +15,9 @@ int balanceOf(Currency currency);
 // When the player cannot, the popup for that currency says so.
 bool canPay(Currency currency, int price);
 
+// What the shop charges a price of the tables in: gold or pop. One in any other currency is free.
+Currency chargedIn(Currency currency);
+
 // Each changes the balance, floats the amount at the finger, and reports it to analytics under `label`.
 void pay(Currency currency, int price, std::string_view label);
 void earn(Currency currency, int amount, std::string_view label);

@@ -57,9 +57,10 @@ bool atInstallLimit(InteriorKind kind) {
 bool payForHeldItem() {
     const InteriorItem& item = interiorData(xEdit.code);
     const int price = item.discountedPrice();
-    if (!canPay(item.currency, price)) return false;
-    if (item.currency == Currency::Gold) trackSpend(Currency::Gold, "인테리어 구매", price);
-    pay(item.currency, price, format("%s 탭 상품", interiorGroupName(interiorKind(xEdit.code))));
+    const Currency currency = chargedIn(item.currency);
+    if (!canPay(currency, price)) return false;
+    if (currency == Currency::Gold) trackSpend(Currency::Gold, "인테리어 구매", price);
+    pay(currency, price, format("%s 탭 상품", interiorGroupName(interiorKind(xEdit.code))));
     return true;
 }
 
@@ -183,7 +184,8 @@ Price allTilePrice() { return {interiorData(xAllTile.code).currency, xAllTile.to
 void setAllTile() {
     const Item item = setInteriorData(xAllTile.code);
     const Surface* surface = surfaceOf(item.layer);
-    const auto [currency, cost] = allTilePrice();
+    const auto [tableCurrency, cost] = allTilePrice();
+    const Currency currency = chargedIn(tableCurrency);
     if (!surface || !canPay(currency, cost)) return;
 
     pay(currency, cost, "타일 전체 설치");

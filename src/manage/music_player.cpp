@@ -91,7 +91,7 @@ void tryOut(int song) {
 void offer(int song) {
     xMusicPlayer.selected = song;
     const auto [currency, amount] = pickedSongPrice();
-    if (canPay(currency, amount)) openPopup(Popup::BuySong);
+    if (canPay(chargedIn(currency), amount)) openPopup(Popup::BuySong);
 }
 
 void moveBetweenLists(XSOUNDDATA& song) {
@@ -170,7 +170,7 @@ Price pickedSongPrice() {
 void buyPickedSong() {
     XSOUNDDATA* song = elementAt(xSoundData, xMusicPlayer.selected);
     if (!song) return;
-    pay(song->currency, song->price, "음악구매");
+    pay(chargedIn(song->currency), song->price, "음악구매");
     song->owned = true;
     song->request = SongRequest::None;
     requestBuyMusic(xMusicPlayer.selected);

@@ -111,7 +111,7 @@ void buySkin() {
     XSKINDATA* skin = elementAt(xSkinData.rows, picked());
     if (!skin) return;
     showSkin(picked());
-    pay(skin->currency, skin->price, "월드맵 스킨");
+    pay(chargedIn(skin->currency), skin->price, "월드맵 스킨");
     skin->owned = true;
     requestWorldMapSkin(picked(), SkinAction::Buy);
 }
@@ -125,7 +125,7 @@ void buyExtension() {
     if (xMap.w >= kLargestFloor) return;
     const XENLARGEDDATA& step = extensionData(picked());
     setShopSize(xMap.w + 1);
-    pay(step.currency, step.price, "샵 확장");
+    pay(chargedIn(step.currency), step.price, "샵 확장");
     requestShopSizeUp(picked());
     setInteriorShopList(currentShopList());
 }

@@ -39,7 +39,7 @@ void chooseTheme(const CellControls& controls) {
 }
 
 void confirmIfAffordable(Price price, Popup question) {
-    if (canPay(price.currency, price.amount)) openPopup(question);
+    if (canPay(chargedIn(price.currency), price.amount)) openPopup(question);
 }
 
 // Only a pack that is priced in pop is checked here.

@@ -27,10 +27,8 @@ Index indexAt(const TableRow& row, int column, int count) {
     return Index{std::clamp(row.number(column), 0, count - 1)};
 }
 
-inline Currency currencyAt(const TableRow& row, int column) {
-    const Currency currency{row.number(column)};
-    return currency == Currency::Gold || currency == Currency::Pop ? currency : Currency::None;
-}
+// As the table has it; what a price in a currency other than gold or pop costs is for the buyer to say.
+inline Currency currencyAt(const TableRow& row, int column) { return Currency{row.number(column)}; }
 
 // fill_catalogue.cpp
 void fillInterior(const TableText& table);

@@ -57,6 +57,22 @@ TEST_F(SongsTest, APurchaseHoldsInputUntilItsReplyWhateverThatSays) {
     EXPECT_EQ(takePopup(Popup::Notice), "(182)실패\n");
 }
 
+TEST_F(SongsTest, ASongPricedInAnotherCurrencyThanGoldOrPopIsFree) {
+    xPlayer.gold = 40;
+    xPlayer.pop = 30;
+    xPlayer.beat = 20;
+    xSoundData[5].currency = Currency::Notes;
+    xSoundData[5].price = 15;
+    xMusicPlayer.selected = 5;
+    buyPickedSong();
+    EXPECT_EQ(xPlayer.gold, 40);
+    EXPECT_EQ(xPlayer.pop, 30);
+    EXPECT_EQ(xPlayer.beat, 20);
+    sendQueued();
+    answerQueued(R"("total_balance": 30, "gold": 40, "musicKey": 77)");
+    EXPECT_TRUE(songData(5).owned);
+}
+
 TEST_F(SongsTest, ReceivedRequestsAreListedAgainWhenTheSongsArrive) {
     own(0);
     openMusicRecv(Screen::Floor);

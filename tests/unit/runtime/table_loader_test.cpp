@@ -90,6 +90,7 @@ TEST(TableLoader, SalesRowsGoByKindAndKeepWhatThePlatformSent) {
     EXPECT_EQ(packageData(0).eventNumber, 7);
     EXPECT_THAT((std::array{extensionData(1).size, extensionData(13).size, extensionData(16).size}),
                 ElementsAre(9, 15, 18));
+    EXPECT_EQ(extensionData(1).currency, Currency{7});  // as the table has it
 }
 
 TEST(TableLoader, CharactersAndDancesAreListedByKindAndGrade) {
