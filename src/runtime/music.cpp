@@ -62,7 +62,7 @@ void runClubTrack() {
 void checkTitleMusic() {
     if (xSound.seconds <= 1 || xSaveGame.loggedIn) return;
     xSound.seconds = 0;
-    if (xVideoPlayer.state == VideoState::None) playSnd(Sound::TitleMusic);
+    if (!isVideoPlaying(Video::Intro)) playSnd(Sound::TitleMusic);
 }
 
 void checkClubMusic() {

@@ -323,6 +323,20 @@ TEST_F(MusicTest, MusicWaitsForTheResourcesAndThenLoops) {
     EXPECT_EQ(xSound.music, toInt(Sound::ClubMusic));
 }
 
+TEST_F(MusicTest, TheTitlePlaysItsMusicBeforeTheLoginAlsoDuringTheDownloadFilm) {
+    xLoading.state = GameState::Title;
+    xVideoPlayer.state = VideoState::Playing;
+    xVideoPlayer.kind = Video::Download;
+    listen(2);
+    EXPECT_EQ(xSound.music, toInt(Sound::TitleMusic));
+
+    stopSnd();
+    xSound.music = kNone;
+    xSaveGame.loggedIn = true;
+    listen(2);
+    EXPECT_EQ(xSound.music, kNone);
+}
+
 TEST_F(MusicTest, AFadeHoldsAtItsTarget) {
     setSndVolumes(50, 100);
     listen(1);
