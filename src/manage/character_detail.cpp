@@ -51,7 +51,8 @@ void drawJobValues(const XCHARACTERDATA& character) {
     drawValue(cx + 120, kY, Icon::Fame, "명성도", std::to_string(character.fame));
     switch (character.job) {
         case Job::Dj: return drawValue(kThirdX, kY, Icon::Excitement, "흥분도", std::to_string(character.jobPercent));
-        case Job::Ticketer: return drawValue(kThirdX, kY, Icon::VisitRate, "방문확률", percent);
+        // Here a ticket seller's visit rate has the icon of a bartender's sales speed; the cards have its own.
+        case Job::Ticketer: return drawValue(kThirdX, kY, Icon::SalesSpeed, "방문확률", percent);
         case Job::Bartender:
             drawValue(kThirdX, kY, Icon::SalesSpeed, "판매속도", percent);
             return drawSkills(character.specialDrinks, [](int x, int y, int drink) { drawBarItem(x, y, drink, 30); });
@@ -115,8 +116,8 @@ void drawCharacterShopInfo() {
     drawJobIcon(cx - 50, cy - 32, character.job);
 
     drawJobValues(character);
-    drawValue(cx + 88, cy + 108, Icon::Score, "점수", format("+%d%%", character.pangScorePercent));
-    drawValue(cx + 158, cy + 108, Icon::TimeBonus, "시간", format("+%d초", character.pangSeconds));
+    drawValue(cx + 88, cy + 108, Icon::Score, "점수", std::to_string(character.pangScorePercent));
+    drawValue(cx + 158, cy + 108, Icon::TimeBonus, "시간", std::to_string(character.pangSeconds));
 
     drawButtonCaption(kSell, "판매", 28, kCancelOutline);
     drawButtonCaption(kCompose, "합성", 28, kActionOutline);

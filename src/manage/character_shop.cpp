@@ -173,7 +173,10 @@ void drawCharacterShop() {
                 20, kCardTextColor);
     setBackTarget(kClose);
     addTutoKeyAt({kCloseLesson}, kClose.center(), kNoHint, HintSide::LowerLeft);
-    if (own) drawConfirmButton(shop.collection, cx + 470, cy - 145, "도감보기");
+    if (own) {
+        drawButton(shop.collection, atlasFrame(kConfirmButtonFrame).lower(), cx + 470, cy - 145, "도감보기", 30,
+                   kLinkOutline);
+    }
     drawTabs();
     {
         ScopedClip clip(kCardsWindow);

@@ -13,7 +13,6 @@ void addMark(auto& marks, int id) {
 }
 
 void clearMarks(auto& marks) {
-    if (marks.empty()) return;
     marks.clear();
     gameSave(SaveSlot::Rank);
 }
@@ -27,4 +26,6 @@ bool checkNewCharacter(int characterKey) { return contains(xSaveRank.newCharacte
 bool checkNewDance(int danceIndex) { return contains(xSaveRank.newDances, danceIndex); }
 
 void clearNewCharacterIcons() { clearMarks(xSaveRank.newCharacters); }
-void clearNewDanceIcons() { clearMarks(xSaveRank.newDances); }
+void clearNewDanceIcons() {
+    if (!xSaveRank.newDances.empty()) clearMarks(xSaveRank.newDances);
+}

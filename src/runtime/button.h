@@ -12,6 +12,8 @@ constexpr Color kConfirmOutline{41, 91, 26};
 constexpr Color kCancelOutline{164, 31, 24};
 constexpr Color kActionOutline{210, 138, 28};
 constexpr Color kDisabledOutline{72, 72, 72};
+// The captions of the books' links and of a song's request button, a shade apart from the confirm buttons'.
+constexpr Color kLinkOutline{42, 91, 26};
 
 // The rectangle that a picture covers when it is centred on (x, y).
 inline XTOUCH touchArea(const Cutout& face, int x, int y) { return XTOUCH::centered(x, y, face.w, face.h); }
