@@ -64,7 +64,7 @@ void drawDanceList() {
     drawImg(imgDanceListBg, cx, cy);
     if (xEventCompose.danceDiscount) drawImg(imgEventCompose[1], cx - 473, cy - 240);
     setBackTarget(kClose);
-    drawButtonCaption(kCollection, "댄스도감", 30, kConfirmOutline);
+    drawButtonCaption(kCollection, "댄스도감", 30, kLinkOutline);
     {
         ScopedClip clip(kGrid.window);
         for (const auto& [index, at] : scrollGrid(xDanceList.grid, kGrid, xDanceList.dances.size())) {
