@@ -96,7 +96,9 @@ void drawReceivedRow(int index, int x, int y) {
     if (!hasOpenRequest(song)) return drawSlot(Slot::IdleCover, x, y);
 
     const bool playing = song.request == SongRequest::Playing;
-    drawButton(addRowButton(deleteRequest, index), imgMusicRecvDelete, x + 520, y - 3);
+    XTOUCH& remove = addRowButton(deleteRequest, index);
+    drawButton(remove, imgMusicRecvDelete, x + 520, y - 3);
+    remove.y += 3;  // it answers about the middle of the row
     drawButton(addRowButton(playOrPauseRequest, index), playing ? imgMusicRecvPause : imgMusicRecvPlay, x - 100, y - 4);
     if (playing && index == xMusicPlayer.preview) drawPlayingMark(x - 410, y - 27);
 }
@@ -113,8 +115,7 @@ void drawRequestableRow(int index, int x, int y) {
         }
         XTOUCH& request = addRowButton(requestSong, index);
         if (hasRequestsLeft()) {
-            drawButton(request, atlasFrame(kRequestButtonFrame).lower(), x + kStatusX, y - 4, "신청", 30,
-                       kConfirmOutline);
+            drawButton(request, atlasFrame(kRequestButtonFrame).lower(), x + kStatusX, y - 4, "신청", 30, kLinkOutline);
         }
         request = {x + 245, y - 25, 140, 50};
     }
