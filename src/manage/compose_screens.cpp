@@ -109,7 +109,6 @@ void drawCandidates(XCOMPOSE& compose, std::string_view prompt, int firstY, void
 void drawCharacterFace(int key, Point at) {
     const int index = userCharacter(key).index;
     gDrawString(at.x, at.y - 80, characterData(index).name, Anchor::Center, 18, kNameColor);
-    ScopedScale scale(135);
     drawCharacterIcon(at.x, at.y + 10, index);
 }
 
