@@ -148,14 +148,14 @@ void drawCharacterDetails(const XCHARACTERDATA& character) {
     drawJobIcon(cx + 340, cy - 40, character.job);
     drawJobDetails(character);
 
-    const std::pair<Icon, std::string> values[] = {{Icon::Score, format("+%d%%", character.pangScorePercent)},
-                                                   {Icon::TimeBonus, format("+%d초", character.pangSeconds)},
-                                                   {Icon::Fame, std::to_string(character.fameGauge)},
-                                                   {Icon::Gold, std::to_string(character.profitGauge)}};
+    const std::pair<Icon, int> values[] = {{Icon::Score, character.pangScorePercent},
+                                           {Icon::TimeBonus, character.pangSeconds},
+                                           {Icon::Fame, character.fameGauge},
+                                           {Icon::Gold, character.profitGauge}};
     drawPacker(kValuesPlateFrame, cx + 495, cy + 44, Anchor::TopLeft);  // over wide hair and wings
     for (int y = cy + 60; const auto& [icon, value] : values) {
         drawIcon(cx + 500, y, icon, IconSize::Tiny, Anchor::Left);
-        gDrawString(cx + 521, y, value, Anchor::Left, 18, kCardTextColor);
+        gDrawString(cx + 521, y, std::to_string(value), Anchor::Left, 18, kCardTextColor);
         y += 25;
     }
 }
