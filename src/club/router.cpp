@@ -166,6 +166,7 @@ void drawModal() {
 bool clubTakesWheel() { return !(xWorldMap.connecting && !isPopupOpen()) && !tutorialTakesWheel(); }
 
 void keyWorldMapEvent(const ScreenTouch& touch) {
+    if (isPress()) xWorldMap.touchOnModal = openModal() != nullptr;
     if (isRelease()) {
         if (touch.x < kPangPauseCorner && touch.y < kPangPauseCorner) pausePang();
         wakeHud();
@@ -181,6 +182,8 @@ void keyWorldMapEvent(const ScreenTouch& touch) {
 
     if (const ModalEntry* modal = openModal()) {
         modal->key(touch);
+    } else if (xWorldMap.touchOnModal) {
+        xWorldMap.tapValid = false;  // a dialog that closed under the finger leaves no tap on what lay below it
     } else if (const auto key = currentScreen().key) {
         key(touch);
     }

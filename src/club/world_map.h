@@ -23,6 +23,7 @@ struct XWORLDMAP {
 
     bool swallowTouch = false;  // a button took the press: the rest of this touch goes nowhere
     bool tapValid = false;      // the finger has stayed where it was pressed
+    bool touchOnModal = false;  // the press of this touch went to a modal, which keeps the touch while it lasts
     int pressTicks = 0;         // for how long
     bool connecting = false;    // the player waits for a reply: spinner, and no input but the popup's
     bool resumed = false;       // the application came back from the background

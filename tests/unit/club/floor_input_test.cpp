@@ -123,4 +123,17 @@ TEST_F(FloorInputTest, TheStreetCoversTheScreenAfterAFarPan) {
     }
 }
 
+// Tapping through a lesson's dialog: the last page starts to close on one release, the next press still lands on it,
+// and its release comes once it has gone.
+TEST_F(FloorInputTest, ATouchThatADialogTookEndsWithIt) {
+    playState = PlayState::Dialog;
+    touch(TouchType::Began, outerCorner() + Tile{2, 2});
+    playState = PlayState::None;
+    touch(TouchType::Ended, outerCorner() + Tile{2, 2});
+    EXPECT_FALSE(xWorldMap.showWallSide);
+
+    tapOn(outerCorner() + Tile{2, 2});
+    EXPECT_TRUE(xWorldMap.showWallSide);
+}
+
 }  // namespace
