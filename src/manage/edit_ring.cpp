@@ -1,5 +1,7 @@
 #include "manage/edit_ring.h"
 
+#include <cmath>
+
 #include "club/floor/placement.h"
 #include "club/floor/select_tile.h"
 #include "club/world_map.h"
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kRadius = 160;
+constexpr int kFaceHalf = 48;  // of a button
 constexpr Point kDiagonal{140, 80};
 constexpr int kBodySide = 100;
 constexpr int kDraggedAlpha = 100;
@@ -45,6 +48,11 @@ void drawEditRing(Point inMap, const RingFaces& faces) {
         .body = XTOUCH::centered(x, y, kBodySide, kBodySide),
     };
     setBackTarget(xEditRing.cancel);
+}
+
+void keepRingBelow(Point inMap, int top) {
+    const int ringTop = getWorldMapPos(inMap).y - kRadius - kFaceHalf;
+    if (ringTop < top) xMap.origin.y += static_cast<int>(std::ceil((top - ringTop) / xWorldMap.zoom));
 }
 
 void startDragIfGrabbed(Tile tile) {

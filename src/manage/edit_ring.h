@@ -45,6 +45,9 @@ inline EditRing xEditRing;
 // Around a point of map space. Its cancel button becomes the back key's target.
 void drawEditRing(Point inMap, const RingFaces& faces);
 
+// Pans the map, as far as it goes, until the ring around a point of map space begins below `top` on the screen.
+void keepRingBelow(Point inMap, int top);
+
 // After a press on the handle or the body, the finger drags what stands on `tile`.
 void startDragIfGrabbed(Tile tile);
 

@@ -27,6 +27,8 @@ constexpr int kUnusableSlotAlpha = 50;
 constexpr Point kFirstSlot{kPanelX - 100, cy - 8};
 constexpr Point kSlotStep{100, 80};
 constexpr int kDancerIconPercent = 62;
+constexpr int kNoticeY = 110;
+constexpr int kNoticeBottom = kNoticeY + 30;  // with a gap below it
 
 constexpr Color kGoldText{255, 226, 102};
 constexpr Color kOutline{38, 17, 63};
@@ -93,9 +95,14 @@ void drawPanel(const Stage& stage) {
     for (int slot = 0; slot < std::max(capacityOf(stage), kPanelSlots); ++slot) drawDancerSlot(stage, slot);
 }
 
-void drawRing() {
+// Where the ring of buttons stands around the dancer in hand.
+Point ringMiddle() {
     const Point at = getMapPos(xStageEdit.current);
-    drawEditRing({at.x, at.y - kStageHeight - kFigureMiddle}, {RingFace::Dances, RingFace::PutAway});
+    return {at.x, at.y - kStageHeight - kFigureMiddle};
+}
+
+void drawRing() {
+    drawEditRing(ringMiddle(), {RingFace::Dances, RingFace::PutAway});
     addTutoKeyAt({27002}, xEditRing.ok.center(), "이곳을 선택하시면 댄서배치가 완료됩니다.", HintSide::UpperLeft);
     addTutoKeyAt({28000}, xEditRing.top.center(), "댄서에게 댄스를 지정해줄 수 있는 메뉴입니다.", HintSide::LowerLeft);
 }
@@ -201,6 +208,7 @@ void initStageEdit(bool adding) {
     xStageEdit.adding = adding;
     xStageEdit.chosenKey = preview.userCharacterKey;
     moveDancer(adding ? editedStage().tile : preview.tile);
+    keepRingBelow(ringMiddle(), kNoticeBottom);  // the notice says what taking a dancer away costs
 }
 
 bool stageTargetTaken() {
@@ -211,8 +219,8 @@ bool stageTargetTaken() {
 
 void drawStageEdit() {
     drawImg(imgStageEditTitle, cx, 0, Anchor::Top);
-    drawImg(imgStageEdit[2], cx, 110);
-    gDrawString(cx, 110, "댄서 변경시 현재까지의 스테이지 수익금을 회수합니다.!!", Anchor::Center, 22, kWhite);
+    drawImg(imgStageEdit[2], cx, kNoticeY);
+    gDrawString(cx, kNoticeY, "댄서 변경시 현재까지의 스테이지 수익금을 회수합니다.!!", Anchor::Center, 22, kWhite);
     if (inRange(xStageEdit.stage, xStage)) drawPanel(editedStage());
     drawButton(buttons.add, imgStageEditDancerBtn, lcdW - 80, lcdH - 73);
     drawCloseButton(buttons.close, lcdW - 60, 40);

@@ -116,6 +116,19 @@ TEST_F(CharacterPlacing, ADancerIsNotPutOnAnother) {
     EXPECT_EQ(xStageEdit.chosenKey, kNone);
 }
 
+TEST_F(CharacterPlacing, TheRingOfADancerInHandLeavesTheNoticeAboveItReadable) {
+    constexpr int kNoticeBottom = 132;
+    constexpr int kButtonHalf = 48;
+    placeLayoutItem({.code = kStage, .key = 7, .place = {2, 2}});
+    placeStageDancer(xStage[0], {.characterKey = kDancerKey});
+    xMap.origin.y -= getWorldMapPos(getMapPos(at(2, 2))).y - 200;  // the stage near the top of the screen
+    openStageEdit(Screen::Floor, 0);
+    xStageEdit.dancer = 0;
+    initStageEdit(false);
+    drawStageEdit();
+    EXPECT_GE(xEditRing.top.center().y - kButtonHalf, kNoticeBottom);
+}
+
 TEST_F(CharacterPlacing, TheAvatarTakesAFreeChairButNoTableAndNoTakenChair) {
     placeLayoutItem({.code = kTable, .place = {2, 2}});
     placeLayoutItem({.code = kChair, .place = {3, 3}});
