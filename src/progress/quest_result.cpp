@@ -24,8 +24,9 @@ constexpr int kSparks = 30;
 constexpr Color kConfirmCaptionOutline{42, 91, 26};
 
 XIMG imgQuestResult{"questresult0.png"};
+XIMG imgRewardPlate{"questresult1.png"};  // the rays would bleach an amount
 
-void resultPictures(bool load) { loadOrFreePictures(load, {imgQuestResult, Atlas{8}}); }
+void resultPictures(bool load) { loadOrFreePictures(load, {imgQuestResult, imgRewardPlate, Atlas{8}}); }
 
 Point rewardPoint(int place, int count) {
     return {cx + 78 + (1 - count) * kRewardSpacing / 2 + kRewardSpacing * place, cy + 110};
@@ -44,6 +45,7 @@ void drawRewards(const List<Reward, 3>& rewards) {
     // After all the rays, which would bleach them.
     for (int place = 0; place < rewards.size() && ticksSinceArrival(xQuestResult.ticks, place) >= 0; ++place) {
         const Point at = rewardPoint(place, rewards.size());
+        drawImg(imgRewardPlate, at.x, at.y + 37);
         gDrawString(at.x, at.y + 37, setGiftTypeText(rewards[place]), Anchor::Center, 22, kQuestRewardColor);
     }
 }

@@ -167,6 +167,11 @@ void makeQuests() {
     makeIcons();
     makeMissionScreen();
     picture("questresult0.png", 800, 680, drawResult);
+    // Under a reward's amount, which the rays around its icon would bleach.
+    picture("questresult1.png", 112, 28, [](Canvas& canvas) {
+        canvas.fill(rounded(canvas.bounds(), 14), kPaper.alpha(0.88));
+        canvas.stroke(rounded(canvas.bounds().inset(1, 1), 13), kSand, 2);
+    });
 }
 
 const Job kJob(makeQuests);
