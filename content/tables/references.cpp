@@ -61,6 +61,15 @@ void checkAiWeights() {
     }
 }
 
+// A quest's result shows what it pays; a lesson whose step has no first reward would even be collected unseen.
+void checkQuestRewards() {
+    const std::pair<std::string_view, std::string_view> kFirstRewards[] = {
+        {"quests", "reward1"}, {"event_quests", "reward1"}, {"missions", "reward"}, {"date_quests", "reward"}};
+    for (const auto& [table, column] : kFirstRewards) {
+        for (const Row& row : readTable(table)) row.require(row.text(column) != "-", "the quest shows no reward");
+    }
+}
+
 }  // namespace
 
 References::References()
@@ -102,6 +111,7 @@ void References::checkTables() const {
     checkItemCodes();
     checkGachaGroups();
     checkAiWeights();
+    checkQuestRewards();
 
     for (const Link& link : kLinks) {
         for (const Row& row : readTable(link.table)) {

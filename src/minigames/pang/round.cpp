@@ -61,7 +61,9 @@ void playOrShuffle() { setPangState(checkPang() ? PangState::Playing : PangState
 void countDown() {
     if (!checkPang()) setPangState(PangState::Shuffling);
     const bool secondPassed = std::exchange(xPang.secondStamp, xCalendar.second) != xCalendar.second;
-    if (secondPassed && !inLessonUpTo(kPangTimeStep) && --xPang.secondsLeft < 0) endRound();
+    // The player cannot play meanwhile: a lesson explains the board, or a modal has the touches.
+    const bool held = inLessonUpTo(kPangTimeStep) || playState != PlayState::None;
+    if (secondPassed && !held && --xPang.secondsLeft < 0) endRound();
 }
 
 void releaseChain() {

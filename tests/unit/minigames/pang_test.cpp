@@ -113,8 +113,12 @@ TEST_F(PangTest, TimeStandsStillInPausesAndLessonsAndItsEndIsReported) {
     xTuto = {.active = true, .step = kPangTimeStep};
     passSeconds(5);
     EXPECT_EQ(xPang.secondsLeft, 24);
-
     xTuto = {};
+    playState = PlayState::QuestResult;  // the lesson's result, which takes every touch
+    passSeconds(5);
+    EXPECT_EQ(xPang.secondsLeft, 24);
+
+    playState = PlayState::None;
     passSeconds(100);
     EXPECT_EQ(xPang.state, PangState::TimeOver) << "it waits for the reply";
     const Reply report = sendQueued();
