@@ -30,13 +30,14 @@ const Owner kThemeClub = {{"달콤커피샵", kFemale, 1996, 1}, 30, kNightClub,
 const Owner kVeteran = {{"베테랑", kMale, 1991, 11}, 32, kNightClub, kNeon, "오늘 밤도 신나게 달려 봅시다!", 70};
 const Owner kFull = {{"만원사례", kFemale, 1993, 6}, 50, kGrandHall, kSpace, "오늘도 만석! 줄을 서 주세요.", 100};
 
+// The game adds 님 to a nickname wherever it names a player, so none of these ends in it.
 // clang-format off
 const Owner kResidents[] = {
     {{"달빛소녀",   kFemale, 1997,  1}, 24, kNightClub,  kSweet,     "달콤한 밤을 선물할게요."},
     {{"비트킹",     kMale,   1990, 11}, 41, kNightClub,  kSpace,     "비트가 멈추면 나도 멈춘다."},
     {{"호박마녀",   kFemale, 1993,  6}, 19, kCornerClub, kHalloween, "사탕 안 주면 장난칠 거야!"},
     {{"파도타기",   kMale,   1995, 14}, 23, kNightClub,  kBeach,     "여기는 일 년 내내 여름입니다."},
-    {{"반장님",     kFemale, 1999,  4}, 15, kCornerClub, kSchool,    "지각하면 벌칙은 댄스!"},
+    {{"반장",       kFemale, 1999,  4}, 15, kCornerClub, kSchool,    "지각하면 벌칙은 댄스!"},
     {{"집돌이",     kMale,   1992,  5}, 11, kCornerClub, kHomeParty, "우리 집이 제일 편한 클럽."},
     {{"네온캣",     kFemale, 1996,  2}, 31, kCornerClub, kNeon,      "밤은 짧고 춤은 길다."},
     {{"골드문",     kMale,   1986, 13}, 37, kNightClub,  kGolden,    "VIP만 모십니다. 바로 당신!"},

@@ -127,6 +127,12 @@ TEST_F(BackendSeed, EveryClubIsSoundAndStaffedFromItsOwnersCharacters) {
     }
 }
 
+TEST_F(BackendSeed, NoSeededNicknameEndsInTheHonorificThatTheGameAddsToIt) {
+    std::vector<int> honoured;
+    inWorld([&](World& world) { honoured = world.db.integers("SELECT id FROM users WHERE nickname LIKE ?", "%님"); });
+    EXPECT_THAT(honoured, ::testing::IsEmpty());
+}
+
 TEST_F(BackendSeed, TheStartingKitCarriesANewPlayerThroughTheLessons) {
     const Player player = client.newPlayer("새내기");
     const Survey floor = survey(player);
