@@ -115,11 +115,16 @@ Currency chargedIn(Currency currency) {
     return currency == Currency::Gold || currency == Currency::Pop ? currency : Currency::None;
 }
 
-void pay(Currency currency, int price, std::string_view label) {
+void payUnreported(Currency currency, int price) {
     if (currency == Currency::None) return;
     setBonus({xTouch.x, xTouch.y}, iconOf(currency), -price);
-    trackSpend(currency, label, price);
     addCurrency(currency, -price);
+}
+
+void pay(Currency currency, int price, std::string_view label) {
+    if (currency == Currency::None) return;
+    payUnreported(currency, price);
+    trackSpend(currency, label, price);
 }
 
 void earn(Currency currency, int amount, std::string_view label) {

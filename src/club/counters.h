@@ -22,6 +22,9 @@ Currency chargedIn(Currency currency);
 void pay(Currency currency, int price, std::string_view label);
 void earn(Currency currency, int amount, std::string_view label);
 
+// The same as `pay`, for a price that is reported later, once its reply has been checked.
+void payUnreported(Currency currency, int price);
+
 int getLv(int experience);
 
 struct Installations {

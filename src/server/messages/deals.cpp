@@ -86,7 +86,7 @@ void readComposeDiscounts(const Reply& reply) {
     constexpr int kComposableGrades = 5;
     const std::array groups{&xEventCompose.characterForGold, &xEventCompose.characterForPop,
                             &xEventCompose.danceForGold};
-    for (auto* group : groups) group->fill(0);
+    for (auto* group : groups) std::fill_n(group->begin(), kComposableGrades, 0);
     for (const Reply& element : reply.list("EventList")) {
         if (auto* const* group = element.pick("eventNum", groups)) {
             std::ranges::copy(element.numbered<kComposableGrades>("value"), (*group)->begin());

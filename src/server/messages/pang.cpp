@@ -2,6 +2,7 @@
 
 #include "club/counters.h"
 #include "club/world_map.h"
+#include "progress/levels.h"
 #include "progress/quests.h"
 #include "runtime/analytics.h"
 #include "runtime/popup.h"
@@ -47,19 +48,21 @@ void takePhase(const Reply& reply) {
         xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
 }
 
+// The round starts only where it was asked for; elsewhere the hearts are paid and nothing more.
 void startRound(const Reply& reply) {
-    if (onScreen(Screen::PangLobby)) xPang.mode = PangMode::Couple;
-    if (onScreen(Screen::PangLobbyFriend)) xPang.mode = PangMode::Friends;
-
+    const int cost = partyRules().pangHearts;
     takePhase(reply);
-    pay(Currency::Hearts, partyRules().pangHearts, pangName(xPang.mode));
+    payUnreported(Currency::Hearts, cost);
     if (!checkSame(xPlayer.heart, reply["heart"])) return;
     if (xNetStartAction.withSpecialPartner) xPartyTime.specialPartnerUses = reply.count("nikita");
     xPartyRank.pangGames = reply.count("PangCount");
 
     if (!contains(std::array{Screen::PangLobby, Screen::PangLobbyFriend, Screen::Pang}, xWorldMap.screen)) return;
+    if (onScreen(Screen::PangLobby)) xPang.mode = PangMode::Couple;
+    if (onScreen(Screen::PangLobbyFriend)) xPang.mode = PangMode::Friends;
     openScreen(Screen::Pang);
     setQuest(isCouplePang() ? QuestCode::PlayCouplePang : QuestCode::PlayFriendsPang, kNone, 1);
+    trackSpend(Currency::Hearts, pangName(xPang.mode), cost);
 }
 
 std::string_view scoreBracket(int score) {
@@ -77,7 +80,7 @@ void trackRound() {
     const std::string_view name = pangName(xNetResultAction.mode);
     const bool couple = xNetResultAction.mode == PangMode::Couple;
     trackContent(couple ? "커플팡 이용" : "댄스팡 이용", kNoDetail, kNoDetail, scoreBracket(xNetResultAction.score));
-    trackContent("추가 콘텐츠 이용", name, format("Lv%02d", xPlayer.lv), name);
+    trackContent("추가 콘텐츠 이용", name, levelLabel(), name);
 }
 
 }  // namespace

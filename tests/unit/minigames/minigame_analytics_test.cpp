@@ -1,8 +1,10 @@
 // What the minigames' replies tell the analytics.
 
 #include "base/files.h"
+#include "club/world_map.h"
 #include "host/host.h"
 #include "minigames/infinite.h"
+#include "progress/levels.h"
 #include "runtime/bridge.h"
 #include "runtime/tables/tuning.h"
 #include "server/messages/infinite.h"
@@ -22,7 +24,7 @@ protected:
         attachHost(&host);
         xChs[toInt(Tuning::AnalyticsOn)] = 1;
         xPlayer.nickname = "나";
-        xPlayer.lv = 7;
+        xLvUp.celebrated = 7;
     }
     ~MinigameAnalyticsTest() override { attachHost(nullptr); }
 
@@ -47,12 +49,20 @@ private:
 
 TEST_F(MinigameAnalyticsTest, APangRoundIsPaidAndReportedByItsModeAndScore) {
     const int cost = partyRules().pangHearts;
-    xPlayer.heart = cost;
-    xPang.mode = PangMode::Couple;
-    requestStartAction(false);
-    sendQueued();
-    answerQueued(R"("heart": 0, "Party_achieve": 0)");
-    EXPECT_THAT(events(), ElementsAre(format("event\t재화\t하트 사용\tNULL\tNULL\t커플팡\t%d", cost)));
+    // Started from the couple lobby, the round is paid and reported; elsewhere it is only paid.
+    for (const auto& [screen, reported] : {std::pair{Screen::PangLobby, true}, {Screen::Floor, false}}) {
+        xWorldMap.screen = screen;
+        xPlayer.heart = cost;
+        requestStartAction(false);
+        sendQueued();
+        answerQueued(R"("heart": 0, "Party_achieve": 0)");
+        EXPECT_EQ(xPlayer.heart, 0);
+        if (reported) {
+            EXPECT_THAT(events(), ElementsAre(format("event\t재화\t하트 사용\tNULL\tNULL\t커플팡\t%d", cost)));
+        } else {
+            EXPECT_THAT(events(), ElementsAre());
+        }
+    }
 
     // Exactly 100,000 is still within its bracket.
     for (const auto& [mode, score, line] :
