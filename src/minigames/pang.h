@@ -80,6 +80,8 @@ void drawPang();
 // The ticks of this frame, then the drawing.
 void runPang();
 void keyPang(const ScreenTouch& touch);
+void loadPangImg();
+void freePangImg();
 void pangPictures(bool load);
 
 // Pauses a round that is being played; at any other time nothing happens.

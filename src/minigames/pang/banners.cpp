@@ -91,9 +91,9 @@ void drawPangCoupleBonus() {
     if (!coupleBonusTicks) return;
     int& tick = *coupleBonusTicks;
     drawCoupleGlow(tick - kTitleAppears);
-    drawLook(atlasFrame(kCoupleTitleFrame), {cx, 110}, popUpLook(tick - kTitleAppears));
+    drawLook(atlasFrame(kCoupleTitleFrame), {cx, 110}, bonusTitleLook(tick - kTitleAppears));
     drawCoupleHalves(tick);
-    drawLook(atlasFrame(kCoupleSubtitleFrame), {cx, 200}, popUpLook(tick - kSubtitleAppears));
+    drawLook(atlasFrame(kCoupleSubtitleFrame), {cx, 200}, bonusTitleLook(tick - kSubtitleAppears));
 
     tick += xGame.ticks;
     if (tick >= kCoupleBonusEnds) hidePangCoupleBonus();

@@ -2,19 +2,22 @@
 
 #include <cmath>
 
+#include "minigames/pang/pictures.h"
 #include "runtime/numbers.h"
+#include "runtime/touch.h"
 
 namespace {
 
 constexpr int kReach = 65;  // from a block's centre
 constexpr int kSampleStep = 10;
 
+// Half a block to the sides, but only a tenth above and below, where the columns end in holes.
 bool isOnBoard(Point point) {
-    constexpr int kMargin = kPangBlockSize / 2;
+    const Cutout block = pangBlockPicture(0);
     const Point first = pangCellCenter({0, 0});
     const Point last = pangCellCenter({kPangColumns - 1, kPangRows - 1});
-    return point.x >= first.x - kMargin && point.x <= last.x + kMargin && point.y >= first.y - kMargin &&
-           point.y <= last.y + kMargin;
+    return point.x >= first.x - block.w / 2 && point.x <= last.x + block.w / 2 && point.y >= first.y - block.h / 10 &&
+           point.y <= last.y + block.h / 10;
 }
 
 // Once a chain is begun only its colour counts, so the finger may cut across other blocks.
@@ -52,7 +55,8 @@ int pangLinkDirection(PangCell from, PangCell to) {
 
 std::optional<PangCell> isPangObjTouch(Point finger) {
     auto& links = xPangChain.links;
-    const auto cell = isOnBoard(finger) ? nearestCell(finger) : std::nullopt;
+    const bool touching = touchType != TouchType::Ended;
+    const auto cell = touching && isOnBoard(finger) ? nearestCell(finger) : std::nullopt;
     if (!cell || links.empty()) return cell;
 
     const int place = findIndex(links, [&](const PangLink& link) { return link.cell == *cell; });

@@ -4,9 +4,6 @@
 
 #include "minigames/pang/board.h"
 
-// Of one colour's picture.
-constexpr int kPangBlockSize = 96;
-
 struct PangLink {
     PangCell cell;
     int ticks = 0;  // since it joined

@@ -28,5 +28,8 @@ inline void drawLook(const Cutout& picture, Point at, PangLook look) {
 // Pops up, shrinks slowly, and is gone after 30 steps.
 PangLook popUpLook(int step);
 
+// The same for the couple bonus's titles, which settle a little sooner.
+PangLook bonusTitleLook(int step);
+
 // A number that grows about `at` as a whole.
 void drawLookNumber(int frame, Point at, int value, int gap, Anchor anchor, PangLook look);

@@ -22,7 +22,11 @@ constexpr int kStarPercent = 68;
 
 }  // namespace
 
-void pangPictures(bool load) { loadOrFreePictures(load, {kPangAtlas, imgPang_BG, imgPangPause, imgPangAuto}); }
+void loadPangImg() { loadOrFreePictures(true, {kPangAtlas, imgPang_BG, imgPangPause, imgPangAuto}); }
+
+void freePangImg() { loadOrFreePictures(false, {kPangAtlas, imgPang_BG, imgPangPause, imgPangAuto}); }
+
+void pangPictures(bool load) { load ? loadPangImg() : freePangImg(); }
 
 void drawPangPhoto(Point at, int userKey, int percent) {
     const auto& [back, rim] = imgPangLobbyPhotoBg;
@@ -44,7 +48,9 @@ void drawPangIdler(int character, Point at, int percent) {
 
 Cutout pangColorHeart(int color) { return whole(imgPangLobby[0]).row(color, kPangColors); }
 
-void drawPangBlock(Point at, int color) { drawImg(atlasFrame(kBlocksFrame).row(color, kPangColors), at.x, at.y); }
+Cutout pangBlockPicture(int color) { return atlasFrame(kBlocksFrame).row(color, kPangColors); }
+
+void drawPangBlock(Point at, int color) { drawImg(pangBlockPicture(color), at.x, at.y); }
 
 void drawPangStartCaption(Point at) {
     gDrawStringBold(at.x - 5, at.y, "댄스시작", Anchor::Right, 30, kWhite, kActionOutline);

@@ -26,6 +26,7 @@ void drawPangIdler(int character, Point at, int percent);
 // A heart in the colour of a block.
 Cutout pangColorHeart(int color);
 
+Cutout pangBlockPicture(int color);
 void drawPangBlock(Point at, int color);
 
 // "댄스시작" ends just before `at`, where the price in hearts begins.

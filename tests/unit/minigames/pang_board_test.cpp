@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "minigames/pang/chain.h"
+#include "runtime/touch.h"
 #include "unit/minigames/pang_boards.h"
 
 namespace {
@@ -88,3 +89,18 @@ TEST(PangChain, LinksPointClockwiseFromUp) {
 }
 
 }  // namespace
+
+TEST(PangChain, AFingerAboveTheBoardOrOneThatHasLiftedPicksNothing) {
+    paintPangBoard({{2, 0}, {2, 1}, {2, 2}});
+    const Point top = pangCellCenter({2, 0});
+    dragPangChain({top.x, top.y - 20});  // near the block, but above the board
+    EXPECT_TRUE(xPangChain.links.empty());
+
+    touchType = TouchType::Ended;
+    dragPangChain(top);
+    EXPECT_TRUE(xPangChain.links.empty());
+
+    touchType = TouchType::Moved;
+    dragPangChain(top);
+    EXPECT_EQ(xPangChain.links.size(), 1);
+}
