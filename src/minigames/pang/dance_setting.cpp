@@ -29,6 +29,8 @@ constexpr GridLayout kList{.lines = {.x = kFirstSlot.x, .y = cy + 45, .itemSize 
                            .lanePitch = kPitch,
                            .window = {cx + 170, cy - 5, 432, 316}};
 
+constexpr int kEntryTouch = 60;  // the icon, not the gap around it
+
 constexpr Color kValueOutline{38, 17, 63};
 constexpr int kHeartPulseTicks = 50;
 
@@ -90,6 +92,15 @@ void fillSlot(int color) {
     }
 }
 
+int tappedEntry() {
+    const int tapped = feedGrid(xPangEdit.list);
+    const GridCells& cells = xPangEdit.list.cells;
+    const int place = findIndex(cells, [&](const GridCell& cell) { return cell.index == tapped; });
+    if (place == kNone) return kNone;
+    const Point at = cells[place].at;
+    return touchCheck(XTOUCH::centered(at.x, at.y, kEntryTouch, kEntryTouch)) ? tapped : kNone;
+}
+
 }  // namespace
 
 void initPangEdit() {
@@ -118,7 +129,7 @@ void keyPangEdit(const ScreenTouch&) {
     } else if (pressed(xPangEdit.ok)) {
         closeScreen(Screen::PangEdit, xPangEdit.caller);
         requestSetDancePang(edited());
-    } else if (const int tapped = feedGrid(xPangEdit.list); tapped != kNone) {
+    } else if (const int tapped = tappedEntry(); tapped != kNone) {
         playSnd(Sound::Tap);
         if (!isInSlot(xPangEdit.dances[tapped])) xPangEdit.picked = tapped;
     }

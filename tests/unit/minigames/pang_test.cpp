@@ -1,6 +1,7 @@
 #include "minigames/pang.h"
 
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "minigames/pang/chain.h"
 #include "minigames/pang/round.h"
 #include "minigames/pang_lobby.h"
@@ -169,6 +170,24 @@ TEST_F(PangTest, TooFewHeartsStartNothing) {
     touch(TouchType::Began, kButton.center());
     EXPECT_FALSE(isPopupOpen());
     EXPECT_EQ(netEventCount(), 0);
+}
+
+TEST_F(PangTest, TheDanceSettingTakesAnEntryOnItsIconAndNotInTheGapBeside) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    xInventoryDance[kDance] = 1;
+    setWorldMapState(Screen::PangLobby);
+    xPangEdit.caller = Screen::PangLobby;
+    setWorldMapState(Screen::PangEdit);
+    drawPangEdit();
+    const int last = xPangEdit.dances.size() - 1;
+    ASSERT_GE(last, 0);
+    const Point entry = xPangEdit.list.cells[last].at;
+
+    for (const Point at : {Point{entry.x + 33, entry.y}, entry}) {
+        touch(TouchType::Began, at);
+        touch(TouchType::Ended, at);
+        EXPECT_EQ(xPangEdit.picked, at == entry ? last : kNone);
+    }
 }
 
 }  // namespace
