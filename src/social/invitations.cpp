@@ -142,8 +142,10 @@ void acceptInvitation(const Invitation& invitation) {
     room.hostKey = invitation.hostKey;
     room.level = invitation.level;
     room.partyConcept = invitation.partyConcept;
+    room.strPass = invitation.password;
+    xPartyTime.password = invitation.password;
     xWorldMap.connecting = true;
-    enterParty(room);
+    enterParty(room, invitation.password.view());
     trackContent("파티 친구 초대", "수락", levelLabel(), "파티 초대 수락");
     closeInbox();
 }

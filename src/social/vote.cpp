@@ -90,7 +90,7 @@ void drawRow(const ListRow& at, const VoteMember& member) {
         gDrawString(at.x - 532, at.y, format("%d위", at.index + 1), Anchor::Center, 20);
     }
     gDrawString(at.x - 446, at.y, userOf(member.userKey).strNickName, Anchor::Left, 20);
-    infoButtons[at.slot] = XTOUCH::centered(at.x + 280, at.y, 60, 60);
+    infoButtons[at.slot] = XTOUCH::centered(at.x + 270, at.y, 60, 60);
     drawVoteButtons(at, member.userKey);
 }
 

@@ -27,7 +27,7 @@ void drawWindow(Canvas& canvas) {
     text(canvas, "파티원", {-440, -118}, heading);
     text(canvas, "커플", {-306, -118}, heading);
     text(canvas, "추천한 사람", {-10, -118}, heading);
-    text(canvas, "더보기", {280, -118}, heading);
+    text(canvas, "더보기", {270, -118}, heading);
     for (int i = 0; i < 3; ++i) text(canvas, kKinds[i].name, {377 + 70 * i, -118}, heading);
     well(canvas, {-566, -97, 1132, 346});
     button(canvas, Rect::around({0, 296}, 200, 70), kConfirmColor);
@@ -39,7 +39,7 @@ void drawRow(Canvas& canvas) {
     photoWindow(canvas, smallPhoto({-478, 0}), kViolet.lighter(0.3));
     photoWindow(canvas, smallPhoto({-306, 0}), kPink.lighter(0.3));
     for (int i = 0; i < 9; ++i) photoWindow(canvas, smallPhoto({-238 + kPhotoPitch * i, 0}), kSand);
-    roundButton(canvas, {280, 0}, 24, kBlue, searchGlyph);
+    roundButton(canvas, {270, 0}, 24, kBlue, searchGlyph);
 }
 
 void drawButton(Canvas& cell, int index) {

@@ -192,6 +192,11 @@ TEST_F(PartyOutcome, AnInvitationWaitsWhileThePlayerHasAParty) {
     EXPECT_EQ(xPartyTime.partyKey, 8);
     EXPECT_TRUE(xInviteRecv.invitations.empty());
     EXPECT_EQ(netEventCount(), 3);
+    // The invitation's password goes with the entry, and stays the party's.
+    const Reply entry = sendQueued();
+    EXPECT_EQ(entry["Party_Key"], 8);
+    EXPECT_EQ(entry.text("Password"), "*");
+    EXPECT_EQ(xPartyTime.password.view(), "*");
 }
 
 }  // namespace
