@@ -67,6 +67,14 @@ TEST(TableText, DropsWhatExceedsItsLimitsAndReadsOn) {
     EXPECT_EQ(told, expected);
 }
 
+TEST(TableText, ALongTextIsCutBetweenCharacters) {
+    std::string text;
+    for (int letter = 0; letter < 171; ++letter) text += "가";  // 513 bytes: the last letter does not fit whole
+    const std::string bytes = "1/1/*\n*\n" + text + "/*\n";
+    const TableText table(bytes);
+    EXPECT_EQ(table[0].text(0), text.substr(0, 510));
+}
+
 TEST(TableText, TheFirstLinesCountsShareItsFirstCell) {
     // The third cell of the first line is its first, so only its 63rd cell is beyond the 60 columns.
     std::string bytes;
