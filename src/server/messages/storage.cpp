@@ -163,9 +163,10 @@ void buildShopSizeUp(Request& request) {
 
 void recvShopSizeUp(const Reply& reply) {
     const XENLARGEDDATA& step = extensionData(xNetShopSizeUp.step);
-    const bool inGold = step.currency == Currency::Gold;
-    if (refusedFatally(reply) || !checkBalances(reply, {inGold ? Balance::Gold : Balance::Pop})) return;
-    trackAsset("샵 확장", format("%dx%d", step.size, step.size), inGold ? "골드" : "팝", "샵 확장");
+    // A step that is not priced in pop is checked, and reported, as one priced in gold.
+    const bool inPop = step.currency == Currency::Pop;
+    if (refusedFatally(reply) || !checkBalances(reply, {inPop ? Balance::Pop : Balance::Gold})) return;
+    trackAsset("샵 확장", format("%dx%d", step.size, step.size), inPop ? "팝" : "골드", "샵 확장");
 }
 
 void requestWorldMapSkin(int skin, SkinAction action) {

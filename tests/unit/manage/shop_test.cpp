@@ -216,6 +216,24 @@ TEST_F(ShopScreenTest, AnExtensionIsReportedUnderItsSizesItemId) {
     EXPECT_NE(takePopup(Popup::Fatal), "");
 }
 
+// A step that costs nothing is confirmed against the gold, as one priced in gold is.
+TEST_F(ShopScreenTest, AFreeExtensionIsCheckedAgainstTheGold) {
+    xPlayer.lv = 30;
+    xPlayer.pop = 1000;
+    xPlayer.gold = 500;
+    setFloorSize(7);
+    openInteriorShop(ShopList::Extensions);
+    xEnlargedData.rows[products()[0]].currency = Currency::None;
+    tapAt(kFirstCell);
+    setPopupResult();
+    sendQueued();
+    EXPECT_EQ(xPlayer.pop, 1000);
+    EXPECT_EQ(xPlayer.gold, 500);
+
+    answerQueued(R"("gold": 500, "total_balance": 999)");
+    EXPECT_EQ(takePopup(Popup::Fatal), "");
+}
+
 TEST_F(ShopScreenTest, AReachedInstallLimitSaysWhenItLifts) {
     xInteriorTotals.beatBoxes = levelData(xPlayer.lv).musicBoxLimit;
     openInteriorShop(shopListOf(MusicBox));
