@@ -171,9 +171,11 @@ bool findOutside(std::span<const XSHOPNPC> npcs, bool (*accepted)(const XSHOPNPC
     return takeIndex(slot, xSelectTile.slot);
 }
 
+// A booth without a seller has only its picture to tap.
 bool hitsTicketer() {
     const Point at = getMapPos(xTicketBooth.staff.tile);
-    return xTicketBooth.code != 0 && hits({at.x + 35, at.y - 40}, 1.6f * getMapW(), 4.4f * getMapH());
+    return xTicketBooth.code != 0 && xTicketBooth.staffed() &&
+           hits({at.x + 35, at.y - 40}, 1.6f * getMapW(), 4.4f * getMapH());
 }
 
 bool hitsStaff(const StaffedFacility& facility) {

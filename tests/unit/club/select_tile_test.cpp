@@ -110,6 +110,19 @@ TEST_P(Tapping, PassesOverABarThatAGuestHasReserved) {
     }
 }
 
+// The seller's area is wider than the booth's picture; without a seller only the picture answers.
+TEST_P(Tapping, FindsTheTicketSellerOnlyWhileOneIsAssigned) {
+    constexpr Point kOnSeller{35, -40};
+    xTicketBooth.code = interiorCode(InteriorKind::TicketBooth, 1);
+    xTicketBooth.staff.tile = at(8, 3);
+    xTicketBooth.staff.userCharacterKey = kNone;
+    EXPECT_FALSE(finds(Select::Ticketer, at(8, 3), kOnSeller));
+    xTicketBooth.staff.userCharacterKey = 9;
+    EXPECT_TRUE(finds(Select::Ticketer, at(8, 3), kOnSeller));
+    EXPECT_FALSE(finds(Select::Ticketer, at(8, 3), {35, -400}));
+    xTicketBooth = {};
+}
+
 // The lesson on stage edit lets only taps on its targets through: the one on a dancer must pick that dancer.
 TEST_P(Tapping, TheLessonPointsAtADancerWhereATapPicksIt) {
     XSHOPNPC& dancer = *xStage.add()->dancers.add();
