@@ -73,8 +73,16 @@ void castDancers() {
     if (!chosenFloor().opponents.empty()) show.dancers.back().score += roundedAway;
 }
 
-// The last two turns are one of each side's, and the very last is the larger side's.
+int takeRandom(List<int, kMaxDeckSize>& side) {
+    const int at = ranDom(0, side.size() - 1);
+    const int taken = side[at];
+    side.remove(at);
+    return taken;
+}
+
+// The last two turns are one of each side's, and the very last is the larger side's (the player's when even).
 void orderTurns() {
+    constexpr int kShuffleSwaps = 100;
     std::array<List<int, kMaxDeckSize>, 2> sides;
     for (int i = 0; i < show.dancers.size(); ++i) {
         const ShowDancer& dancer = show.dancers[i];
@@ -84,17 +92,23 @@ void orderTurns() {
             sides[toInt(dancer.side)].add(i);
         }
     }
-    if (sides[toInt(Side::Own)].size() >= sides[toInt(Side::Opponents)].size()) std::swap(sides[0], sides[1]);
+    auto& own = sides[toInt(Side::Own)];
+    auto& opponents = sides[toInt(Side::Opponents)];
+    auto& lastSide = own.size() < opponents.size() ? opponents : own;
+    auto& otherSide = &lastSide == &own ? opponents : own;
 
     List<int, 2> finale;
-    for (auto& side : sides) {
-        if (side.empty()) continue;
-        std::swap(randomElement(side), side.back());
-        finale.add(side.back());
-        side.remove(side.size() - 1);
-        for (const int dancer : side) show.turns.insert(ranDom(0, show.turns.size()), dancer);
-    }
+    if (!otherSide.empty()) finale.add(takeRandom(otherSide));
+    if (!lastSide.empty()) finale.add(takeRandom(lastSide));
+    for (const int dancer : own) show.turns.add(dancer);
+    for (const int dancer : opponents) show.turns.add(dancer);
     for (const int dancer : finale) show.turns.add(dancer);
+
+    if (show.turns.size() <= 3) return;
+    const int shuffled = show.turns.size() - 2;
+    for (int swap = 0; swap < kShuffleSwaps; ++swap) {
+        std::swap(show.turns[ranDom(0, shuffled - 1)], show.turns[ranDom(0, shuffled - 1)]);
+    }
 }
 
 void seatAudience() {

@@ -178,6 +178,15 @@ TEST_F(InfiniteTest, EverybodyHasOneTurnAndTheLargerSideTheLast) {
     }
 }
 
+TEST_F(InfiniteTest, AShortTurnOrderIsNotShuffled) {
+    cast(kMaleDj, {0});
+    setOpponents(2, {0});
+    initInfiniteBattle(true);
+    std::vector<Side> sides;
+    for (const int dancer : xInfiniteBattle.turns) sides.push_back(xInfiniteBattle.dancers[dancer].side);
+    EXPECT_THAT(sides, ElementsAre(Side::Opponents, Side::Own, Side::Opponents));
+}
+
 TEST_F(InfiniteTest, MissingOpponentsAndDancesSkipTheirTurns) {
     cast(kMaleDj, {0});
     for (const int opponents : {0, 2}) {
