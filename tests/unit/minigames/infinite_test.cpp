@@ -157,8 +157,10 @@ TEST_F(InfiniteTest, TheShowEndsAsTheServerSaysWhateverItsOwnTotals) {
     cast(kMaleDj, {0});
     initInfinite();
     startChallenge();
+    EXPECT_TRUE(xWorldMap.connecting);  // or a second tap on start would pay for another challenge
     sendQueued();
     answerQueued(R"("RESULT": 4, "heart": 0, "BattleMission": 0)");
+    EXPECT_FALSE(xWorldMap.connecting);
     ASSERT_EQ(xInfinite.state, InfiniteState::Battle);
     playShow();
     EXPECT_GT(gaugeOf(Side::Own).shown, gaugeOf(Side::Opponents).shown);
