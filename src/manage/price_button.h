@@ -2,6 +2,7 @@
 
 // The button under a product, which bears its price. Positions are its centre.
 
+#include "runtime/button.h"
 #include "runtime/image.h"
 #include "runtime/tables/kinds.h"
 #include "runtime/touch.h"
@@ -12,8 +13,8 @@ constexpr int kPriceButtonFrame = 1;
 constexpr Color kPriceColor{255, 230, 70};
 constexpr Color kPriceOutline{76, 43, 6};
 
-// The shop's and the draws' confirm captions are a shade greener than the popup's.
-constexpr Color kShopConfirmOutline{42, 91, 26};
+// The shop's and the draws' confirm captions take the links' shade, a little greener than the popup's.
+constexpr Color kShopConfirmOutline = kLinkOutline;
 
 inline Cutout priceButtonFace() { return atlasFrame(kPriceButtonFrame).lower(); }
 

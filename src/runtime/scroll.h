@@ -56,6 +56,9 @@ struct ListLayout {
     Rect window;  // where the wheel reaches the list; empty: the clip that it is drawn in, else the whole screen
 };
 
+// A list's window over the area where it takes a drag.
+constexpr Rect windowOver(const XTOUCH& area) { return {area.x, area.y, area.w, area.h}; }
+
 struct ListRow {
     int index = 0;  // of the item
     int slot = 0;   // 0..visible: the index of its touch rectangles

@@ -57,14 +57,13 @@ constexpr std::array<Wheel, kWheelCount> kWheels{{
 }};
 
 void drawWheel(const Wheel& wheel, XDRAGSCROLL& list) {
-    const auto [x, y, w, h] = wheel.dragArea;
     scrollList(list,
                {.x = wheel.x,
                 .y = kWheelY,
                 .itemSize = kRowHeight,
                 .visible = kRowsAround,
                 .mode = ScrollMode::Items,
-                .window = {x, y, w, h}},
+                .window = windowOver(wheel.dragArea)},
                wheel.rows);
 
     ScopedClip clip(kWheelBand);

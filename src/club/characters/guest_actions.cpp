@@ -42,13 +42,6 @@ std::span<const int> specialDancesOf(const XSHOPNPC& guest) {
     return std::span(dances).first(dances.size() - std::ranges::count(dances, kNone));
 }
 
-// A partner who has gone, or who is held, cannot answer: it would come back to life, or slip out of the hand.
-XSHOPNPC* answeringPartner(const XSHOPNPC& guest) {
-    XSHOPNPC& partner = partnerRecord(guest);
-    const bool held = inState(partner, {NpcState::Dragged, NpcState::Held});
-    return &partner != &guest && partner.present() && !held ? &partner : nullptr;
-}
-
 void showAction(XSHOPNPC& guest) {
     const AiAction& action = actionOf(guest);
     setMood(guest, action.moodChange);
@@ -294,6 +287,12 @@ void followOrGiveUp(XSHOPNPC& guest) {
 }
 
 XSHOPNPC& partnerRecord(const XSHOPNPC& guest) { return xShopNpc[guest.partnerSlot]; }
+
+XSHOPNPC* answeringPartner(const XSHOPNPC& guest) {
+    XSHOPNPC& partner = partnerRecord(guest);
+    const bool held = inState(partner, {NpcState::Dragged, NpcState::Held});
+    return &partner != &guest && partner.present() && !held ? &partner : nullptr;
+}
 
 void startApproach(XSHOPNPC& guest, XSHOPNPC& partner) {
     guest.partnerState = PartnerState::Approaching;

@@ -34,6 +34,10 @@ void followOrGiveUp(XSHOPNPC& guest);
 // The record of the guest's partner, whatever has become of it.
 XSHOPNPC& partnerRecord(const XSHOPNPC& guest);
 
+// The partner, unless it has gone or is held: told to answer or to stand, it would come back to life, or slip out of
+// the hand.
+XSHOPNPC* answeringPartner(const XSHOPNPC& guest);
+
 // The one who is approached waits until the other ends it.
 void startApproach(XSHOPNPC& guest, XSHOPNPC& partner);
 void endApproach(XSHOPNPC& guest);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "club/characters/guest.h"
+#include "club/characters/guest_ai.h"
 #include "club/inventory.h"
 #include "runtime/numbers.h"
 
@@ -176,9 +177,6 @@ void delShopNpcLink(XSHOPNPC& guest) {
     releaseFacilities(guest);
     if (std::exchange(guest.partnerState, PartnerState::None) == PartnerState::None) return;
 
-    XSHOPNPC& partner = xShopNpc[guest.partnerSlot];
-    partner.partnerState = PartnerState::None;
-    // A partner who has gone would come back to life, and one on the finger would slip out of the hand.
-    const bool held = partner.state == NpcState::Dragged || partner.state == NpcState::Held;
-    if (&partner != &guest && partner.present() && !held) setShopNpcStateAi(partner, NpcState::Standing, Motion::Stand);
+    partnerRecord(guest).partnerState = PartnerState::None;
+    if (XSHOPNPC* partner = answeringPartner(guest)) setShopNpcStateAi(*partner, NpcState::Standing, Motion::Stand);
 }

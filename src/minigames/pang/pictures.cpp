@@ -22,11 +22,11 @@ constexpr int kStarPercent = 68;
 
 }  // namespace
 
-void loadPangImg() { loadOrFreePictures(true, {kPangAtlas, imgPang_BG, imgPangPause, imgPangAuto}); }
+void pangPictures(bool load) { loadOrFreePictures(load, {kPangAtlas, imgPang_BG, imgPangPause, imgPangAuto}); }
 
-void freePangImg() { loadOrFreePictures(false, {kPangAtlas, imgPang_BG, imgPangPause, imgPangAuto}); }
+void loadPangImg() { pangPictures(true); }
 
-void pangPictures(bool load) { load ? loadPangImg() : freePangImg(); }
+void freePangImg() { pangPictures(false); }
 
 void drawPangPhoto(Point at, int userKey, int percent) {
     const auto& [back, rim] = imgPangLobbyPhotoBg;

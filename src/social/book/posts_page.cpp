@@ -100,7 +100,7 @@ void drawPosts() {
                {.itemSize = kScrollWindow,
                 .visible = 1,
                 .extra = -std::max(height - kScrollWindow, 0),
-                .window = {kListArea.x, kListArea.y, kListArea.w, kListArea.h}},
+                .window = windowOver(kListArea)},
                1);
 
     ScopedClip clip(kListArea.x, kListArea.y, kListArea.w, kListArea.h);
