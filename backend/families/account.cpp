@@ -28,9 +28,14 @@ constexpr int kLastStyle = 19;
 // The game account's id is the platform's member number. So is its password, which therefore proves nothing.
 int claimedMember(const Call& call) { return base::toInt(call.request.text("strId")); }
 
-void createAccount(Call& call) {
-    const int member = claimedMember(call);
+// The member that the request names as its sender.
+int callingMember(const Call& call, int member) {
     requireCaller(member == call.member, "the token of another member");
+    return member;
+}
+
+void createAccount(Call& call) {
+    const int member = callingMember(call, claimedMember(call));
     require(!userOfMember(call, member), kAccountExists);
     addUser(call, member, Role::Player);
 }
@@ -43,12 +48,6 @@ void logIn(Call& call) {
     if (call.db.exists("SELECT 1 FROM users WHERE id = ? AND logged_in_at IS NULL", user)) openClub(call, user);
     call.db.run("UPDATE users SET logged_in_at = ? WHERE id = ?", call.now, user);
     call.reply.set(*call.db.row("SELECT userKey, shardingKey, strNickName FROM cards WHERE userKey = ?", user));
-}
-
-// The member that the request names as its sender.
-int callingMember(const Call& call, int member) {
-    requireCaller(member == call.member, "the token of another member");
-    return member;
 }
 
 void listPlatformCharacters(Call& call) {

@@ -31,9 +31,12 @@ void keyInfiniteScreen(const ScreenTouch&) {
     }
 }
 
-// Leaving keeps the last three pictures of the deck setting.
+// Leaving keeps the last pictures of the deck setting.
+constexpr std::size_t kKeptSettingPictures = 3;
+
 void infinitePictures(bool load) {
-    const std::span<XIMG> setting = load ? std::span(imgInfiniteSetting) : std::span(imgInfiniteSetting).first(5);
+    const std::span<XIMG> all(imgInfiniteSetting);
+    const std::span<XIMG> setting = load ? all : all.first(all.size() - kKeptSettingPictures);
     loadOrFreePictures(
         load, {Atlas{6}, imgInfiniteMain, imgInfiniteMainSlot, imgInfiniteMissionIcon, setting, imgInfiniteBattleBg,
                imgInfiniteBattle, imgPangLobby.back(), imgInfiniteResult, Atlas{8}});

@@ -153,6 +153,7 @@ int keyPangLobbyControls(PangLobby& lobby, PangMode mode) {
 
 // Leaving the lobby keeps the heart counter, which other screens' sets share.
 void pangLobbyPictures(bool load) {
-    const std::span<XIMG> lobby = load ? std::span(imgPangLobby) : std::span(imgPangLobby).first(4);
+    const std::span<XIMG> all(imgPangLobby);
+    const std::span<XIMG> lobby = load ? all : all.first(all.size() - 1);
     loadOrFreePictures(load, {imgPangLobbyBg, lobby, imgPangLobbyPhotoBg, imgPangLobbySlot});
 }
