@@ -83,11 +83,15 @@ void drawSocialButtons(const XIMG& faces, Point first) {
                       "방문하기");
 }
 
-bool keyProfile() {
-    if (pressed(xProfileControls.close)) {
-        closeProfile();
-        meetTutoGoal(kProfileLesson);
-    } else if (pressed(xProfileControls.addFriend)) {
+bool keyProfileClose() {
+    if (!pressed(xProfileControls.close)) return false;
+    closeProfile();
+    meetTutoGoal(kProfileLesson);
+    return true;
+}
+
+bool keySocialButtons() {
+    if (pressed(xProfileControls.addFriend)) {
         befriendShownUser();
     } else if (pressed(xProfileControls.visit)) {
         visitShownUser();

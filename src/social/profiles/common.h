@@ -31,8 +31,11 @@ void drawProfileButton(XTOUCH& touch, const XIMG& faces, ProfileButton button, P
 constexpr int kProfileButtonPitch = 200;
 void drawSocialButtons(const XIMG& faces, Point first);
 
-// The close button and those two. True when the touch was theirs.
-bool keyProfile();
+// The close button. True when the touch was its.
+bool keyProfileClose();
+
+// The befriend and visit buttons. True when the touch was theirs.
+bool keySocialButtons();
 
 // Back to the screen that opened the card.
 void closeProfile();

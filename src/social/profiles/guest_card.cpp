@@ -142,7 +142,9 @@ void drawGuestProfile() {
 }
 
 void keyGuestProfile(const ScreenTouch&) {
-    if (!keyProfile() && pressed(xProfileControls.instantEntry)) offerInstantEntry();
+    if (keyProfileClose()) return;
+    if (pressed(xProfileControls.instantEntry)) return offerInstantEntry();
+    keySocialButtons();
 }
 
 void guestProfilePictures(bool load) { loadOrFreePictures(load, {imgGuestProfileBg, imgGuestProfile}); }

@@ -90,10 +90,10 @@ void drawMiniProfile() {
 }
 
 void keyMiniProfile(const ScreenTouch&) {
-    if (keyProfile()) return;
+    if (keyProfileClose()) return;
     if (pressed(xProfileControls.message)) {
         setSendMessage(MessageKind::New, xGuestProfile.userKey);
-    } else if (pressed(xProfileControls.couplePang)) {
+    } else if (!keySocialButtons() && pressed(xProfileControls.couplePang)) {
         closeProfile();
         openPangLobby(xGuestProfile.userKey);
     }
