@@ -82,9 +82,11 @@ std::optional<Row> standingOf(Call& call, int week) {
     return call.db.row("SELECT * FROM party_places WHERE week = ? AND user = ?", week, call.user);
 }
 
+// While last week's rewards are being paid the ranking is still sent, with its own "RESULT", so that the client keeps
+// the player's points and tier.
 void getRanking(Call& call) {
     const int week = thisWeek(call);
-    require(rankingWeek(call, call.now - kPayingSeconds) == week, kBeingPaid);
+    if (rankingWeek(call, call.now - kPayingSeconds) != week) call.reply.set("RESULT", kBeingPaid);
     updateRanking(call);
 
     const auto now = standingOf(call, week);

@@ -161,5 +161,25 @@ TEST_F(PartyResults, LastWeeksRewardIsClaimedOnceAndTheWeekTurns) {
     EXPECT_EQ(client.send(guest, 295)["RESULT"], 2);
 }
 
+TEST_F(PartyResults, TheRankingIsSentAlsoWhileLastWeeksRewardsArePaid) {
+    score(host, rules.targetScore);
+    const int points = result(host, 1)["partyPoint"].asInt();
+    // On to the first minute of the next ranking week.
+    int seconds = 0;
+    inWorld([&](World& world) {
+        const auto week = [&](Time time) {
+            return weekNumber(time - world.tables.tuning("ranking_reset_weekday") * kDay -
+                              world.tables.tuning("ranking_reset_seconds"));
+        };
+        while (week(world.now + seconds) == week(world.now)) seconds += kMinute;
+    });
+    pass(seconds);
+    const Json::Value paying = client.send(host, 294);
+    EXPECT_EQ(paying["RESULT"], 2);
+    EXPECT_EQ(paying["lastweekPartyPoint"], points);
+    EXPECT_EQ(paying["PointRankingInfo"].size(), client.send(host, 294)["PointRankingInfo"].size());
+    EXPECT_GT(paying["PointRankingInfo"].size(), 0u);
+}
+
 }  // namespace
 }  // namespace backend
