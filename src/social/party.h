@@ -95,6 +95,8 @@ void chooseParty(const XPARTYSLOT& room);
 
 // Asks to be let in as far as the door. An invited player needs no password.
 void enterParty(const XPARTYSLOT& room, std::string_view password = kNoPassword);
+// The same for the party of the club being visited, which may be the player's own already.
+void enterVisitedParty(std::string_view password);
 
 // Leaves for the host's club.
 void initPartyTime();

@@ -263,7 +263,7 @@ void partyListPictures(bool load) { loadOrFreePictures(load, {imgPartyList, imgP
 
 void setEnterParty(PartyDoor door, std::string_view password) {
     if (door == PartyDoor::VisitedFriend) {
-        enterParty(xPartyTime.room, password);
+        enterVisitedParty(password);
     } else if (door == PartyDoor::List) {
         xPartyList.entering = xWorldMap.connecting = true;
         enterParty(chosenRoom(), password);

@@ -119,9 +119,14 @@ void chooseParty(const XPARTYSLOT& room) {
 }
 
 void enterParty(const XPARTYSLOT& room, std::string_view password) {
-    const bool member = xPartyTime.partyKey == room.key;
     chooseParty(room);
-    requestEntry(member ? PartyEntry::Refresh : PartyEntry::Arrive, password);
+    requestEntry(PartyEntry::Arrive, password);
+}
+
+void enterVisitedParty(std::string_view password) {
+    const bool mine = xPartyTime.partyKey == xPartyTime.room.key;
+    chooseParty(xPartyTime.room);
+    requestEntry(mine ? PartyEntry::Refresh : PartyEntry::Arrive, password);
 }
 
 void initPartyTime() {

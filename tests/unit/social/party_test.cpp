@@ -86,6 +86,32 @@ TEST_F(PartyTest, ARefusedEntryLeavesThePlayerInTheListWithoutAParty) {
     }
 }
 
+// From the list a player always asks at the door; only the visited club's party may be theirs already.
+TEST_F(PartyTest, TheDoorDecidesWhetherAnEntryArrivesOrRefreshes) {
+    struct Case {
+        PartyDoor door;
+        int myParty;
+        int type;
+        int participantsKey;
+    };
+    constexpr int kMe = 33;
+    for (const auto [door, myParty, type, participantsKey] :
+         {Case{PartyDoor::List, kParty, 2, kNone}, Case{PartyDoor::List, kNone, 2, kNone},
+          Case{PartyDoor::VisitedFriend, kParty, 1, kMe}, Case{PartyDoor::VisitedFriend, kNone, 2, kNone}}) {
+        xPartyList.rooms.clear();
+        xPartyList.rooms.add({.key = kParty});
+        xPartyList.selected = 0;
+        xPartyTime.room = {.key = kParty};
+        xPartyTime.partyKey = myParty;
+        xPartyTime.participantsKey = kMe;
+        setEnterParty(door);
+        const Reply request = exchange(Protocol::EnterParty, R"("RESULT": 7)");
+        EXPECT_EQ(request["type"], type);
+        EXPECT_EQ(request["Participants_Key"], participantsKey);
+        EXPECT_EQ(request["Party_Key"], kParty);
+    }
+}
+
 TEST_F(PartyTest, AnyListReplyEndsTheSearch) {
     initPartyList();
     requestPartyList(kNone);
