@@ -140,7 +140,7 @@ void makeCards() {
     saveFrame(12015, grid(3, 1, 56, 56, drawMedal));
     saveFrame(12016, grid(3, 1, 56, 52, drawRankMark));
     saveFrame(12017, grid(3, 2, 40, 40, drawFavour));
-    saveFrame(12018, stackedButtons(100, 56, kActionColor, kCancelColor));
+    saveFrame(12018, stackedButtons(78, 54, kActionColor, kCancelColor));
 }
 
 const Job kScreenJob(makeFriendsScreen);

@@ -46,6 +46,7 @@ constexpr XTOUCH kView{cx - 550, cy - 145, 1100, 434};
 // From a card's centre.
 constexpr Point kPhoto{-28, -70};
 constexpr int kSideColumn = 92;
+constexpr int kEditColumn = 25;  // between the dancer and the social flags
 constexpr int kHeaderLine = -186;
 constexpr int kIntimacyLine = 42;
 
@@ -113,9 +114,9 @@ void drawContactButtons(const ListRow& at, CardButtons& buttons) {
 void drawEditButtons(const ListRow& at, CardButtons& buttons) {
     const Cutout faces = atlasFrame(kEditButtonsFrame);
     drawButton(buttons.report, imgBlock[kReportIcon], at.x + kSideColumn, at.y - 130);
-    drawButton(buttons.block, faces.lower(), at.x + 62, at.y + 164, "차단", 24, kCancelOutline);
+    drawButton(buttons.block, faces.lower(), at.x + kEditColumn, at.y + 164, "차단", 24, kCancelOutline);
     if (xFriend.tab != FriendView::Friends) return;
-    drawButton(buttons.remove, faces.upper(), at.x + 62, at.y + 102, "삭제", 24, kInk);
+    drawButton(buttons.remove, faces.upper(), at.x + kEditColumn, at.y + 102, "삭제", 24, kInk);
 }
 
 void drawUserCard(const ListRow& at, const FriendEntry& entry, const XUSERDATA& user) {
@@ -129,10 +130,12 @@ void drawUserCard(const ListRow& at, const FriendEntry& entry, const XUSERDATA& 
     drawCardDancer(dancers[at.index], character, at.x - 48, at.y + 176, 76);
     drawIntimacy(at, user.friendly);
 
-    const bool editing = xFriend.view == FriendView::Editing;
-    if (editing && !isPm(user.userKey)) return drawEditButtons(at, cardButtons[at.slot]);
     drawFavours(at, user);
-    if (!editing && !getIsNpc(user.userKey)) drawContactButtons(at, cardButtons[at.slot]);
+    if (xFriend.view == FriendView::Editing) {
+        if (!isPm(user.userKey)) drawEditButtons(at, cardButtons[at.slot]);
+    } else if (!getIsNpc(user.userKey)) {
+        drawContactButtons(at, cardButtons[at.slot]);
+    }
 }
 
 void addLessonTargets(const ListRow& at) {

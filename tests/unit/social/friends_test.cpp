@@ -2,9 +2,11 @@
 
 #include "club/floor/map.h"
 #include "club/world_map.h"
+#include "engine/canvas.h"
 #include "engine/node.h"
 #include "progress/daily_bonus.h"
 #include "progress/menu_locks.h"
+#include "runtime/frame.h"
 #include "runtime/game.h"
 #include "runtime/pictures.h"
 #include "runtime/save.h"
@@ -238,6 +240,36 @@ TEST_F(FriendsTest, ClosedContentSaysSoAndOpensNothing) {
     drawMail();
     press(keyMail, kGiftTab);
     EXPECT_EQ(xMail.tab, MailTab::Gifts);
+}
+
+TEST_F(FriendsTest, AnEditedCardKeepsItsSocialFlagsClearOfItsButtons) {
+    addUser(kOther);
+    freeLoadImg(Screen::Friends, true);
+    xFriend.view = xFriend.tab = FriendView::Friends;
+    xFriend.rows.add({.userKey = kOther});
+    // Below the first card's intimacy line; the flags are 40 px, the edit buttons 78 x 54.
+    const engine::Rect lowerPanel{cx - 415 - 132, cy + 72 + 60, 264, 150};
+    const auto drawnOfSize = [&](int width, int height) {
+        sweepFrame();
+        drawJiInList();
+        std::vector<engine::Rect> found;
+        for (const engine::Quad& quad : director.record().quads()) {
+            const engine::Rect box = quad.bounds();
+            if (box.width == width && box.height == height && !lowerPanel.intersection(box).empty())
+                found.push_back(box);
+        }
+        return found;
+    };
+    EXPECT_EQ(drawnOfSize(40, 40).size(), 3);
+
+    xFriend.view = FriendView::Editing;
+    const std::vector<engine::Rect> flags = drawnOfSize(40, 40);
+    const std::vector<engine::Rect> buttons = drawnOfSize(78, 54);
+    EXPECT_EQ(flags.size(), 3);
+    ASSERT_EQ(buttons.size(), 2) << "삭제 and 차단";
+    for (const engine::Rect& flag : flags) {
+        for (const engine::Rect& button : buttons) EXPECT_TRUE(flag.intersection(button).empty());
+    }
 }
 
 TEST_F(FriendsTest, ALateProfileDoesNotTakeOverTheNextCard) {
