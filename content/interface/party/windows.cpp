@@ -18,7 +18,7 @@ void drawChatWindow(Canvas& canvas) {
     canvas.outlined(pill(Rect::around({800, 660}, 700, 60)), downward(kCream, kPaper), kInk, 2);
     text(canvas, "여기를 눌러 대화를 입력하세요", {480, 660},
          {.size = 24, .paint = kTan, .align = Align::Left, .font = Font::Plain});
-    roundButton(canvas, {1196, 660}, 32, kConfirmColor, pencilGlyph);
+    glyph(canvas, pencilGlyph, {1110, 660}, 34);
     closeButton(canvas, {1230, 50});
 }
 

@@ -23,7 +23,7 @@ constexpr int kPresenceFrame = 11008;  // away above, present below
 constexpr int kLastTickerStep = 150;
 
 constexpr XTOUCH kClose = XTOUCH::centered(lcdW - 50, 50, 100, 100);
-constexpr XTOUCH kInputBox{450, 630, 780, 60};  // with the pencil beside it
+constexpr XTOUCH kInputBox = XTOUCH::centered(800, 660, 700, 60);
 
 constexpr int kMembersX = 210;
 constexpr int kMembersY = cy - 80;
@@ -33,8 +33,9 @@ constexpr int kMembersShown = 6;
 constexpr XTOUCH kMembersArea{30, kMembersY - kMemberHeight / 2, 360, 460};
 
 constexpr ListLayout kLog{.x = cx - 210, .y = cy - 270, .itemSize = 26, .visible = 20};
-constexpr XTOUCH kLogArea{kLog.x, kLog.y - kLog.itemSize / 2, 800, kLog.itemSize* kLog.visible};
-constexpr int kLogWidth = 30;  // characters
+constexpr XTOUCH kLogRows{kLog.x, kLog.y - kLog.itemSize / 2, 800, kLog.itemSize* kLog.visible};
+constexpr XTOUCH kLogArea{kLogRows.x, kLogRows.y, kLogRows.w, 500};  // where a press drags the log
+constexpr int kLogWidth = 30;                                        // characters
 constexpr Color kNoticeColor{237, 255, 163};
 
 struct Controls {
@@ -101,7 +102,7 @@ void drawMembers() {
 }
 
 void drawLog() {
-    ScopedClip clip(kLogArea.x, kLogArea.y, kLogArea.w, kLogArea.h);
+    ScopedClip clip(kLogRows.x, kLogRows.y, kLogRows.w, kLogRows.h);
     for (const ListRow& row : scrollList(controls.log, kLog, xChatting.log.size())) {
         const auto& [text, type] = xChatting.log[row.index];
         gDrawString(row.x, row.y, text, Anchor::Left, 25, type == ChatType::Notice ? kNoticeColor : kWhite);
