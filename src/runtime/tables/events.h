@@ -43,8 +43,8 @@ enum class PopupTrigger { Always = 0, Shop = 1, Inventory = 2, Visit = 3, Party 
 struct XPOPUPEVENTDATA {
     int number = 0;  // names its picture, and the slot of the day on which it was dismissed
     int layout = 0;
-    List<PopupTrigger, 5> triggers;
-    List<int, 4> packages;  // one for each button
+    List<PopupTrigger, 5> triggers;  // those that are looked at; a -1 among them does nothing
+    List<int, 4> packages;           // one for each button
 };
 
 inline XTODAYBONUSDATA xTodayBonusData;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "runtime/tables/events.h"
 #include "runtime/tables/fillers.h"
 #include "runtime/tables/gifts.h"
@@ -37,9 +39,10 @@ void setSwitch(const TableRow& row) {
 
 XPOPUPEVENTDATA popupOf(const TableRow& row) {
     XPOPUPEVENTDATA popup{.number = row.number(12), .layout = row.number(2)};
-    for (const int trigger : numbersAt<5>(row, 7)) {
-        if (trigger != kNone) popup.triggers.add(PopupTrigger{trigger});
-    }
+    // As many of the first columns are read as there are kinds given, a gap among them included.
+    const auto kinds = numbersAt<5>(row, 7);
+    const auto given = std::ranges::count_if(kinds, [](int kind) { return kind != kNone; });
+    for (const int kind : kinds | std::views::take(given)) popup.triggers.add(PopupTrigger{kind});
     if (popup.layout < popup.packages.capacity()) {
         for (int button = 0; button <= popup.layout; ++button) popup.packages.add(row.number(3 + button));
     }

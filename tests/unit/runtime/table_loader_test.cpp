@@ -167,7 +167,9 @@ TEST(TableLoader, EventsAreSwitchedAndScheduled) {
 
     load(TableType::EventPopups, {counting({{2, 1}, {8, -1}}), counting({{2, 4}})});
     EXPECT_THAT(all(xPopupEventData[0].packages), ElementsAre(3, 4));
-    EXPECT_EQ(xPopupEventData[0].triggers.size(), 4);
+    // Four kinds are given, so the first four columns are walked, the gap among them too.
+    EXPECT_THAT(all(xPopupEventData[0].triggers),
+                ElementsAre(PopupTrigger{7}, PopupTrigger{-1}, PopupTrigger{9}, PopupTrigger{10}));
     EXPECT_TRUE(xPopupEventData[1].packages.empty());
 }
 
