@@ -63,10 +63,20 @@ void closeOptions() {
     gameSave(SaveSlot::Game);
 }
 
-void confirmConsent(const char* subject, bool given) {
+// The texts for a consent given and for one withdrawn, each with today's year, month and day.
+struct ConsentTexts {
+    const char* given;
+    const char* withdrawn;
+};
+
+constexpr ConsentTexts kPushTexts{"하르벨 %d년%d월%d일 푸시 알림 수신 동의가 처리되었습니다.",
+                                  "하르벨 %d년%d월%d일 푸시 알림 수신 비동의가 처리되었습니다."};
+constexpr ConsentTexts kNightPushTexts{"하르벨 %d년%d월%d일 야간 푸시 알림 수신 동의가 처리되었습니다.",
+                                       "하르벨 %d년%d월%d일 야간 푸시 알림 수신 비동의가 처리되었습니다."};
+
+void confirmConsent(const ConsentTexts& texts, bool given) {
     addWorldMapInfoBar(given ? InfoBar::Green : InfoBar::Red,
-                       format("하르벨 %d년%d월%d일 %s 수신 %s가 처리되었습니다.", xCalendar.year, xCalendar.month,
-                              xCalendar.day, subject, given ? "동의" : "비동의"));
+                       format(given ? texts.given : texts.withdrawn, xCalendar.year, xCalendar.month, xCalendar.day));
 }
 
 void togglePush() {
@@ -74,13 +84,13 @@ void togglePush() {
     vantoSend(VantoCommand::SetPush, xOption.push);
     gameSave(SaveSlot::Game);
     if (!xOption.push) cancelAllPushes();
-    confirmConsent("푸시 알림", xOption.push);
+    confirmConsent(kPushTexts, xOption.push);
 }
 
 void toggleNightPush() {
     xOption.nightPush = !xOption.nightPush;
     requestLightPush(xOption.nightPush);
-    confirmConsent("야간 푸시 알림", xOption.nightPush);
+    confirmConsent(kNightPushTexts, xOption.nightPush);
 }
 
 void toggleFullScreen() {
