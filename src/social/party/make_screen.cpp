@@ -73,9 +73,8 @@ void drawReward(int level, Reward reward, Point at) {
     gDrawString(left, at.y + 78, amount, Anchor::Left, 26, kTextBrown);
 }
 
-// Why the level cannot be opened yet, or nothing.
+// Why the level cannot be opened yet, or nothing. A cleared level's reward can be claimed even under the cover.
 std::string obstacleTo(int level, const XPARTYDATA& rules) {
-    if (rewardWaits(level)) return {};
     if (!furnishedFor(level)) {
         return format("%s 컨셉 점수\n%s 이상", getPartyConceptName(conceptIndex()),
                       setCommaNum(rules.requiredConceptScore).c_str());
@@ -133,8 +132,9 @@ void tapCard(int level) {
     const int slot = touchedIndex(controls.cards);
     xPartyTime.level = level;
     if (released(controls.infoButtons[slot])) return setGiftInfo(level, xPartyTime.partyConcept);
-    if (!obstacleTo(level, partyRules()).empty() || !released(controls.openButtons[slot])) return;
-    rewardWaits(level) ? claimReward() : openParty(level);
+    if (!released(controls.openButtons[slot])) return;
+    if (rewardWaits(level)) return claimReward();
+    if (obstacleTo(level, partyRules()).empty()) openParty(level);
 }
 
 void togglePassword() {
