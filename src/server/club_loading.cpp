@@ -7,6 +7,7 @@
 #include "club/social_help.h"
 #include "club/world_map.h"
 #include "manage/music_player.h"
+#include "minigames/dance_battle.h"
 #include "progress/daily_bonus.h"
 #include "progress/menu_locks.h"
 #include "progress/quests.h"
@@ -31,6 +32,7 @@
 #include "social/friends.h"
 #include "social/messages.h"
 #include "social/party.h"
+#include "social/party_rooms.h"
 #include "social/profiles.h"
 #include "social/rose.h"
 
@@ -85,44 +87,45 @@ void prcSubLoading() {
     steps[xSubLoading.step++](ownerKey);
 }
 
-void setUpFloor() {
-    freeInteriorImg();
-    freeFaceImg();
-    loadWorldMapBg(xWorldMap.skin);
-    xTileGroup.rebuild = true;
-    initMapPoint();
-
+// The club's grid, its characters and the ticket booth's staff, from the layout just loaded.
+void setUpClub() {
+    xTodayBonus.milestoneDays = kMilestoneDays;
     checkMapDataAstar(Layer::Object);
     initMakeNpc();
     xTicketBooth.staff.type = NpcType::Ticketer;
     setStaffState(xTicketBooth.staff, NpcState::StaffIdle, Motion::Stand);
+    xWorldMap.screen = Screen::Floor;
+    stopSnd();
 }
 
-void resetClubView() {
-    xWorldMap.screen = Screen::Floor;
-    xWorldMap.ticksSinceEntry = 0;
-    xWorldMap.galleryCooldown = 0;
-    xSaveGame.showPhotos = true;
-    xGuestProfile.loaded = false;
-    xMusicPlayer.preview = kNone;
-    xTodayBonus.milestoneDays = kMilestoneDays;
+void forgetShownProgress() {
     for (XQUESTLINE& line : xQuest.lines) line.tickerFrame = kTickerStopped;
     for (XQUESTLINE& line : xEventQuest.lines) line.tickerFrame = kTickerStopped;
-    xMailPaging = xMessagePaging = {};
-
-    initDragScrollInit();
-    initMenuLock();
-    initWorldMapUi();
-    clearInWorldMapInfo();
-    resetChattingBar();
+    xMusicPlayer.preview = kNone;
 }
 
 void enterForTheFirstTime() {
     xWorldMap.clubEntered = true;
     xRose.withGiftBox = true;
+    xPartyList.selected = kNone;
+    xDanceBattle.loaded = false;
     initJiInList();
     initFriendList();
     vantoOpenPage(VantoPage::Events);
+}
+
+void resetClubView() {
+    clearInWorldMapInfo();
+    initMapPoint();
+    initMenuLock();
+    xWorldMap.ticksSinceEntry = 0;
+    xWorldMap.galleryCooldown = 0;
+    prcTodayBonus();
+    initWorldMapUi();
+    resetChattingBar();
+    xMailPaging = xMessagePaging = {};
+    xGuestProfile.loaded = false;
+    initDragScrollInit();
 }
 
 void reportVisit() {
@@ -154,14 +157,17 @@ void drawSubLoading() {
 }
 
 void initWorldMap() {
-    setUpFloor();
-    resetClubView();
-    stopSnd();
-
+    freeInteriorImg();
+    freeFaceImg();
+    setUpClub();
     if (!xWorldMap.inParty) requestMyPartyTime();
+    forgetShownProgress();
     if (!xWorldMap.clubEntered) enterForTheFirstTime();
+    resetClubView();
     if (xWorldMap.inParty && xPartyTime.phase == PartyPhase::Running) playSnd(Sound::PartyEnter);
     if (inOwnClub()) reloadOwnMail();
     if (xWorldMap.visiting) reportVisit();
-    prcTodayBonus();
+    loadWorldMapBg(xWorldMap.skin);
+    xTileGroup.rebuild = true;
+    xSaveGame.showPhotos = true;
 }

@@ -1,6 +1,7 @@
 #include "server/club_loading.h"
 
 #include "club/world_map.h"
+#include "minigames/dance_battle.h"
 #include "runtime/game.h"
 #include "runtime/save.h"
 #include "server/messages/bonuses.h"
@@ -9,6 +10,7 @@
 #include "social/invitations.h"
 #include "social/messages.h"
 #include "social/party.h"
+#include "social/party_rooms.h"
 #include "unit/server/message_fixture.h"
 
 namespace {
@@ -67,9 +69,26 @@ TEST_F(ClubLoading, GoingHomeWaitsForTheQueueAndThenFetchesTheMail) {
     drainQueue();
 
     EXPECT_EQ(travel().size(), 9);
-    // The empty game data also reads as a day whose attendance is still to be claimed.
-    EXPECT_THAT(drainQueue(), ElementsAre(210, 130, 148, 281, 140));
+    // The empty game data also reads as a day whose attendance is still to be claimed: that is asked before the mail.
+    EXPECT_THAT(drainQueue(), ElementsAre(210, 140, 130, 148, 281));
     EXPECT_FALSE(xWorldMap.connecting);
+}
+
+TEST_F(ClubLoading, OnlyTheFirstEntryAsksForTheFriendListsAndForgetsThePartyAndBattleShown) {
+    xWorldMap.clubEntered = false;
+    xPartyList.selected = 2;
+    xDanceBattle.loaded = true;
+    initWorldMap();
+    EXPECT_THAT(drainQueue(), ElementsAre(210, 142, 142, 130, 148, 281));
+    EXPECT_EQ(xPartyList.selected, kNone);
+    EXPECT_FALSE(xDanceBattle.loaded);
+
+    xPartyList.selected = 2;
+    xDanceBattle.loaded = true;
+    initWorldMap();
+    EXPECT_THAT(drainQueue(), ElementsAre(210, 130, 148, 281));
+    EXPECT_EQ(xPartyList.selected, 2);
+    EXPECT_TRUE(xDanceBattle.loaded);
 }
 
 TEST_F(ClubLoading, MailIsNewUntilItHasBeenSeen) {
