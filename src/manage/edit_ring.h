@@ -57,9 +57,6 @@ bool dragOrPan(const ScreenTouch& touch, void (*follow)(Tile));
 // A translucent copy of what is dragged: `draw` gets its place in map space.
 void drawDragged(void (*draw)(Point));
 
-// From a character's feet to the middle of its ring.
-constexpr int kFigureMiddle = 50;
-
 // The character in hand is no part of the club's simulation, so its screen lets it breathe.
 void animatePreview(XSHOPNPC& preview);
 

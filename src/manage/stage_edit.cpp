@@ -95,10 +95,10 @@ void drawPanel(const Stage& stage) {
     for (int slot = 0; slot < std::max(capacityOf(stage), kPanelSlots); ++slot) drawDancerSlot(stage, slot);
 }
 
-// Where the ring of buttons stands around the dancer in hand.
+// The ring of buttons stands around the dancer in hand, where the club draws it on the stage.
 Point ringMiddle() {
     const Point at = getMapPos(xStageEdit.current);
-    return {at.x, at.y - kStageHeight - kFigureMiddle};
+    return {at.x, at.y - kStageHeight};
 }
 
 void drawRing() {

@@ -43,8 +43,7 @@ void commit() {
 }
 
 void drawRing() {
-    const Point at = getMapPos(xUserEdit.current);
-    drawEditRing({at.x, at.y - kFigureMiddle},
+    drawEditRing(getMapPos(xUserEdit.current),
                  {.top = RingFace::Dances, .side = RingFace::Characters, .okShown = isFree(xUserEdit.current)});
     addTutoKeyAt({35001}, xEditRing.top.center(), "스테이지처럼 내 캐릭터의 댄스를\n지정하실 수 있습니다.",
                  HintSide::LowerLeft);

@@ -17,6 +17,9 @@ constexpr std::pair<std::string_view, XTOUCH EditRing::*> kRingButtons[] = {
     {"rotate", &EditRing::rotate}, {"cancel", &EditRing::cancel}, {"ok", &EditRing::ok},
 };
 
+// From a dancer's feet to the middle of its figure.
+constexpr int kFigureMiddle = 50;
+
 Tile cellAt(const Line& line, int index) { return floorOrigin() + Tile{line.integer(index), line.integer(index + 1)}; }
 
 Point onScreenAt(Tile tile, Point offset = {}) {

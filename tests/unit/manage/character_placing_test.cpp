@@ -1,5 +1,6 @@
 #include "club/characters/seats.h"
 #include "club/facilities/facilities.h"
+#include "club/floor/entries.h"
 #include "club/floor/layout.h"
 #include "club/floor/map.h"
 #include "club/inventory.h"
@@ -127,6 +128,28 @@ TEST_F(CharacterPlacing, TheRingOfADancerInHandLeavesTheNoticeAboveItReadable) {
     initStageEdit(false);
     drawStageEdit();
     EXPECT_GE(xEditRing.top.center().y - kButtonHalf, kNoticeBottom);
+}
+
+TEST_F(CharacterPlacing, TheRingStandsAroundTheDancerWhereItIsDrawnOnTheStage) {
+    placeLayoutItem({.code = kStage, .key = 7, .place = {2, 2}});
+    placeStageDancer(xStage[0], {.characterKey = kDancerKey, .offset = {1, 1}});
+    openStageEdit(Screen::Floor, 0);
+    xStageEdit.dancer = 0;
+    initStageEdit(false);
+    xWorldMap.zoom = 1;
+    drawStageEdit();
+
+    const Point feet = getWorldMapPos(getMapPos(at(3, 3)));
+    const Point dancer{feet.x, feet.y - kStageHeight};
+    const std::pair<XTOUCH EditRing::*, Point> buttons[] = {
+        {&EditRing::top, {0, -160}},    {&EditRing::handle, {0, 160}},   {&EditRing::body, {0, 0}},
+        {&EditRing::side, {-140, -80}}, {&EditRing::rotate, {140, -80}}, {&EditRing::cancel, {-140, 80}},
+        {&EditRing::ok, {140, 80}},
+    };
+    for (const auto& [button, offset] : buttons) {
+        EXPECT_EQ((xEditRing.*button).center(), (Point{dancer.x + offset.x, dancer.y + offset.y}));
+    }
+    EXPECT_EQ(xEditRing.body.w, 100);
 }
 
 TEST_F(CharacterPlacing, TheAvatarTakesAFreeChairButNoTableAndNoTakenChair) {
