@@ -42,7 +42,7 @@ void chooseReason(int reason) {
     xFriendAccuse.text = getAccuseName(reason);
 }
 
-// They cover the text and the buttons.
+// Over the text and the buttons, which wait until the list is closed.
 void drawReasons() {
     setBackTarget(controls.selector);
     for (int reason = 0; reason < countOf(kReasons); ++reason) {
@@ -85,9 +85,9 @@ void drawAccuse() {
         gDrawString(kTextX, y, line, Anchor::Left, 19, kTextBrown);
         y += kLineHeight;
     }
-    if (controls.reasonsOpen) return drawReasons();
     drawCancelButton(controls.cancel, cx - 100, kButtonsY);
     drawConfirmButton(controls.confirm, cx + 100, kButtonsY);
+    if (controls.reasonsOpen) drawReasons();
 }
 
 void keyAccuse() {

@@ -15,8 +15,11 @@
 #include "runtime/tables/interior.h"
 #include "runtime/tables/levels.h"
 #include "runtime/tables/tuning.h"
+#include "runtime/typed_text.h"
 #include "server/messages/friends.h"
 #include "server/messages/roses.h"
+#include "social/friends/accuse.h"
+#include "social/friends/block_list.h"
 #include "social/guest_book.h"
 #include "social/profiles.h"
 #include "social/profiles/common.h"
@@ -78,6 +81,7 @@ protected:
         touchType = TouchType::Ended;
         touchTypeTemp = TouchEvent::Release;
         key({});
+        xWorldMap.swallowTouch = false;  // as the touch routing does at a release
     }
 };
 
@@ -270,6 +274,73 @@ TEST_F(FriendsTest, AnEditedCardKeepsItsSocialFlagsClearOfItsButtons) {
     for (const engine::Rect& flag : flags) {
         for (const engine::Rect& button : buttons) EXPECT_TRUE(flag.intersection(button).empty());
     }
+}
+
+TEST_F(FriendsTest, AReportSendsTheChosenReasonWithTheLastTextGiven) {
+    XUSERDATA& reported = addUser(kOther);
+    reported.strNickName = "말썽꾼";
+    reported.shardingKey = 4;
+    loadPictures({Atlas{0}});  // 취소 and 확인
+    freeLoadImg(Screen::Friends, true);
+    xFriend.view = FriendView::Editing;
+    openAccuse(kOther);
+    EXPECT_EQ(xFriendAccuse.text.str(), "1.언어 폭력");
+
+    constexpr Point kSelector{cx, cy - 70};
+    constexpr Point kLastReason{cx, cy + 175};
+    constexpr Point kConfirm{cx + 100, cy + 174};
+    const auto tapOnDialog = [](Point at) {
+        drawJiInList();
+        tap(keyJiInList, at);
+    };
+    submitTypedText(TextInput::ReportReason, "처음 쓴 말");
+    tapOnDialog(kSelector);
+    tapOnDialog(kLastReason);
+    EXPECT_EQ(xFriendAccuse.text.str(), "6.기타") << "a reason replaces what was typed";
+    submitTypedText(TextInput::ReportReason, std::string(51, 'a'));
+    EXPECT_EQ(takePopup(Popup::Notice), "한글영문(50자이내)");
+    submitTypedText(TextInput::ReportReason, "줄을 서지 않아요");
+    tapOnDialog(kSelector);
+    tapOnDialog(kSelector);  // closes the list, and chooses nothing
+    tapOnDialog(kConfirm);
+    EXPECT_FALSE(xFriendAccuse.open);
+    EXPECT_TRUE(xWorldMap.connecting);
+    const Reply report = sendQueued();
+    EXPECT_EQ(report["Type"], 5) << "typing keeps the reason";
+    EXPECT_EQ(report.text("Content"), "줄을 서지 않아요");
+    EXPECT_EQ(report["blacklist_userKey"], kOther);
+    EXPECT_EQ(report.text("blacklist_strNickName"), "말썽꾼");
+    EXPECT_EQ(report["blacklist_shardingKey"], 4);
+    answerQueued();
+    EXPECT_EQ(takePopup(Popup::Notice), "신고 처리 되었습니다.");
+    EXPECT_FALSE(xWorldMap.connecting);
+}
+
+TEST_F(FriendsTest, AnUnblockedRowGoesAtOnceAndClosingAsksForTheTabAgain) {
+    freeLoadImg(Screen::Friends, true);
+    xFriend.tab = FriendView::Friends;
+    xFriend.view = FriendView::Editing;
+    initBlockList();
+    EXPECT_EQ(sendQueued()["Type"], 1);
+    answerQueued(R"("FriendlyList": [{"friend_userKey": 7}, {"friend_userKey": 8}])");
+    ASSERT_EQ(xBlockList.rows.size(), 2);
+
+    drawJiInList();
+    tap(keyJiInList, {cx + 236, cy - 150});
+    ASSERT_EQ(xBlockList.rows.size(), 1);
+    EXPECT_EQ(xBlockList.rows[0].userKey, 8);
+    const Reply unblock = sendQueued();
+    EXPECT_EQ(unblock["Type"], 0);
+    EXPECT_EQ(unblock["friend_userKey"], 7);
+    answerQueued(R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Notice), "(실패코드 : 143)");
+    EXPECT_EQ(xBlockList.rows.size(), 1) << "the row stays away";
+
+    drawJiInList();
+    press(keyJiInList, {cx + 306, cy - 258});
+    EXPECT_FALSE(xBlockList.open);
+    EXPECT_EQ(xFriend.view, FriendView::Editing);
+    EXPECT_EQ(sendQueued()["Type"], 2);
 }
 
 TEST_F(FriendsTest, ALateProfileDoesNotTakeOverTheNextCard) {
