@@ -143,7 +143,6 @@ void acceptInvitation(const Invitation& invitation) {
     room.level = invitation.level;
     room.partyConcept = invitation.partyConcept;
     room.strPass = invitation.password;
-    xPartyTime.password = invitation.password;
     xWorldMap.connecting = true;
     enterParty(room, invitation.password.view());
     trackContent("파티 친구 초대", "수락", levelLabel(), "파티 초대 수락");

@@ -120,6 +120,7 @@ void chooseParty(const XPARTYSLOT& room) {
 
 void enterParty(const XPARTYSLOT& room, std::string_view password) {
     chooseParty(room);
+    xPartyTime.password = room.strPass;
     requestEntry(PartyEntry::Arrive, password);
 }
 
