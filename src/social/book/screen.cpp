@@ -71,8 +71,8 @@ void initMail() {
     forgetPosts();
     xMail.bestFriends.clear();
     xMail.visitors.clear();
-    // An answer that was never sent belongs to a post of the book that was open then.
-    if (xMail.draft.isReply) xMail.draft = {};
+    // An answer is to a post of the player's own book; another's book refuses it, and the game would end.
+    if (xMail.draft.isReply && xWorldMap.visiting) xMail.draft = {};
     requestBestFriends();
     requestRecentVisitors();
 }

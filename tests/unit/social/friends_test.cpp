@@ -343,6 +343,31 @@ TEST_F(FriendsTest, AnUnblockedRowGoesAtOnceAndClosingAsksForTheTabAgain) {
     EXPECT_EQ(sendQueued()["Type"], 2);
 }
 
+// The server takes an answer only to a post of the owner's own book, and refuses it elsewhere with the game's end.
+TEST_F(FriendsTest, AnUnsentAnswerWaitsInTheOwnBookButIsNotTakenToAnother) {
+    freeLoadImg(Screen::Mail, true);
+    constexpr Point kSendButton{cx + 506, cy - 192};
+    for (const bool visiting : {false, true}) {
+        xMail.draft = {.text = "답", .isReply = true, .postKey = 9, .postWriterKey = kOther};
+        xWorldMap.visiting = visiting;
+        xWorldMap.ownerKey = visiting ? kOther : kUserKey;
+        openMail(MailTab::Posts);
+        drawMail();
+        dropWaitingNetEvents();  // the lists of the book
+        press(keyMail, kSendButton);
+        if (visiting) {
+            EXPECT_EQ(netEventCount(), 0);
+            EXPECT_TRUE(xMail.draft.text.empty());
+            continue;
+        }
+        const Reply request = sendQueued();
+        EXPECT_EQ(request["type"], 1);
+        EXPECT_EQ(request["Visitorbook_Key"], 9);
+        EXPECT_EQ(request["userKey"], kUserKey);
+        answerQueued();
+    }
+}
+
 TEST_F(FriendsTest, ALateProfileDoesNotTakeOverTheNextCard) {
     loadImg(imgClr);
     openMiniProfile(kOther, 0, Screen::Mail);
