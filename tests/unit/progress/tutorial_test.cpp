@@ -271,6 +271,60 @@ TEST_F(TutorialTest, TheVeilIsLiftedOverAFewScreensWhileALessonRuns) {
     }
 }
 
+// A hint is there to be read: for 30 frames a press does nothing, then any press leads on, unless a quest result
+// wants it. While targets are shown, only a touch on one of them goes through, or any touch where a step needs it.
+TEST_F(TutorialTest, AHintTakesAPressOnceReadAndTargetsLetOnlyTheirTouchesThrough) {
+    const auto press = [](Point at) {
+        touchType = TouchType::Began;
+        xTouch = {at.x, at.y, 1, 1};
+        return tutorialTakesTouch({TouchEvent::Press, at.x, at.y});
+    };
+    runLessonAt(1001);
+    xTuto.phase = TutoPhase::Waiting;
+    addTutoShow({cx, cy}, kNoHint, HintSide::LowerLeft);
+    xTutoShow.framesShown = 29;
+    EXPECT_TRUE(press({100, 100}));
+    EXPECT_EQ(xTuto.phase, TutoPhase::Waiting);
+    EXPECT_FALSE(xWorldMap.swallowTouch);
+
+    xTutoShow.framesShown = 30;
+    playState = PlayState::QuestResult;
+    EXPECT_FALSE(press({100, 100}));
+    EXPECT_EQ(xTuto.phase, TutoPhase::Waiting);
+
+    playState = PlayState::None;
+    EXPECT_TRUE(press({100, 100}));
+    EXPECT_EQ(xTuto.phase, TutoPhase::GoalMet);
+    EXPECT_EQ(xTutoShow.framesShown, 0);
+    EXPECT_TRUE(xWorldMap.swallowTouch);
+
+    struct Case {
+        int step;
+        Screen screen;
+        Point at;
+        bool passes;
+    };
+    // The target's square reaches from (360, 260) to (440, 340).
+    constexpr Case kCases[] = {
+        {3001, Screen::Floor, {439, 339}, true},  {3001, Screen::Floor, {440, 300}, false},
+        {3001, Screen::Floor, {400, 259}, false}, {19001, Screen::Edit, {900, 600}, true},
+        {26001, Screen::Edit, {900, 600}, true},  {19001, Screen::Floor, {900, 600}, false},
+        {3001, Screen::Edit, {900, 600}, false},  {37000, Screen::Pang, {900, 600}, true},
+        {37002, Screen::Pang, {900, 600}, true},  {37003, Screen::Floor, {900, 600}, false},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.step);
+        runLessonAt(test.step);
+        xWorldMap.screen = test.screen;
+        xTutoShow.hints.clear();
+        xTutoKey.clear();
+        addTutoKey({400, 300}, kNoHint, HintSide::UpperLeft);
+        EXPECT_EQ(press(test.at), !test.passes) << test.at.x << "," << test.at.y;
+    }
+    playState = PlayState::Dialog;
+    EXPECT_FALSE(press({900, 600}));
+}
+
 // The bubble lies at its kind's place from the target, and the hand is drawn over it, bobbing towards the target.
 TEST_F(TutorialTest, AHintsBubbleAndHandLieWhereItsKindPutsThem) {
     struct Kind {
@@ -311,6 +365,23 @@ TEST_F(TutorialTest, AHintsBubbleAndHandLieWhereItsKindPutsThem) {
             EXPECT_TRUE(isAt(*bubble, kKinds[kind].bubble));
             EXPECT_LT(bubble, hand);
         }
+    }
+}
+
+// The visit's couple is shown without a glow over it; any other hint's point glows. Each frame counts as read.
+TEST_F(TutorialTest, AHintGlowsAtItsPointButNotOverTheCouple) {
+    loadPictures({imgTutoInfo});
+    for (const auto& [step, glows] : {std::pair{3, 0}, {1001, 1}}) {
+        sweepFrame();
+        runLessonAt(step);
+        xTutoShow = {};
+        addTutoShow({cx, cy}, kNoHint, HintSide::LowerLeft);
+        drawTutoShow();
+        const auto quads = director.record().quads();
+        EXPECT_EQ(std::ranges::count_if(quads, [](const auto& quad) { return quad.texture == imgTutoInfo[5].texture; }),
+                  glows)
+            << step;
+        EXPECT_EQ(xTutoShow.framesShown, xGame.ticks);
     }
 }
 
