@@ -171,7 +171,7 @@ const std::vector<Command> kCommands{
     {"bubbles", Observes, "BUBBLE COUNT", "checks how many are shown, half a second later", countBubbles},
     {"chain", Acts, "[hold|shuffle]", "drags the longest chain of Pang blocks; keeps the finger down, or goes on until a shuffle", dragChain},
     {"lesson", Acts, "N [STEP]", "follows that lesson's dialogs, hints and targets to its end, or up to one of its steps", followLesson},
-    {"unlearn", Acts, "N", "waits for the guest of the one-time lesson N (100 to 104), and lets that start", awaitGuestLesson},
+    {"unlearn", Acts, "N", "waits for the guest of the one-time lesson N (100 to 104), restarting the music when it stops, and lets that start", awaitGuestLesson},
     {"settle", Acts, "", "reads dialogs and closes what opens by itself, until the floor is free or a lesson runs",
      [](Player& player, const Line&) { settle(player); }},
     {"monkey", Acts, "N", "random touches, drags, back keys and waits; lists the screens it met",

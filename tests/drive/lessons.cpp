@@ -6,6 +6,8 @@
 #include "club/floor/map.h"
 #include "club/world_map.h"
 #include "drive/crowd.h"
+#include "drive/endurance.h"
+#include "drive/facilities.h"
 #include "drive/pang.h"
 #include "progress/dialog.h"
 #include "progress/quest_hud.h"
@@ -14,7 +16,9 @@
 #include "runtime/game.h"
 #include "runtime/popup.h"
 #include "runtime/save.h"
+#include "runtime/sound.h"
 #include "runtime/web_page.h"
+#include "support/sandbox.h"
 
 namespace drive {
 namespace {
@@ -24,7 +28,9 @@ constexpr double kSlideSeconds = 0.6;  // what a touch opens is at rest by then
 constexpr int kMostGlancesAtStep = 150;
 constexpr double kMostIdleSecondsAtStep = 300;  // a step may wait for somebody who comes by chance
 constexpr int kQuietGlances = 3;
-constexpr double kGuestPatienceSeconds = 1200;
+constexpr double kGuestPatienceSeconds = 3600;
+constexpr double kTendingSeconds = 60;
+constexpr double kSettleSeconds = 1;  // the floor has been shown long enough for a lesson to start
 constexpr int kPan = 200;
 constexpr int kBodyRise = 50;  // where a guest's target lies above its feet
 
@@ -179,7 +185,16 @@ void awaitGuestLesson(Player& player, const Line& line) {
     const auto due = [&] {
         return dueGuestLesson() == line.integer(0) * kStepsPerLesson && !isWish(xShopNpc[kOwnerSlot].state);
     };
-    player.waitUntil(due, "no such guest is seen", kGuestPatienceSeconds);
+    // A rioter may be long in coming, and guests only come in while music plays: the owner starts the DJ's next set.
+    for (int frames = 0; !due(); ++frames) {
+        if (frames == support::framesIn(kGuestPatienceSeconds)) throw Failure("no such guest is seen");
+        if (frames % support::framesIn(kTendingSeconds) == 0 && !xSound.jukebox) {
+            tendClub(player);
+            goHome(player);
+            player.wait(kSettleSeconds);
+        }
+        player.runFrames(1);
+    }
     xSaveGame.tutorialFlags = {};
     player.runFrames(2);
 }
