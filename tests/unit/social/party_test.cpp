@@ -2,6 +2,7 @@
 #include "club/counters.h"
 #include "club/world_map.h"
 #include "runtime/game.h"
+#include "runtime/text.h"
 #include "server/messages/party_rooms.h"
 #include "social/chat.h"
 #include "social/friends.h"
@@ -264,6 +265,24 @@ TEST_F(PartyTest, TheChatShowsEachLineOnceAndKeepsTheNewest) {
     EXPECT_EQ(xChatting.log[0].text.view(), "20");
     EXPECT_EQ(xChatting.ticker.size(), 48);
     EXPECT_EQ(xChatting.ticker[0].view(), "10");
+}
+
+// A line may hold a nickname and 64 Hangul letters: far more than a row of the log can show, or hold.
+TEST_F(PartyTest, ALongChatLineIsShownWholeOverSeveralRows) {
+    constexpr int kLogWidth = 800;  // pixels, at the log's size 25
+    xChatting = {};
+    std::string content = "춤추는별: ";
+    for (int i = 0; i < 64; ++i) content += i % 2 ? "나" : "가";
+    receive(Protocol::ChattingList,
+            format(R"("ChattingList": [{"Chatting_Key": 1, "Content": "%s", "Type": 1}])", content.c_str()));
+
+    std::string shown;
+    for (const ChatLine& row : xChatting.log) {
+        EXPECT_LE(getLabelWidth(row.text.view(), 25), kLogWidth) << row.text.view();
+        EXPECT_EQ(row.type, ChatType::Talk);
+        shown += row.text.view();
+    }
+    EXPECT_EQ(shown, content);
 }
 
 }  // namespace
