@@ -2,10 +2,14 @@
 
 #include "backend/families/infinite_score.h"
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "minigames/infinite/battle.h"
+#include "minigames/infinite/pages.h"
 #include "minigames/infinite/score.h"
 #include "minigames/infinite/team_buffs.h"
+#include "runtime/game.h"
 #include "runtime/numbers.h"
+#include "runtime/touch.h"
 #include "server/messages/dance_battle.h"
 #include "server/messages/infinite.h"
 #include "social/friends.h"
@@ -227,6 +231,35 @@ TEST_F(InfiniteTest, AFloorListsTenKnownFriendsOnceEach) {
     initInfiniteSocialInfo();
     EXPECT_THAT(std::span(xInfiniteSocialInfo.friends[4]), ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18, 19));
     EXPECT_TRUE(xInfiniteSocialInfo.friends[0].empty());
+}
+
+// The tower shows the chosen floor and a few above it; the rows further up lie under the panel's top, hidden.
+TEST_F(InfiniteTest, OnlyAFloorInSightOpensItsFriends) {
+    constexpr int kFloorInSight = 1;  // its row at y 444
+    constexpr int kFloorHidden = 5;   // its row at y 100, above the list's window
+    for (int key = 10; key < 14; ++key) {
+        addUser(key).unLimitedStage = key < 12 ? kFloorInSight : kFloorHidden;
+        xFriend.rows.add({key});
+    }
+    initInfiniteSocialInfo();
+    xDanceBattleMission.reachedFloor = 0;
+    initInfinite();
+    freeLoadImg(Screen::Infinite, true);
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    const auto tap = [](int y) {
+        drawInfinite();
+        xTouch = {60, y, 2, 2};
+        touchType = TouchType::Began;
+        keyInfinite();
+        touchType = TouchType::Ended;
+        keyInfinite();
+    };
+
+    tap(100);
+    EXPECT_EQ(xInfinite.state, InfiniteState::FloorList);
+    tap(444);
+    EXPECT_EQ(xInfinite.state, InfiniteState::Friends);
+    EXPECT_EQ(xInfiniteSocialInfo.floor, kFloorInSight);
 }
 
 class DanceBattleTest : public MessageTest {
