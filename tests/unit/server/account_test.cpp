@@ -47,6 +47,18 @@ TEST_F(AccountTest, TheTitlesGameDataLeavesTheVisitorsShard) {
     EXPECT_EQ(sent()["Friend_shardingKey"], 5);
 }
 
+// A token that ran out before this start: the refreshed one comes without the member it belongs to.
+TEST_F(AccountTest, AnExpiredLoginSignsInAsItsOwnMemberOnceRefreshed) {
+    xPlayer.memberNo = 0;
+    vantoRecv(R"({"api_id": 1, "return_code": 39008, "login_info": {"member_no": 42, "account_type": 1}})");
+    EXPECT_NE(xNet.protocol, Protocol::Login) << "not before the token is refreshed";
+
+    vantoRecv(R"({"api_id": 10, "return_code": 0, "game_access_token": "new"})");
+    EXPECT_EQ(xNet.protocol, Protocol::Login);
+    EXPECT_EQ(sent().text("strId"), "42");
+    EXPECT_EQ(sent().text("game_access_token"), "new");
+}
+
 TEST_F(AccountTest, ABanIsShownAsItCameAndGoesNoFurther) {
     logInOnPlatform();
     receive(Protocol::Login, R"("RESULT": 4, "TIME": "7월 1일", "CONTENT": "%s%n")");
