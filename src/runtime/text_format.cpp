@@ -95,7 +95,11 @@ std::string setStringCrop(std::string_view text) {
     return cropped;
 }
 
-TextLines wrapText(std::string_view text, int width) {
+namespace {
+
+enum class Breaks { Written, Ignored };
+
+TextLines breakLines(std::string_view text, int width, Breaks breaks) {
     TextLines lines;
     std::string line;
     const auto endLine = [&] {
@@ -104,9 +108,9 @@ TextLines wrapText(std::string_view text, int width) {
     };
     while (!text.empty()) {
         const std::string_view character = takeCharacter(text);
-        if (character == "\n") {
+        if (breaks == Breaks::Written && character == "\n") {
             endLine();
-        } else if (character == "\\") {
+        } else if (breaks == Breaks::Written && character == "\\") {
             if (!text.empty() && takeCharacter(text) != "r") endLine();
         } else {
             line += character;
@@ -116,3 +120,9 @@ TextLines wrapText(std::string_view text, int width) {
     endLine();
     return lines;
 }
+
+}  // namespace
+
+TextLines wrapText(std::string_view text, int width) { return breakLines(text, width, Breaks::Written); }
+
+TextLines wrapPlainText(std::string_view text, int width) { return breakLines(text, width, Breaks::Ignored); }

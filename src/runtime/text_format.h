@@ -40,3 +40,6 @@ using TextLines = List<Text<128>, 10>;
 // Breaks at line feeds, at a backslash with the byte after it ("\r" is only dropped), and after the character that
 // takes a line past `width`. A wide character counts 1 and a narrow one 0.8.
 TextLines wrapText(std::string_view text, int width);
+
+// The same for a text that somebody typed: it breaks only where it grows past `width`, and keeps every character.
+TextLines wrapPlainText(std::string_view text, int width);

@@ -121,7 +121,7 @@ void addChatting(std::string_view text, ChatType type) {
     if (countCharacters(text).total() <= kLogWidth) {
         addLogRow(text, type);
     } else {
-        for (const auto& row : wrapText(text, kLogWidth)) addLogRow(row, type);
+        for (const auto& row : wrapPlainText(text, kLogWidth)) addLogRow(row, type);
     }
     showNewestLine();
 }

@@ -271,10 +271,11 @@ TEST_F(PartyTest, TheChatShowsEachLineOnceAndKeepsTheNewest) {
 TEST_F(PartyTest, ALongChatLineIsShownWholeOverSeveralRows) {
     constexpr int kLogWidth = 800;  // pixels, at the log's size 25
     xChatting = {};
-    std::string content = "춤추는별: ";
-    for (int i = 0; i < 64; ++i) content += i % 2 ? "나" : "가";
+    std::string letters;
+    for (int i = 0; i < 60; ++i) letters += i % 2 ? "나" : "가";
+    const std::string content = R"(춤추는별: ^\n^)" + letters;  // a backslash typed as it stands
     receive(Protocol::ChattingList,
-            format(R"("ChattingList": [{"Chatting_Key": 1, "Content": "%s", "Type": 1}])", content.c_str()));
+            R"("ChattingList": [{"Chatting_Key": 1, "Content": "춤추는별: ^\\n^)" + letters + R"(", "Type": 1}])");
 
     std::string shown;
     for (const ChatLine& row : xChatting.log) {
