@@ -193,6 +193,12 @@ TEST_F(FriendsTest, NoRoseIsSentUntilOneIsBought) {
     freeLoadImg(Screen::Friends, true);
     openRose(kOther);
     drawRose();
+    press(keyRose, {cx + 292, cy - 208});
+    EXPECT_TRUE(onScreen(Screen::Friends));
+    EXPECT_EQ(netEventCount(), 0) << "closing fetches no list";
+
+    openRose(kOther);
+    drawRose();
     press(keyRose, {640, 536});
     EXPECT_EQ(takePopup(Popup::Notice), "장미꽃이 부족합니다.");
     EXPECT_EQ(netEventCount(), 0);
