@@ -23,8 +23,8 @@ constexpr Sql kSchema = R"(
     CREATE INDEX IF NOT EXISTS gifts_by_user ON gifts (user);
 )";
 
-// The client asks for one page only.
-constexpr int kPageLength = 200;
+// The client asks for one page only, so it holds as many as its gift box does.
+constexpr int kPageLength = 502;
 constexpr int kFirstDanceGacha = 100;
 
 Reward openBox(World& world, int box) { return world.random.pickWeighted(world.tables.boxes[box].chances).reward; }

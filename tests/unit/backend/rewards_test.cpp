@@ -50,6 +50,15 @@ TEST_F(BackendRewards, EachKindArrivesWhereTheClientLooksForIt) {
     EXPECT_THROW(give(RewardKind::Character, 99'999), Refusal);
 }
 
+TEST_F(BackendRewards, TheOnePageTheClientAsksForHoldsAsManyGiftsAsItsBox) {
+    inWorld([&](World& world) {
+        for (int i = 0; i < 510; ++i) sendGift(world, player.key, {{RewardKind::Gold, 1}, "선물"});
+    });
+    const Json::Value gifts = giftBox();
+    ASSERT_EQ(gifts.size(), 502u);
+    EXPECT_GT(gifts[0]["PresentKey"].asInt(), gifts[501]["PresentKey"].asInt());
+}
+
 TEST_F(BackendRewards, TheGiftBoxListsNewestFirstNamesBoxesAndDropsWhatHasExpired) {
     inWorld([&](World& world) {
         sendGift(world, player.key, {{RewardKind::GiftBox, 1}, "상자"});
