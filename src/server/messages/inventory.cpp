@@ -103,8 +103,8 @@ void buildComposeDance(Request& request) {
 
 void recvComposeDance(const Reply& reply) {
     if (compositionRefused(reply) || !checkBalances(reply, {Balance::Gold})) return;
+    // A dance outside the table is shown like any other, and counted nowhere: gainDance keeps to its counts.
     const int dance = reply["DanceIndex"];
-    if (!inRange(dance, xDanceData)) return showRecvFailure(reply);
     gainDance(dance);
     xDanceCompose.state = ComposeState::Result;
     revealDance(dance);

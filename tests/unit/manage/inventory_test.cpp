@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "club/facilities/facilities.h"
 #include "club/world_map.h"
 #include "engine/node.h"
@@ -165,6 +167,23 @@ TEST_F(InventoryTest, ACompositionIsSentOnceAndItsResultIsThePlayers) {
     EXPECT_EQ(xInventoryCharacter.size(), 2);
     EXPECT_EQ(userCharacter(77).ownerKey, kUserKey);
     EXPECT_TRUE(checkNewCharacter(77));
+}
+
+// The server's answer is shown as it comes; a dance beyond the counts is counted nowhere.
+TEST_F(InventoryTest, AComposedDanceIsRevealedAndCountedWithinTheCounts) {
+    xInventoryDance = {};
+    for (const int dance : {5, kMaxDances + 3}) {
+        xDanceCompose.state = ComposeState::Waiting;
+        requestComposeDance({}, false);
+        sendQueued();
+        answerQueued(format(R"("RESULT": 0, "gold": %d, "DanceIndex": %d)", xPlayer.gold, dance));
+        EXPECT_EQ(takePopup(Popup::Fatal), "") << dance;
+        EXPECT_EQ(xDanceCompose.state, ComposeState::Result) << dance;
+        EXPECT_EQ(xNewDance.item, dance);
+    }
+    EXPECT_EQ(xInventoryDance[5], 1);
+    EXPECT_EQ(std::accumulate(xInventoryDance.begin(), xInventoryDance.end(), 0), 1);
+    EXPECT_TRUE(checkNewDance(5));
 }
 
 TEST_F(InventoryTest, RefusalsShowTheirPopups) {
