@@ -88,11 +88,11 @@ void listUnlocks(int level) {
     }
 }
 
-// The backdrop, the fanfare, the confetti and the fireworks. Returns the emblem's size in percent.
-int celebrate(int& ticks, Point emblem) {
+// The backdrop, the confetti and the fireworks, and for a level the fanfare. Returns the emblem's size in percent.
+int celebrate(int& ticks, Point emblem, bool fanfare) {
     for (int tick = 0; tick < xGame.ticks && ticks < kShowerTicks; ++tick) {
         if (++ticks < 0) continue;
-        if (ticks == 0) playSnd(Sound::LevelUp);
+        if (ticks == 0 && fanfare) playSnd(Sound::LevelUp);
         if (ticks % kTicksBetweenFireworks == 0) makeFire({emblem.x + ranDom(-300, 300), emblem.y}, kSparks);
         makeColorPaper(true);
     }
@@ -164,7 +164,7 @@ void setLvUp() {
 
 void drawLvUp() {
     if (playState != PlayState::None) return;
-    const int emblemPercent = celebrate(xLvUp.ticks, kLevelEmblem);
+    const int emblemPercent = celebrate(xLvUp.ticks, kLevelEmblem, true);
     drawImg(imgLvUp[0], cx, cy);
     drawScaled(imgLvUp[2], kLevelEmblem.x, kLevelEmblem.y, emblemPercent);
     if (xLvUp.ticks >= 0) {
@@ -200,7 +200,7 @@ void setFameUp() {
 
 void drawFameUp() {
     if (playState != PlayState::None) return;
-    const int emblemPercent = celebrate(xFameUp.ticks, kFameEmblem);
+    const int emblemPercent = celebrate(xFameUp.ticks, kFameEmblem, false);
     drawImg(imgFameUp, cx, cy);
     gDrawStringBold(cx, cy - 176, "축하합니다!", Anchor::Center, 40, kWhite, kActionOutline);
     drawScaled(atlasFrame(kFameGradesFrame).column(xFameUp.celebrated, kFameGrades), kFameEmblem.x, kFameEmblem.y,

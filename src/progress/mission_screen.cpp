@@ -65,7 +65,9 @@ void drawRow(Quest quest, int x, int y) {
 void tapQuest(Quest quest) {
     if (!quest.line().open()) return;
     playSnd(Sound::Tap);
-    quest.complete() ? setQuestResult(quest) : followQuestLink(quest.step().conditions[0]);
+    if (quest.complete()) return setQuestResult(quest);
+    const QuestCondition& first = quest.step().conditions[0];
+    getQuestLink(first.code, first.parameter, true);
 }
 
 }  // namespace

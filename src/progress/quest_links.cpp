@@ -124,10 +124,11 @@ Link linkOf(QuestCode code) {
 
 }  // namespace
 
-bool hasQuestLink(const QuestCondition& condition) { return linkOf(condition.code) != nullptr; }
-
-void followQuestLink(const QuestCondition& condition) {
+bool getQuestLink(QuestCode code, int parameter, bool go) {
+    const Link link = linkOf(code);
+    if (!link || !go) return link != nullptr;
     const Screen from = xWorldMap.screen;
-    if (const Link link = linkOf(condition.code)) link(condition.parameter);
+    link(parameter);
     if (!onScreen(from)) freeLoadImg(from, false);
+    return true;
 }

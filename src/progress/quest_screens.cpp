@@ -194,7 +194,8 @@ bool keyButtons(const Page& page, Quest quest) {
     } else if (const int bought = pressedIndex(page.info.finishButtons); bought != kNone) {
         offerFinish(quest, bought);
     } else if (const int followed = pressedIndex(page.info.goButtons); followed != kNone) {
-        followQuestLink(quest.step().conditions[followed]);
+        const QuestCondition& condition = quest.step().conditions[followed];
+        getQuestLink(condition.code, condition.parameter, true);
     } else {
         return false;
     }
@@ -250,7 +251,7 @@ void drawQuestText(int x, int y, std::string_view text, int charactersInLine, in
 }
 
 void drawGoButton(int frame, const QuestCondition& condition, int x, int y) {
-    const bool lit = hasQuestLink(condition);
+    const bool lit = getQuestLink(condition.code, condition.parameter, false);
     drawImg(atlasFrame(frame).row(lit, 2), x, y);
     gDrawStringBold(x, y - 2, "바로가기", Anchor::Center, 22, kWhite, lit ? kConfirmOutline : kDisabledOutline);
 }

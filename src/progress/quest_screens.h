@@ -53,11 +53,9 @@ void missionQuestInfoPictures(bool load);
 // Pays the pop that the popup's extra value holds, and meets the picked condition.
 void finishQuestNow();
 
-// Whether a condition leads to a screen on which it can be advanced.
-bool hasQuestLink(const QuestCondition& condition);
-
-// Leaves the current screen for that one, or tells the player why not.
-void followQuestLink(const QuestCondition& condition);
+// Whether a condition leads to a screen on which it can be advanced. With `go`, also leaves the current screen for
+// that one, or tells the player why not.
+bool getQuestLink(QuestCode code, int parameter, bool go);
 
 // What the quest screens and the result draw alike.
 

@@ -3,6 +3,7 @@
 #include "progress/progress.h"
 #include "runtime/push.h"
 #include "runtime/save.h"
+#include "runtime/sound.h"
 #include "runtime/tables.h"
 #include "server/messages/deals.h"
 #include "social/invitations.h"
@@ -80,6 +81,20 @@ TEST_F(BonusTest, LevelUpNamesTheLevelLeftAndComparesOnlyCurrencies) {
     sendQueued();
     answerQueued(R"("rewardType1": 0, "rewardValue1": 1)");
     EXPECT_TRUE(isPopupOpen());
+}
+
+TEST_F(BonusTest, OnlyALevelUpPlaysTheFanfare) {
+    const struct {
+        void (*open)();
+        void (*draw)();
+        bool fanfare;
+    } cases[] = {{setLvUp, drawLvUp, true}, {setFameUp, drawFameUp, false}};
+    for (const auto& [open, draw, fanfare] : cases) {
+        xSound.lastEffect = 0;
+        open();
+        for (int frame = 0; frame < 20; ++frame) draw();
+        EXPECT_EQ(xSound.lastEffect == toInt(Sound::LevelUp), fanfare) << fanfare;
+    }
 }
 
 TEST_F(BonusTest, EntryScreensTakeTurnsAndWaitForTheTutorial) {

@@ -253,7 +253,7 @@ TEST_F(QuestTest, LinksLeadToTheirShopTabsOrSayWhyNot) {
                      {{PlaceThemeItems, 3}, 4, 0}, {{OwnDances}, 6, 0}};
     for (const auto& [condition, tab, subTab] : shopLinks) {
         xWorldMap.screen = Screen::QuestInfo;
-        followQuestLink(condition);
+        getQuestLink(condition.code, condition.parameter, true);
         EXPECT_TRUE(onScreen(Screen::InteriorShop));
         EXPECT_EQ(std::pair(toInt(xInteriorShop.tab), xInteriorShop.subTab()), std::pair(tab, subTab));
     }
@@ -264,14 +264,14 @@ TEST_F(QuestTest, LinksLeadToTheirShopTabsOrSayWhyNot) {
     const std::pair<QuestCode, const char*> refusals[] = {
         {ClubSize, "잠금 상태"}, {JoinParty, "파티를 시작하자(Lv.1)"}, {StartNotes, "비어있는 뮤직박스"}};
     for (const auto& [code, notice] : refusals) {
-        followQuestLink({code});
+        EXPECT_TRUE(getQuestLink(code, kNone, true));
         EXPECT_THAT(takePopup(Popup::Notice), HasSubstr(notice));
         EXPECT_TRUE(onScreen(Screen::QuestInfo));
     }
-    EXPECT_FALSE(hasQuestLink({EarnGold}));
+    EXPECT_FALSE(getQuestLink(EarnGold, kNone, true));
     // Codes between the party codes are no party codes.
-    EXPECT_TRUE(hasQuestLink({PartyFirstPlace}));
-    for (const int code : {2004, 2013, 2018}) EXPECT_FALSE(hasQuestLink({QuestCode{code}})) << code;
+    EXPECT_TRUE(getQuestLink(PartyFirstPlace, kNone, false));
+    for (const int code : {2004, 2013, 2018}) EXPECT_FALSE(getQuestLink(QuestCode{code}, kNone, false)) << code;
 }
 
 TEST(QuestContent, ConditionsAreWorded) {
