@@ -6,6 +6,7 @@
 
 #include "club/screen.h"
 
+// The server may send other kinds, which are drawn in the current text colour.
 enum class ChatType { Notice = 0, Talk = 1 };
 
 struct ChatLine {

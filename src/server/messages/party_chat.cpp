@@ -89,7 +89,7 @@ void recvChattingList(const Reply& reply) {
     for (const Reply& element : reply.list("ChattingList")) {
         const int key = element["Chatting_Key"];
         if (key < xChatting.nextKey) continue;
-        addChatting(element.text("Content"), element.oneOf("Type", ChatType::Notice, ChatType::Talk));
+        addChatting(element.text("Content"), static_cast<ChatType>(element["Type"]));
         if (!onScreen(Screen::Chatting)) addChattingBar(element.text("Content"));
         xChatting.nextKey = saturatedSum(key, 1);
     }

@@ -105,7 +105,11 @@ void drawLog() {
     ScopedClip clip(kLogRows.x, kLogRows.y, kLogRows.w, kLogRows.h);
     for (const ListRow& row : scrollList(controls.log, kLog, xChatting.log.size())) {
         const auto& [text, type] = xChatting.log[row.index];
-        gDrawString(row.x, row.y, text, Anchor::Left, 25, type == ChatType::Notice ? kNoticeColor : kWhite);
+        switch (type) {
+            case ChatType::Notice: gDrawString(row.x, row.y, text, Anchor::Left, 25, kNoticeColor); break;
+            case ChatType::Talk: gDrawString(row.x, row.y, text, Anchor::Left, 25, kWhite); break;
+            default: gDrawString(row.x, row.y, text, Anchor::Left, 25); break;
+        }
     }
 }
 

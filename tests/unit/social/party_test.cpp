@@ -267,6 +267,17 @@ TEST_F(PartyTest, TheChatShowsEachLineOnceAndKeepsTheNewest) {
     EXPECT_EQ(xChatting.ticker[0].view(), "10");
 }
 
+// The log colours notices and talk; a kind it does not know is kept as it came, not taken for one of those.
+TEST_F(PartyTest, AChatLineKeepsItsKind) {
+    xChatting = {};
+    receive(Protocol::ChattingList, R"("ChattingList": [{"Chatting_Key": 1, "Content": "a", "Type": 0},
+        {"Chatting_Key": 2, "Content": "b", "Type": 1}, {"Chatting_Key": 3, "Content": "c", "Type": 2},
+        {"Chatting_Key": 4, "Content": "d", "Type": -1}])");
+    std::vector<int> kinds;
+    for (const ChatLine& line : xChatting.log) kinds.push_back(toInt(line.type));
+    EXPECT_THAT(kinds, ElementsAre(0, 1, 2, -1));
+}
+
 // A line may hold a nickname and 64 Hangul letters: far more than a row of the log can show, or hold.
 TEST_F(PartyTest, ALongChatLineIsShownWholeOverSeveralRows) {
     constexpr int kLogWidth = 800;  // pixels, at the log's size 25
