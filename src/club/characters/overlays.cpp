@@ -19,7 +19,7 @@ constexpr std::array<PopInPose, kPopInSteps - 1> kPopIn{{{{0, 0}, -18, {7, 82}},
 constexpr PopInPose kAtRest{{11, -2}};
 
 constexpr int kLineTicks = 40;
-constexpr int kPartySpeechPercent = 31;  // less one for each member
+constexpr int kPartySpeechPercent = 31;  // less one for each member inside, not for those at the door
 constexpr int kBalloonFrame = 4087;
 constexpr int kBalloonTextFrom = 4;  // ticks
 constexpr int kBalloonTextSize = 20;
@@ -113,7 +113,7 @@ void drawPoppingIn(int frame, Point at, int step) {
 void setSpeak(XSPEAK& speak, std::string_view text, int ticks) {
     if (text.empty() || text.front() == '0' || !onScreen(Screen::Floor)) return;
     const int chance =
-        xWorldMap.inParty ? kPartySpeechPercent - xPartyTime.members.size() : tuning(Tuning::SpeechPercent);
+        xWorldMap.inParty ? kPartySpeechPercent - xPartyTime.presentCount : tuning(Tuning::SpeechPercent);
     if (ranDom(0, 99) < chance) speak = {.shown = true, .duration = ticks, .text = text};
 }
 

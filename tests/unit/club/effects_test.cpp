@@ -5,7 +5,9 @@
 #include "runtime/frame.h"
 #include "runtime/pictures.h"
 #include "runtime/sound.h"
+#include "runtime/tables/tuning.h"
 #include "runtime/text.h"
+#include "social/party.h"
 #include "social/profiles.h"
 #include "support/engine_fixture.h"
 
@@ -173,6 +175,38 @@ TEST_F(Effects, RaysTurnOnceAFrameHoweverOftenTheyAreDrawn) {
         drawRays({300, 100});
     });
     EXPECT_EQ(xNewRead.rays[0].angle, (before.angle + 10 * before.speed + 360) % 360);
+}
+
+TEST_F(Effects, InAPartyOnlyTheMembersInsideLowerAGuestsChanceToSpeak) {
+    xWorldMap.inParty = true;
+    for (int i = 0; i < 40; ++i) xPartyTime.members.add({.state = MemberState::AtDoor});
+    const auto spokenOf = [](int inside) {
+        xPartyTime.presentCount = inside;
+        int spoken = 0;
+        for (int i = 0; i < 400; ++i) {
+            XSPEAK speak;
+            setSpeak(speak, "안녕", 40);
+            spoken += speak.shown;
+        }
+        return spoken;
+    };
+    EXPECT_GT(spokenOf(1), 60);  // 30 in 100
+    EXPECT_EQ(spokenOf(31), 0);
+}
+
+TEST_F(Effects, ABalloonShowsItsTextFromItsFourthDrawAndHidesAfterItsLast) {
+    xChs[toInt(Tuning::SpeechPercent)] = 100;
+    XSPEAK speak;
+    setSpeak(speak, "안녕", 40);
+    int draws = 0;
+    int firstText = 0;
+    while (speak.shown && draws < 100) {
+        drawFrames(1, [&] { drawSpeak(speak, {640, 360}); });
+        ++draws;
+        if (!firstText && drawnCount() > 0) firstText = draws;  // its line; the balloon's atlas is not loaded
+    }
+    EXPECT_EQ(draws, 41);
+    EXPECT_EQ(firstText, 4);
 }
 
 }  // namespace
