@@ -10,12 +10,21 @@ constexpr int kLastRayFrame = 8016;
 
 std::span<Ray> shownRays() { return std::span(xNewRead.rays).first(kShownRays); }
 
-void scatter(std::span<Ray> rays, int topSpeed, int leastPercent, int mostPercent) {
+// A ray turns back with a chance of `backIn` in `outOf`.
+struct Spread {
+    int topSpeed;
+    int backIn;
+    int outOf;
+    int leastPercent;
+    int mostPercent;
+};
+
+void scatter(std::span<Ray> rays, const Spread& spread) {
     for (Ray& ray : rays) {
-        ray.speed = ranDom(1, topSpeed);
-        if (ranDom(0, 1) == 0) ray.speed = -ray.speed;
+        ray.speed = ranDom(1, spread.topSpeed);
+        if (ranDom(0, spread.outOf - 1) < spread.backIn) ray.speed = -ray.speed;
         ray.angle = ranDom(0, 359);
-        ray.percent = ranDom(leastPercent, mostPercent);
+        ray.percent = ranDom(spread.leastPercent, spread.mostPercent);
         ray.frame = ranDom(kFirstRayFrame, kLastRayFrame);
     }
 }
@@ -24,10 +33,12 @@ void scatter(std::span<Ray> rays, int topSpeed, int leastPercent, int mostPercen
 
 void initNewRead() {
     xNewRead.counter = 0;
-    scatter(xNewRead.rays, 4, 340, 640);
+    scatter(xNewRead.rays, {.topSpeed = 4, .backIn = 1, .outOf = 2, .leastPercent = 340, .mostPercent = 640});
 }
 
-void initCalmRays() { scatter(shownRays(), 2, 200, 400); }
+void initCalmRays() {
+    scatter(shownRays(), {.topSpeed = 2, .backIn = 50, .outOf = 101, .leastPercent = 200, .mostPercent = 400});
+}
 
 void drawRays(Point at) {
     // Any screen that closes may have freed the atlas.

@@ -209,4 +209,20 @@ TEST_F(Effects, ABalloonShowsItsTextFromItsFourthDrawAndHidesAfterItsLast) {
     EXPECT_EQ(firstText, 4);
 }
 
+TEST_F(Effects, TheLuckyDrawsRaysAreCalmAndTurnBackAFairBitLessThanHalfTheTime) {
+    constexpr int kDraws = 200'000;
+    int back = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        initCalmRays();
+        for (const Ray& ray : std::span(xNewRead.rays).first(5)) {
+            ASSERT_TRUE(std::abs(ray.speed) == 1 || std::abs(ray.speed) == 2) << ray.speed;
+            ASSERT_TRUE(ray.percent >= 200 && ray.percent <= 400) << ray.percent;
+            ASSERT_TRUE(ray.frame >= 8014 && ray.frame <= 8016) << ray.frame;
+            back += ray.speed < 0;
+        }
+    }
+    // 50 in 101 of a million rays is about 495,050, give or take 500; an even chance would give 500,000.
+    EXPECT_NEAR(back, 5 * kDraws * 50 / 101, 2000);
+}
+
 }  // namespace
