@@ -79,8 +79,7 @@ void drawInvitation(const ListRow& at, const Invitation& invitation) {
     drawButtonCaption(joinButtons[at.slot], "참가하기", 25, kConfirmOutline);
 }
 
-void closeInbox() {
-    closeScreen(Screen::InviteRecv);
+void readAllInvitations() {
     for (Invitation& invitation : xInviteRecv.invitations) invitation.read = true;
     reFreshInviteRecv();
 }
@@ -146,7 +145,8 @@ void acceptInvitation(const Invitation& invitation) {
     xWorldMap.connecting = true;
     enterParty(room, invitation.password.view());
     trackContent("파티 친구 초대", "수락", levelLabel(), "파티 초대 수락");
-    closeInbox();
+    // The inbox stays open until the party's answer takes the player there, or says why not.
+    readAllInvitations();
 }
 
 void reFreshInviteRecv() {
@@ -174,7 +174,10 @@ void drawInviteRecv() {
 }
 
 void keyInviteRecv(const ScreenTouch&) {
-    if (pressed(kInboxClose)) return closeInbox();
+    if (pressed(kInboxClose)) {
+        closeScreen(Screen::InviteRecv);
+        return readAllInvitations();
+    }
     const int row = feedList(inbox, joinButtons);
     if (!inRange(row, xInviteRecv.invitations) || !touchCheck(kInboxView)) return;
     playSnd(Sound::Tap);

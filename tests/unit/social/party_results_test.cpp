@@ -1,7 +1,10 @@
 #include "server/messages/party_results.h"
 
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "progress/menu_locks.h"
+#include "runtime/frame.h"
+#include "runtime/game.h"
 #include "runtime/tables/tuning.h"
 #include "social/invitations.h"
 #include "social/party.h"
@@ -174,9 +177,18 @@ TEST_F(PartyOutcome, InvitationsAreFreeThenPaidThenRefused) {
     sendQueued();
     answerQueued(R"("heart": 77)");
     EXPECT_NE(takePopup(Popup::Fatal), "");
+
+    // One more friend came in from the list: none are left to send, not fewer than none.
+    addUser(5).onParty = kPartyKey;
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    sweepFrame();
+    drawInvite();
+    EXPECT_TRUE(sees("(무료 초대:0회)"));
+    EXPECT_FALSE(sees("-1"));
 }
 
 TEST_F(PartyOutcome, AnInvitationWaitsWhileThePlayerHasAParty) {
+    openScreen(Screen::InviteRecv);
     receive(Protocol::InviteList, R"("InvitationList": [{"partyKey": 8, "Password": "*"}, {"partyKey": 9}])");
     xMenuLock[toInt(MenuLock::Party)] = {.byLevel = true, .value = 2};
     acceptInvitation(xInviteRecv.invitations[0]);
@@ -197,6 +209,12 @@ TEST_F(PartyOutcome, AnInvitationWaitsWhileThePlayerHasAParty) {
     EXPECT_EQ(entry["Party_Key"], 8);
     EXPECT_EQ(entry.text("Password"), "*");
     EXPECT_EQ(xPartyTime.password.view(), "*");
+
+    // The inbox waits for the party's answer, which here says why the player cannot come.
+    EXPECT_TRUE(onScreen(Screen::InviteRecv));
+    answerQueued(R"("RESULT": 4)");
+    EXPECT_EQ(takePopup(Popup::Notice), "파티가 종료되어 입장하실수 없습니다.");
+    EXPECT_TRUE(onScreen(Screen::InviteRecv));
 }
 
 }  // namespace
