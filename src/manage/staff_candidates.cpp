@@ -7,13 +7,15 @@ namespace {
 
 const XCHARACTERDATA& dataOf(int key) { return characterData(userCharacter(key).index); }
 
-// Copies of a character share a column, unless they are dancers. Those before `from` do not count.
+// Copies of a character share a column; each dancer has one of its own, once. Those before `from` do not count.
 void addCandidates(Candidates& keys, Job job, bool working, int from) {
     for (const InventoryCharacter& owned : xInventoryCharacter) {
         const int row = rowAt(xUserCharacterData, owned.record).index;
         if (characterData(row).job != job || isWorking(owned.key) != working) continue;
-        const auto isCopy = [&](int key) { return userCharacter(key).index == row; };
-        if (job == Job::Dancer || std::none_of(keys.begin() + from, keys.end(), isCopy)) keys.add(owned.key);
+        const auto isListed = [&](int key) {
+            return job == Job::Dancer ? key == owned.key : userCharacter(key).index == row;
+        };
+        if (std::none_of(keys.begin() + from, keys.end(), isListed)) keys.add(owned.key);
     }
 }
 

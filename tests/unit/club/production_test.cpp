@@ -295,6 +295,12 @@ TEST_F(FacilityWork, CandidatesAtWorkComeFirstAndCopiesShareAColumn) {
     const int twin = own(bartender.face.id);
     own(bartender.face.id);
     EXPECT_THAT(candidates(Job::Bartender), ElementsAre(bartender.userCharacterKey, twin));
+
+    // Dancers are told apart by key: two of a kind are both listed, a key that the inventory holds twice once.
+    const int dancer = own(20, {.job = Job::Dancer});
+    const int partner = own(20);
+    gainCharacter(dancer, 20);
+    EXPECT_THAT(candidates(Job::Dancer), ElementsAre(dancer, partner));
 }
 
 // Whoever works is kept from sale and composition, also past the tenth bar or stage and the twentieth dancer.
