@@ -236,7 +236,7 @@ void drawDancerEdit() {
     drawSlots();
     drawButtonCaption(kPreview, "미리보기", 25, kActionOutline);
     drawButtonCaption(kOk, "댄스지정완료", 30, kConfirmOutline);
-    addTutoKeyAt({kSaveLesson, kOpenCoupleLobbyStep}, kOk.center(), kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({kSaveLesson}, kOk.center(), kNoHint, HintSide::UpperLeft);
 }
 
 void keyDancerEdit(const ScreenTouch&) {
