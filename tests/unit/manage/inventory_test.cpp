@@ -180,6 +180,8 @@ TEST_F(InventoryTest, AComposedDanceIsRevealedAndCountedWithinTheCounts) {
         EXPECT_EQ(takePopup(Popup::Fatal), "") << dance;
         EXPECT_EQ(xDanceCompose.state, ComposeState::Result) << dance;
         EXPECT_EQ(xNewDance.item, dance);
+        xGame.ticks = 10;
+        for (int frame = 0; frame < 20; ++frame) newDance(false);  // through the whole reveal
     }
     EXPECT_EQ(xInventoryDance[5], 1);
     EXPECT_EQ(std::accumulate(xInventoryDance.begin(), xInventoryDance.end(), 0), 1);
