@@ -5,6 +5,8 @@ namespace content {
 namespace {
 
 constexpr int kButtonSide = 104;
+// The open switch menu puts an item 7 px left of and 10 px above each shortcut: this much smaller, it hides it whole.
+constexpr int kShortcutSide = kButtonSide - 20;
 constexpr int kCornerSide = 124;
 constexpr int kQuestSide = 90;
 constexpr int kRefreshSide = 68;
@@ -26,7 +28,9 @@ constexpr std::array<MenuItem, 6> kMenuItems{{
     {gearGlyph, "설정", kViolet},
 }};
 
-Canvas faceOf(const MenuItem& item) { return hudIconPicture(kButtonSide, item.icon, item.name, item.color); }
+Canvas faceOf(const MenuItem& item, int side = kButtonSide) {
+    return hudIconPicture(side, item.icon, item.name, item.color);
+}
 
 void gridGlyph(Pen& pen) {
     for (int i = 0; i < 4; ++i)
@@ -39,7 +43,7 @@ void makeMenu() {
     saveFrame(4095, grid(base::countOf(kMenuItems), 1, kButtonSide, kButtonSide,
                          [](Canvas& cell, int item) { cell.draw(faceOf(kMenuItems[item]), {}); }));
     for (const MenuItem& item : kMenuItems) {
-        if (item.shortcutFile) savePicture(item.shortcutFile, faceOf(item));
+        if (item.shortcutFile) savePicture(item.shortcutFile, faceOf(item, kShortcutSide));
     }
     frame(4100, kCornerSide, kCornerSide,
           [](Canvas& canvas) { roundHudIcon(canvas, canvas.bounds(), gridGlyph, "메뉴", kPink); });

@@ -173,14 +173,12 @@ void drawMusicButton() {
                  "재생목록을 선택하시면 음악구매 및\n클럽음악의 재생순서를 정하실 수 있습니다.", HintSide::LowerRight);
 
     const Cutout plate = atlasFrame(kSongPlateFrame);
-    const Cutout turntable = atlasFrame(kTurntableFrame);
-    const Point corner{x - turntable.w / 2, y - turntable.h / 2};
-    xWorldMapUi.buttons.music = {corner.x, corner.y, x + 15 + plate.w - corner.x, y + plate.h - corner.y};
+    xWorldMapUi.buttons.music = {x, y, plate.w, plate.h};  // from the disc's centre down and rightwards
 
     const XSOUNDDATA* song = elementAt(xSoundData, xMusicPlayer.preview);
     drawImg(plate, x + 15, y - 10, Anchor::Left);
     gDrawString(x + 46, y - 9, song ? song->name.view() : "재생중인 곡이 없습니다.", Anchor::Left, 20, kWhite);
-    drawImg(turntable, x, y);
+    drawPacker(kTurntableFrame, x, y);
     if (song) xWorldMap.discAngle = (xWorldMap.discAngle + kDiscDegreesPerTick * xGame.ticks) % 360;
     {
         ScopedRotation turn(xWorldMap.discAngle);

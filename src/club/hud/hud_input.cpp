@@ -190,6 +190,7 @@ bool hasQuests() { return inOwnClub() && !xQuest.shown.empty(); }
 bool hasEventQuests() { return inOwnClub() && !xEventQuest.shown.empty(); }
 bool servicesShown() { return inOwnClub() && xGoogleFeatured.open; }
 bool visiting() { return xWorldMap.visiting; }
+bool ownerTakesMessages() { return visiting() && !getIsNpc(xWorldMap.ownerKey); }
 bool friendHasParty() { return visiting() && xWorldMap.ownerPartyKey != kNone; }
 bool awayFromHome() { return !inOwnClub(); }
 
@@ -221,7 +222,7 @@ const HudAction kActions[] = {
     {buttons.gifts, openGifts},
     {buttons.subscription, openSubscription},
     {buttons.messages, opens<Screen::Message>, inOwnClub},
-    {buttons.messages, [] { setSendMessage(MessageKind::New, xWorldMap.ownerKey); }, visiting},
+    {buttons.messages, [] { setSendMessage(MessageKind::New, xWorldMap.ownerKey); }, ownerTakesMessages},
     {buttons.hotDeal, openHotDeal},
     {xGoogleFeatured.button, onceSignedIn<toggleGamesService>, inOwnClub},
     {xGoogleFeatured.achievements, onceSignedIn<GameSharing::ShowAchievementsUI>, servicesShown},

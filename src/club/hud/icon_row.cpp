@@ -89,5 +89,7 @@ void drawVisitIconRow() {
     Row row{{lcdW - 145, 130}};
     drawRowButton(buttons.ownersCharacters, imgCharacterInfoIcon, row.take());
     drawRowButton(buttons.posts, atlasFrame(kPostsFrame), row.take());
-    if (!getIsNpc(xWorldMap.ownerKey)) drawRowButton(buttons.messages, imgMessageIcon, row.take());
+    const Point messagesAt = row.take();
+    if (!getIsNpc(xWorldMap.ownerKey)) drawRowButton(buttons.messages, imgMessageIcon, messagesAt);
+    buttons.messages = touchArea(imgMessageIcon, messagesAt.x, messagesAt.y);  // a built-in friend's takes no message
 }

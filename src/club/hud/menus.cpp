@@ -20,7 +20,6 @@ constexpr int kItemSpacing = 112;
 constexpr std::array kToggleSink{0, 2, 16, 32, 40, 44, 47, 49, 50, 51};
 constexpr std::array kItemRise{200, 200, 200, 200, -5, -38, -74, -93, -104, -111, -115, -118, -119, -120};
 constexpr int kTicksBetweenItems = 3;
-constexpr int kItemCoversShortcutAt = 7;
 
 constexpr int kEtcClosedOffset = 324;
 constexpr std::array kEtcClosing{198, 262, 294, 310, 318, 322};
@@ -97,7 +96,6 @@ void drawMenuShortcuts() {
     const std::array faces{&imgEditIcon, &imgDanceShopIcon, &imgCharacterShopIcon};
     const int y = lcdH - 52 + xWorldMapUi.slide;
     for (int place = 0; place < countOf(kMenuShortcuts); ++place) {
-        if (riseOf(place) >= kItemCoversShortcutAt) continue;
         const int x = lcdW - 190 - kItemSpacing * place;
         drawButton(xWorldMapUi.buttons.shortcuts[place], *faces[place], x, y);
         drawShortcutMarks(kMenuShortcuts[place], x, y);

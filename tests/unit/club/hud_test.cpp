@@ -1,5 +1,8 @@
 #include "club/hud/hud.h"
 
+#include <filesystem>
+
+#include "base/files.h"
 #include "club/hud/notices.h"
 #include "club/hud/party_hud.h"
 #include "club/hud/widgets.h"
@@ -8,6 +11,7 @@
 #include "progress/dialog.h"
 #include "progress/menu_locks.h"
 #include "progress/quests.h"
+#include "runtime/files.h"
 #include "runtime/pictures.h"
 #include "runtime/tables/tuning.h"
 #include "server/users.h"
@@ -21,7 +25,10 @@ using testing::HasSubstr;
 class HudTest : public MessageTest {
 protected:
     HudTest() {
-        loadPictures({Atlas{0}, Atlas{4}, imgEditIcon, imgDanceShopIcon, imgCharacterShopIcon, imgEtcUiBg});
+        // The club's atlas comes with the downloaded resources.
+        std::filesystem::create_symlink(base::contentFolder() + "unpacked/packimg4.chs", nativePath("packimg4.chs"));
+        loadPictures(
+            {Atlas{0}, Atlas{4}, imgEditIcon, imgDanceShopIcon, imgCharacterShopIcon, imgEtcUiBg, imgMessageIcon});
         xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
         initMenuLock();
         xGame.ticks = 1;
@@ -106,6 +113,37 @@ TEST_F(HudTest, MenuItemsRiseInTurnAndSilenceTheShortcuts) {
     EXPECT_GT(buttons.menuItems[1].y, lcdH);
     tick(22);
     for (const XTOUCH& item : buttons.menuItems) EXPECT_EQ(item.center().y, 658);
+}
+
+TEST_F(HudTest, ShortcutsStayUnderTheRisenItemsAndAnswerAsSoonAsTheMenuCloses) {
+    tick(1);
+    pressOn(buttons.corner);
+    tick(30);
+    for (const XTOUCH& shortcut : buttons.shortcuts) EXPECT_GT(shortcut.w, 0);
+    pressOn(buttons.corner);
+    tick(1);
+    EXPECT_LT(buttons.menuItems[2].y, lcdH);  // still up
+    EXPECT_TRUE(pressOn(buttons.shortcuts[2]));
+}
+
+TEST_F(HudTest, TheMusicButtonsAreaHangsFromTheDiscsCentre) {
+    tick(1);
+    const Cutout plate = atlasFrame(4060);
+    EXPECT_EQ(buttons.music.x, 50);
+    EXPECT_EQ(buttons.music.y, 181);
+    EXPECT_EQ(buttons.music.w, plate.w);
+    EXPECT_EQ(buttons.music.h, plate.h);
+}
+
+TEST_F(HudTest, ABuiltInFriendsMessageButtonIsUnseenAndTakesNoPress) {
+    xWorldMap.visiting = true;
+    xWorldMap.ownerKey = xWorldMap.operatorKey = 77;
+    tick(1);
+    EXPECT_EQ(buttons.messages.center(), (Point{lcdW - 299, 130}));
+    EXPECT_FALSE(pressOn(buttons.messages));
+    xWorldMap.ownerKey = 78;
+    tick(1);
+    EXPECT_TRUE(pressOn(buttons.messages));
 }
 
 TEST_F(HudTest, ButtonsOfTheOwnClubAreDeadOnAVisit) {
