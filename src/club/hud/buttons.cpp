@@ -95,7 +95,7 @@ void drawOwnPartyButton(Point at) {
     drawMenuLock(at.x, at.y, MenuLock::Party);
     addTutoKeyAt({32001, 33001}, at, "파티아이콘을 선택하시면 파티를\n참가하거나 개설하실 수 있습니다.",
                  HintSide::UpperLeft);
-    addTutoKeyAt({34001, 35001, 38000}, at, kNoHint, HintSide::UpperLeft);
+    addTutoKeyAt({34001, 35001}, at, kNoHint, HintSide::UpperLeft);
     if (xPartyTime.partyKey != kNone) drawOwnPartyState(at.x, at.y);
 }
 
