@@ -167,11 +167,6 @@ std::optional<int> progressAfter(const QuestCondition& condition, int progress, 
     return std::min(amount, condition.target);
 }
 
-// Story lines count once they are open, the others only while they run.
-bool counts(QuestKind kind, const XQUESTLINE& line) {
-    return kind == QuestKind::Story ? line.state != QuestState::Closed : line.open();
-}
-
 void addQuestgBar(XQUESTLINE& line, const QuestCondition& condition, int progress) {
     line.ticker = format("%s(%d/%d)", getQuestInfo(condition).c_str(), progress, condition.target);
     line.tickerFrame = 0;
@@ -204,7 +199,7 @@ void setQuest(QuestCode code, int param, int amount) {
     for (const QuestKind kind : kQuestKinds) {
         const std::span<XQUESTLINE> lines = questLines(kind);
         for (int index = 0; index < countOf(lines); ++index) {
-            if (counts(kind, lines[index])) countReport({kind, index}, lines[index], code, param, amount);
+            if (Quest{kind, index}.live()) countReport({kind, index}, lines[index], code, param, amount);
         }
     }
 }

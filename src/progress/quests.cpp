@@ -93,9 +93,14 @@ void openMissions() {
 }
 
 bool isShown(Quest quest) {
-    if (isDated(quest.kind)) return true;
-    const bool finishedMission = quest.kind == QuestKind::Mission && quest.line().state == QuestState::Finished;
-    return quest.line().open() || (finishedMission && xMissionQuestData[quest.index].stepCount > 0);
+    const XQUESTLINE& line = quest.line();
+    switch (quest.kind) {
+        case QuestKind::Story: return line.state != QuestState::Closed;
+        case QuestKind::Event: return line.open();
+        case QuestKind::Mission:
+            return line.open() || (line.state == QuestState::Finished && xMissionQuestData[quest.index].stepCount > 0);
+        default: return true;
+    }
 }
 
 void moveCompleteUp(QuestKind kind, int firstRow) {
@@ -122,7 +127,7 @@ void markMet(Quest quest) {
     XQUESTLINE& line = quest.line();
     const auto& conditions = quest.step().conditions;
     line.metCount = 0;
-    if (!line.open()) return;
+    if (!quest.live()) return;
     for (int i = 0; i < conditions.size(); ++i) {
         line.met[i] = line.progress[i] >= conditions[i].target;
         line.metCount += line.met[i];
@@ -158,9 +163,11 @@ const XQUESTSTEP& Quest::stepAt(int step) const {
     }
 }
 
+bool Quest::live() const { return kind == QuestKind::Story ? line().state != QuestState::Closed : line().open(); }
+
 bool Quest::complete() const {
     const int conditions = step().conditions.size();
-    return line().open() && conditions > 0 && line().metCount >= conditions;
+    return live() && conditions > 0 && line().metCount >= conditions;
 }
 
 Quests questsOf(QuestKind kind) {

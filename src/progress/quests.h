@@ -65,7 +65,11 @@ struct Quest {
     const XQUESTSTEP& stepAt(int step) const;
     const XQUESTSTEP& step() const { return stepAt(line().step); }
 
-    // It is open and has met every condition, so that its reward can be collected.
+    // It counts progress, has its conditions marked and can be collected: a story line in any state the server gives
+    // it but closed, the others only while they run.
+    bool live() const;
+
+    // It is live and has met every condition, so that its reward can be collected.
     bool complete() const;
 };
 

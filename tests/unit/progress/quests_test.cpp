@@ -104,6 +104,28 @@ TEST_F(QuestTest, OneReportReachesEveryOpenLine) {
     EXPECT_EQ(xQuest.lines[3].ticker.view(), "8골드 벌기(5/8)");
 }
 
+TEST_F(QuestTest, AStoryLineListedAsFinishedIsShownAndCollectedOnce) {
+    for (const int line : {1, 2, 4})
+        xQuestData[line].steps[0] = stepOf({EarnGold, kNone, 8}, {{{RewardKind::Gold, 100}}});
+    xQuestData[2].steps[1] = stepOf({EarnGold, kNone, 9});
+    xQuestData[2].steps[1].unlock = kNone;
+    xQuest.lines[1].state = QuestState::Running;
+    xQuest.lines[2] = {.state = QuestState::Finished, .progress = {8}};
+    xQuest.lines[4].state = QuestState::New;
+    prcQuest();
+    EXPECT_THAT(std::vector(xQuest.shown.begin(), xQuest.shown.end()), ElementsAre(1, 2, 4));
+    const Quest finished{QuestKind::Story, 2};
+    EXPECT_TRUE(finished.complete());
+    EXPECT_TRUE(hasQuestReward(QuestKind::Story));
+
+    setQuestResult(finished);
+    okQuestResult(finished);
+    prcQuest();
+    EXPECT_EQ(xPlayer.gold, 100);
+    EXPECT_FALSE(finished.complete());
+    EXPECT_THAT(drain(), ElementsAre(ElementsAre(145, 2, 0, 0, 0), ElementsAre(152, 2, 1, 1, 0)));
+}
+
 TEST_F(QuestTest, LinesOpenByLevelAndByTheMainLineButNeverPastTheirEnd) {
     xQuestData[0].steps[0] = xQuestData[1].steps[0] = stepOf({EarnGold, kNone, 8});
     xQuestData[0].steps[0].unlock = 2;
