@@ -90,7 +90,7 @@ void drawGiftResult() {
     const Reward reward = xMail.openedGift.reward;
     drawPacker(kNoticeFrame, cx, cy);
     drawIconGiftType(cx, cy - 52, reward, IconSize::Full);
-    gDrawString(cx, cy + 48, format("%s을(를) 받았습니다.", rewardText(reward).c_str()), Anchor::Center, 30,
+    gDrawString(cx, cy + 48, format("%s을(를) 받았습니다.", setGiftTypeText(reward).c_str()), Anchor::Center, 30,
                 kTextBrown);
     const auto [x, y] = kConfirm.center();
     drawImg(atlasFrame(kConfirmButtonFrame).lower(), x, y);

@@ -31,6 +31,7 @@ TEST(RewardText, NamesShowOnlyWhereRewardsAreListed) {
         {Screen::EventTodayBonus, PlayState::None, {DrawTicket, 8}, "뽑기권"},
         {Screen::LvUp, PlayState::None, {Package, 0}, "꾸러미"},
         {Screen::Floor, PlayState::QuestResult, {Package, 0}, " "},
+        {Screen::Mail, PlayState::None, {Package, 0}, " "},
         {Screen::LvUp, PlayState::None, {GiftBox, 0}, " "},
         {Screen::LvUp, PlayState::None, {Character, -7}, ""},
         {Screen::LvUp, PlayState::None, {RewardKind{15}, 9}, ""},
