@@ -31,6 +31,6 @@ void prcActionCamara() {
     }
 
     xWorldMap.zoom += zoomStep;
-    if (std::abs(xWorldMap.zoom - zoom) < kZoomSnap) xWorldMap.zoom = zoom;
+    if (std::abs(xWorldMap.zoom - zoom) <= kZoomSnap) xWorldMap.zoom = zoom;
     xDraw.zoom.factor = xWorldMap.zoom;
 }

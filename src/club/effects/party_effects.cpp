@@ -31,6 +31,8 @@ constexpr int kPopSparks = 10;
 // The smoke counts in steps, two to a tick.
 constexpr std::array kSmokePercents{0, 35, 74, 100};
 constexpr int kLastSmokeStep = 32;
+constexpr int kFirstThinAlpha = 98;  // percent, on the step after the table
+constexpr int kLastThinAlpha = 40;   // on the last step
 constexpr int kVanishStep = 2;
 constexpr int kReappearStep = 50;
 constexpr int kTilesFromDoor = 5;
@@ -85,8 +87,11 @@ void bringToDoor(XSHOPNPC& guest) {
 
 void drawSmoke(const XSHOPNPC& guest, int step) {
     const int thinning = std::max(step - (countOf(kSmokePercents) - 1), 0);
+    const int thinSteps = kLastSmokeStep - countOf(kSmokePercents);
+    const int percent =
+        thinning == 0 ? 100 : kFirstThinAlpha - (kFirstThinAlpha - kLastThinAlpha) * (thinning - 1) / thinSteps;
     const Point ground = getMapPos(guest.tile);
-    ScopedAlpha alpha(255 * (100 - 2 * thinning) / 100);
+    ScopedAlpha alpha(255 * percent / 100);
     ScopedScale scale(curveAt(kSmokePercents, step) + thinning / 3);
     for (const Puff& puff : kPuffs) {
         ScopedRotation rotation(puff.degrees);

@@ -167,6 +167,36 @@ TEST_F(Effects, AnInstantEntryHidesTheGuestAndBringsItToTheDoor) {
     EXPECT_EQ(guest.facing, Facing::DownLeft);
 }
 
+TEST_F(Effects, TheInstantEntrySmokeThinsFromNinetyEightToFortyPercentAndThenGoes) {
+    loadPictures({imgSmokeEff});
+    XSHOPNPC& guest = xWorldMapNpc[0];
+    guest.state = NpcState::Wandering;
+    xGuestProfile.instantEntry = true;
+    xGuestProfile.entering = &guest;
+    const auto puffs = [this] {
+        std::vector<std::pair<int, float>> seen;  // opacity, scale
+        for (const auto& node : xGame.layer->children()) seen.emplace_back(node->color().a, node->scale().x);
+        return seen;
+    };
+
+    // Two steps a tick: step 4 is the first after the table, step 32 the last one shown.
+    const std::vector<std::pair<int, std::pair<int, float>>> cases{{2, {255 * 98 / 100, 1.0f}},
+                                                                   {16, {255 * 40 / 100, 1.09f}}};
+    int drawn = 0;
+    for (const auto& [frame, look] : cases) {
+        drawFrames(frame - drawn, drawShopInEff);
+        drawn = frame;
+        const auto seen = puffs();
+        ASSERT_EQ(seen.size(), 3u) << frame;
+        for (const auto& [opacity, scale] : seen) {
+            EXPECT_EQ(opacity, look.first) << frame;
+            EXPECT_NEAR(scale, look.second, 0.001) << frame;
+        }
+    }
+    drawFrames(1, drawShopInEff);
+    EXPECT_EQ(drawnCount(), 0);
+}
+
 TEST_F(Effects, RaysTurnOnceAFrameHoweverOftenTheyAreDrawn) {
     initNewRead();
     const Ray before = xNewRead.rays[0];
