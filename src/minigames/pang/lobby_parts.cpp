@@ -140,7 +140,7 @@ int keyPangLobbyControls(PangLobby& lobby, PangMode mode) {
         closeScreen(pangLobbyOf(mode));
     } else if (pressed(lobby.start)) {
         start(mode);
-        meetTutoGoal(kStartGameStep);
+        if (mode == PangMode::Friends) meetTutoGoal(kStartGameStep);
     } else if (pressed(lobby.setting)) {
         xPangEdit.caller = pangLobbyOf(mode);
         openScreen(Screen::PangEdit);

@@ -158,6 +158,18 @@ TEST_F(PangTest, TheSelectedCandidateDecidesTheTypeWhenTheChosenPartnerHasGone) 
     EXPECT_EQ(xPlayer.heart, 5);
 }
 
+TEST_F(PangTest, OnlyTheFriendsLobbysStartMeetsTheStartLesson) {
+    xTuto = {.active = true, .step = 33003};
+    xPangLobby.start = xPangLobbyFriend.start = kButton;
+    for (const PangMode mode : {PangMode::Couple, PangMode::Friends}) {
+        xWorldMap.connecting = false;
+        setWorldMapState(pangLobbyOf(mode));
+        touch(TouchType::Began, kButton.center());
+        EXPECT_EQ(xTuto.phase == TutoPhase::GoalMet, mode == PangMode::Friends);
+    }
+    xTuto = {};
+}
+
 TEST_F(PangTest, TooFewHeartsStartNothing) {
     xPlayer.heart = 0;
     xPangLobbyFriend.start = xPangButtons.replay = kButton;
