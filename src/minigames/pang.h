@@ -60,6 +60,10 @@ struct XPANG {
 
     bool autoPlay = false;  // stays from round to round
     int autoTicks = 0;
+
+    // The figures on the result panel.
+    int resultFrame = 0;
+    int partnerResultFrame = 0;
 };
 
 inline XPANG xPang;

@@ -16,7 +16,6 @@ namespace {
 constexpr Atlas kPangAtlas{3};
 constexpr int kBlocksFrame = 3019;
 
-constexpr int kPhotoPercent = 62;  // in a frame of full size
 constexpr int kStarPitch = 25;
 constexpr int kStarPercent = 68;
 
@@ -28,11 +27,15 @@ void loadPangImg() { pangPictures(true); }
 
 void freePangImg() { pangPictures(false); }
 
-void drawPangPhoto(Point at, int userKey, int percent) {
+void drawPangPhoto(Point at, int userKey, PangPhotoSize size) {
     const auto& [back, rim] = imgPangLobbyPhotoBg;
-    drawScaled(back, at.x, at.y, percent);
-    if (userKey != kNone) drawScaledPhoto(at.x, at.y, userKey, kPhotoPercent * percent / 100);
-    drawScaled(rim, at.x, at.y, percent);
+    drawScaled(back, at.x, at.y, size.frame);
+    if (userKey != kNone) drawScaledPhoto(at.x, at.y, userKey, size.photo);
+    drawScaled(rim, at.x, at.y, size.frame);
+}
+
+void drawPangPhoto(Point at, int userKey, int percent) {
+    drawPangPhoto(at, userKey, {percent, PangPhotoSize{}.photo * percent / 100});
 }
 
 void drawPangStars(Point first, int grade) {

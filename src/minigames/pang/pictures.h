@@ -14,7 +14,15 @@ inline auto imgPangLobbyFriend = pictureSet<3>("panglobby%d.png", 5);
 inline auto imgPangLobbyPhotoBg = pictureSet<2>("panglobbyphotobg%d.png");
 inline auto imgPangLobbySlot = pictureSet<2>("panglobbyslot%d.png");
 
-// A user's photo in its frame, which is drawn at `percent`; the frame alone for kNone.
+struct PangPhotoSize {
+    int frame = 100;  // percent
+    int photo = 62;   // percent
+};
+
+// A user's photo in its frame; the frame alone for kNone.
+void drawPangPhoto(Point at, int userKey, PangPhotoSize size);
+
+// The photo keeps its share of a frame that is drawn at `percent`.
 void drawPangPhoto(Point at, int userKey, int percent = 100);
 
 // `grade` + 1 stars from `first` on.

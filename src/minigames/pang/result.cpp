@@ -6,6 +6,7 @@
 #include "minigames/pang/round.h"
 #include "runtime/button.h"
 #include "runtime/save.h"
+#include "runtime/sprite.h"
 #include "runtime/tables/characters.h"
 #include "runtime/text.h"
 #include "runtime/text_format.h"
@@ -50,10 +51,15 @@ void drawScores() {
     if (isCouplePang()) drawFigure(243, 175, setCommaNum(score.couple));
 }
 
+void drawResultDancer(int character, Point at, int percent, int& frame) {
+    for (int tick = 0; tick < xGame.ticks; ++tick) prcSprit(Motion::Groove, frame);
+    drawCharacter(character, Motion::Groove, frame, at.x, at.y, percent);
+}
+
 void drawPartner(const PangPartner& partner) {
     const int character = userCharacter(partner.characterKey).index;
     drawPangStars({cx - 175, cy + 184}, characterData(character).grade);
-    drawPangIdler(character, {cx - 210, cy + 190}, 50);
+    drawResultDancer(character, {cx - 210, cy + 190}, 50, xPang.partnerResultFrame);
     gDrawString(cx - 186, cy + 130, userOf(partner.userKey).strNickName, Anchor::Left, 25, kTextTan);
     gDrawString(cx - 186, cy + 156, characterData(character).name, Anchor::Left, 25, kTextBrown);
 }
@@ -68,7 +74,7 @@ void drawPangResult() {
 
     const int character = userCharacter(xPlayer.mainCharacter).index;
     drawPangStars({cx - 335, cy + 66}, characterData(character).grade);
-    drawPangIdler(character, {cx - 280, cy + 15}, 130);
+    drawResultDancer(character, {cx - 280, cy + 15}, 130, xPang.resultFrame);
     if (isCouplePang()) drawPartner(xPang.partners[0]);
 
     gDrawString(cx - 148, cy + 271, format("x%d", xPlayer.heart), Anchor::Center, 30, kWhite);

@@ -34,7 +34,7 @@ constexpr Point kFriendsOrigin{cx - 335, cy - 40};
 constexpr Spot kSoloSpot{83, 35, DownRight};
 constexpr Spot kLeaderSpot{153, 112, DownRight};
 constexpr Spot kFriendSpots[] = {
-    {3, 167, DownRight}, {53, 59, DownRight}, {103, -49, DownRight}, {153, -157, DownRight}};
+    {153, -157, DownRight}, {103, -49, DownRight}, {53, 59, DownRight}, {3, 167, DownRight}};
 
 constexpr std::array kIdleMotions{Motion::Stand, Motion::Groove};
 constexpr int kCheerSeconds = 2;
@@ -68,9 +68,9 @@ bool drawDancer(Dancer& dancer, Point origin, const Spot& spot) {
     return wrapped;
 }
 
-void drawPlayer(const Dancer& dancer, int userKey, Point at, Point iconOffset, int percent = 100) {
+void drawPlayer(const Dancer& dancer, int userKey, Point at, Point iconOffset, PangPhotoSize size = {}) {
     constexpr int kIconPercent = 72;
-    drawPangPhoto(at, userKey, percent);
+    drawPangPhoto(at, userKey, size);
     drawScaledDanceIcon(at.x + iconOffset.x, at.y + iconOffset.y, getDanceData(dancer.motion), kIconPercent);
 }
 
@@ -125,14 +125,14 @@ void drawPangPlayers() {
         drawPlayer(partners[0], xPang.partners[0].userKey, {cx - 85, cy}, {13, -85});
         return;
     }
-    constexpr int kFriendPercent = 70;
+    constexpr PangPhotoSize kFriendSize{.frame = 70, .photo = 42};
     drawPlayer(player, xPlayer.userKey, {cx - 560, cy + 230}, {0, -102});
     for (int i = 0; i < kMostPangFriends; ++i) {
         const Point at{cx - 360 + 76 * i, cy + 243};
         if (inRange(i, xPang.partners)) {
-            drawPlayer(partners[i], xPang.partners[i].userKey, at, {0, -67}, kFriendPercent);
+            drawPlayer(partners[i], xPang.partners[i].userKey, at, {0, -67}, kFriendSize);
         } else {
-            drawPangPhoto(at, kNone, kFriendPercent);
+            drawPangPhoto(at, kNone, kFriendSize);
         }
     }
 }
