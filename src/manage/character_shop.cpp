@@ -158,11 +158,6 @@ void initCharacterShop() {
     }
 }
 
-void initCharacterShopFriend() {
-    xCharacterShop.list = {};
-    initCharacterShop();
-}
-
 void drawCharacterShop() {
     XCHARACTERSHOP& shop = xCharacterShop;
     const bool own = onScreen(Screen::CharacterShop);
@@ -204,10 +199,7 @@ void keyCharacterShop(const ScreenTouch&) {
 
 void keyCharacterShopFriend(const ScreenTouch&) {
     if (keyTabs()) return;
-    if (pressed(kClose)) {
-        xCharacterShop.list = {};  // nor does the player's own list go on where this one was left
-        return closeScreen(Screen::CharacterShopFriend);
-    }
+    if (pressed(kClose)) return closeScreen(Screen::CharacterShopFriend);
     feedListTapped(xCharacterShop.list);
 }
 

@@ -37,10 +37,8 @@ inline XCHARACTERSHOP xCharacterShop;
 
 inline XIMG imgCharacterShopInfoBg{"charactershopinfobg.chs"};
 
-// Lays out the cards of the current tab.
+// Lays out the cards of the current tab; the list stays where it was scrolled, also between the two screens.
 void initCharacterShop();
-// Another user's characters are a list of their own, which starts at its first card.
-void initCharacterShopFriend();
 void drawCharacterShop();
 void keyCharacterShop(const ScreenTouch& touch);
 void keyCharacterShopFriend(const ScreenTouch& touch);

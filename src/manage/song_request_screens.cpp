@@ -140,7 +140,6 @@ void keyRows(SongRequestScreen& screen) {
 
 void openMusicRecv(Screen caller) {
     recvCaller = caller;
-    xMusicRecv.list = {};
     openScreen(Screen::MusicRecv);
 }
 
@@ -168,8 +167,8 @@ void musicRecvPictures(bool load) {
 }
 
 void initMusicSend() {
-    xMusicSend = {};
     SongList& songs = xMusicSend.songs;
+    songs.clear();
     addSongs(songs, [](const XSOUNDDATA& song) { return song.owned && song.request == SongRequest::None; });
     if (songs.empty()) meetTutoGoal(kSongRequestLesson);
     addSongs(songs, [](const XSOUNDDATA& song) { return song.owned && song.request != SongRequest::None; });
