@@ -1,5 +1,7 @@
 // Rounds of Pang: paid for at the start, and counted for the party at the end.
 
+#include <algorithm>
+
 #include "backend/families/characters.h"
 #include "backend/families/friends.h"
 #include "backend/families/party_state.h"
@@ -79,7 +81,11 @@ void savePangDances(Call& call) {
     const int key = call.request.integer("Character_Key");
     ownedCharacter(call, call.user, key);
     const PangDances dances = call.request.numbered<std::tuple_size_v<PangDances>>("DancePang");
-    for (const int dance : dances) require(dance == kNoDance || call.tables.dances.has(dance));
+    for (auto dance = dances.begin(); dance != dances.end(); ++dance) {
+        require(*dance == kNoDance || call.tables.dances.has(*dance));
+        // A dance stands in one slot at most.
+        require(*dance == kNoDance || std::find(dance + 1, dances.end(), *dance) == dances.end());
+    }
     setPangDances(call, key, dances);
 }
 

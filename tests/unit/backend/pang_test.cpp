@@ -79,15 +79,17 @@ TEST_F(PangBackendTest, AnEndedPartyTakesNeitherScoreNorHearts) {
     EXPECT_EQ(balances(host).hearts, hearts);
 }
 
-TEST_F(PangBackendTest, DancesAreSetOnlyForOwnCharactersAndFromTheTable) {
-    const auto set = [&](const Player& owner, int dance) {
-        Fields fields{{"Character_Key", client.gameData(owner)["mainCharacter"]}, {"DancePang0", dance}};
-        for (int slot = 1; slot < 5; ++slot) fields.emplace_back("DancePang" + std::to_string(slot), -1);
+TEST_F(PangBackendTest, DancesAreSetOnlyForOwnCharactersAndFromTheTableEachInOneSlot) {
+    const auto set = [&](const Player& owner, std::array<int, 5> dances) {
+        Fields fields{{"Character_Key", client.gameData(owner)["mainCharacter"]}};
+        for (int slot = 0; slot < 5; ++slot) fields.emplace_back("DancePang" + std::to_string(slot), dances[slot]);
         return client.send(host, 211, fields)["RESULT"];
     };
-    EXPECT_EQ(set(host, 7), 0);
-    EXPECT_EQ(set(host, 127), kFailed);
-    EXPECT_EQ(set(guest, 7), kFailed);
+    EXPECT_EQ(set(host, {7, -1, -1, -1, -1}), 0);
+    EXPECT_EQ(set(host, {7, 8, -1, -1, -1}), 0);
+    EXPECT_EQ(set(host, {127, -1, -1, -1, -1}), kFailed);
+    EXPECT_EQ(set(host, {7, -1, -1, 7, -1}), kFailed);
+    EXPECT_EQ(set(guest, {7, -1, -1, -1, -1}), kFailed);
 }
 
 }  // namespace
