@@ -63,7 +63,8 @@ void prcSpark(XFIRE& spark) {
 // A spark fades all its life, but may flare up once.
 int nextSparkAlpha(XFIRE& spark) {
     const int percentSpent = spark.age * 100 / spark.life;
-    if (!spark.twinkling && percentSpent > kFlareFromPercent) spark.twinkling = ranDom(0, 100) < kFlarePercent;
+    const bool pastFlareStart = spark.age * 100 > spark.life * kFlareFromPercent;
+    if (!spark.twinkling && pastFlareStart) spark.twinkling = ranDom(0, 100) < kFlarePercent;
     if (!spark.twinkling || ++spark.twinkleDraws > kFlareDraws) {
         return spark.baseAlpha * (spark.life - spark.age) / spark.life;
     }

@@ -69,6 +69,22 @@ TEST_F(Effects, FullPoolsDropWhatIsNewAndEmptyAgain) {
     EXPECT_THAT(live(), testing::Each(0));
 }
 
+TEST_F(Effects, ASparkMayFlareOnlyOnceItsAgeIsPastThirtyPercentOfItsLife) {
+    const auto flaringAfter = [](int age) {
+        makeFire2({cx, cy}, countOf(xFire));
+        for (XFIRE& spark : xFire) {
+            spark.life = 400;
+            spark.age = age - 1;  // the draw adds the tick
+        }
+        drawFire(EffectLayer::Screen);
+        const int flaring = std::ranges::count_if(xFire, &XFIRE::twinkling);
+        xFire = {};
+        return flaring;
+    };
+    EXPECT_EQ(flaringAfter(120), 0);
+    EXPECT_GT(flaringAfter(121), 0);  // 30.25 % of its life; about 45 of 150 flare
+}
+
 TEST_F(Effects, ANumberFloatsForThirtyFiveTicks) {
     setBonus({cx, cy}, Icon::Gold, 120);
     setBonus({cx, cy}, Icon::Pop, -3);
