@@ -2,10 +2,12 @@
 
 #include "club/inventory.h"
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "manage/interior_shop.h"
 #include "runtime/game.h"
 #include "server/messages/posts.h"
 #include "server/messages/private_messages.h"
+#include "social/book/pages.h"
 #include "social/messages.h"
 #include "unit/server/message_fixture.h"
 
@@ -155,6 +157,24 @@ TEST_F(GuestBookTest, TheGiftListDropsWhatHasExpiredOrDoesNotFit) {
     EXPECT_EQ(xMail.gifts.size(), 502);
     EXPECT_EQ(xMail.gifts[0].key, 2);
     EXPECT_EQ(xMail.gifts[0].box, kNone);
+}
+
+TEST_F(GuestBookTest, TheNewGiftMarkGoesOutOnceTheGiftsAreSeenAndStaysOutForThem) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    const char* gifts = R"("PresentList": [{"PresentKey": 9}, {"PresentKey": 8}])";
+    receive(Protocol::GetGiftList, gifts);
+    EXPECT_TRUE(xMail.newGift);
+
+    xWorldMap.screen = Screen::Mail;
+    receive(Protocol::GetGiftList, gifts);
+    drawGift();
+    EXPECT_FALSE(xMail.newGift);
+
+    xWorldMap.screen = Screen::Floor;
+    receive(Protocol::GetGiftList, gifts);
+    EXPECT_FALSE(xMail.newGift);
+    receive(Protocol::GetGiftList, R"("PresentList": [{"PresentKey": 10}, {"PresentKey": 9}])");
+    EXPECT_TRUE(xMail.newGift);
 }
 
 TEST_F(GuestBookTest, TheGiftListComesWholeEachTimeAndAnUnknownRefusalLeavesNothingWaiting) {
