@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr int kMostThreads = 4;
+constexpr int kMostThreads = 8;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 
 // The pixels from `begin` up to, and without, `end`.
