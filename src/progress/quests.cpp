@@ -95,8 +95,8 @@ void openMissions() {
 bool isShown(Quest quest) {
     const XQUESTLINE& line = quest.line();
     switch (quest.kind) {
-        case QuestKind::Story: return line.state != QuestState::Closed;
-        case QuestKind::Event: return line.open();
+        case QuestKind::Story:
+        case QuestKind::Event: return quest.live();
         case QuestKind::Mission:
             return line.open() || (line.state == QuestState::Finished && xMissionQuestData[quest.index].stepCount > 0);
         default: return true;

@@ -36,6 +36,7 @@ constexpr ListLayout kLog{.x = cx - 210, .y = cy - 270, .itemSize = 26, .visible
 constexpr XTOUCH kLogRows{kLog.x, kLog.y - kLog.itemSize / 2, 800, kLog.itemSize* kLog.visible};
 constexpr XTOUCH kLogArea{kLogRows.x, kLogRows.y, kLogRows.w, 500};  // where a press drags the log
 constexpr int kLogWidth = 30;                                        // characters
+constexpr int kLogTextSize = 25;
 constexpr Color kNoticeColor{237, 255, 163};
 
 struct Controls {
@@ -106,9 +107,9 @@ void drawLog() {
     for (const ListRow& row : scrollList(controls.log, kLog, xChatting.log.size())) {
         const auto& [text, type] = xChatting.log[row.index];
         switch (type) {
-            case ChatType::Notice: gDrawString(row.x, row.y, text, Anchor::Left, 25, kNoticeColor); break;
-            case ChatType::Talk: gDrawString(row.x, row.y, text, Anchor::Left, 25, kWhite); break;
-            default: gDrawString(row.x, row.y, text, Anchor::Left, 25); break;
+            case ChatType::Notice: gDrawString(row.x, row.y, text, Anchor::Left, kLogTextSize, kNoticeColor); break;
+            case ChatType::Talk: gDrawString(row.x, row.y, text, Anchor::Left, kLogTextSize, kWhite); break;
+            default: gDrawString(row.x, row.y, text, Anchor::Left, kLogTextSize); break;
         }
     }
 }
