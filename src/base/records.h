@@ -57,8 +57,7 @@ private:
 
 // A global record of a number, an enum or a pointer stands for its value.
 template <class T, Lifetime kLifetime>
-requires(!std::is_class_v<T>)
-class Record<T, kLifetime> {
+requires(!std::is_class_v<T>) class Record<T, kLifetime> {
 public:
     Record(T initial = T{}) : value_(initial) {
         detail::enrol(kLifetime, [this, initial] { value_ = initial; });

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <json/value.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "unit/backend/backend_fixture.h"
+
+// Requests that a tampered game sends with the player's own token and key, claiming more than the player's rows and
+// the tables give. The backend refuses each, and then nothing in its database has changed; or it takes the request
+// but bounds what it gives, and the case checks the bound.
+
+namespace backend {
+namespace {
+
+class BackendCheats;
+
+struct Cheat {
+    const char* name;
+    const char* account;  // a seeded one, or the nickname of a new player
+    // Makes what the case needs, through requests an honest game sends, and returns the cheating request's fields.
+    std::function<Fields(BackendCheats&, const Player&)> arrange;
+    int protocol;
+    int refusal = kFailed;  // the reply's "RESULT"; 0 when the request is taken and `bounded` checks what it did
+    std::function<void(BackendCheats&, const Player&, const Json::Value& reply)> bounded = nullptr;
+};
+
+void PrintTo(const Cheat& cheat, std::ostream* out) { *out << cheat.name; }
+
+class BackendCheats : public BackendTest, public ::testing::WithParamInterface<Cheat> {
+public:
+    Player enter(const char* account) {
+        const std::string name = account;
+        return name == "veteran" || name == "full" ? client.signIn(account) : client.newPlayer(account);
+    }
+
+    // Every row of every table, in the order in which they lie.
+    std::string everyRow() const {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2((folder.path() + "backend.db").c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(opened, sqlite3_close);
+        std::string rows;
+        for (const std::string& table : column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            rows += table + ":\n";
+            for (const std::string& row : column(db.get(), "SELECT * FROM " + table)) rows += row + "\n";
+        }
+        return rows;
+    }
+
+private:
+    static std::vector<std::string> column(sqlite3* db, const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::vector<std::string> values;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+            return values;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* text = sqlite3_column_text(statement, i);
+                row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            values.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return values;
+    }
+};
+
+TEST_P(BackendCheats, AreRefusedOrBounded) {
+    const Cheat& cheat = GetParam();
+    const Player player = enter(cheat.account);
+    const Fields fields = cheat.arrange ? cheat.arrange(*this, player) : Fields{};
+    const std::string before = everyRow();
+    ASSERT_THAT(before, ::testing::HasSubstr(cheat.account));
+
+    const Json::Value reply = client.send(player, cheat.protocol, fields);
+
+    ASSERT_EQ(reply["RESULT"], cheat.refusal) << reply.toStyledString();
+    if (cheat.refusal != 0) {
+        EXPECT_EQ(everyRow(), before);
+    } else if (cheat.bounded) {
+        cheat.bounded(*this, player, reply);
+    }
+}
+
+const Cheat kCheats[] = {
+    {
+        .name = "AnItemBoughtBeyondTheGold",
+        .account = "가난한이",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"ACTION", 0}, {"item_Index", 30008}, {"Interior_Key", 0}, {"x", 0}, {"y", 0}, {"famous2", 0}};
+        },
+        .protocol = 105,
+        .refusal = kCannotPay,
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(Backend, BackendCheats, ::testing::ValuesIn(kCheats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace backend
