@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -45,7 +46,8 @@ public:
     }
 
     Record(const Record&) = delete;
-    Record& operator=(const Record&) = delete;
+    // Volatile, so that `xRecord = {}` means the class's own assignment: no braces bind to this one.
+    Record& operator=(const volatile Record&) = delete;
     using T::operator=;
 
 private:
@@ -92,6 +94,24 @@ private:
     T value_;
 };
 
+template <class T, Lifetime kLifetime>
+requires std::is_enum_v<T>
+constexpr int toInt(const Record<T, kLifetime>& value) { return static_cast<int>(static_cast<const T&>(value)); }
+
+// What a record holds, and any other type as it is: for code that takes either.
+template <class R>
+struct HeldType {
+    using type = R;
+};
+
+template <class T, Lifetime kLifetime>
+struct HeldType<Record<T, kLifetime>> {
+    using type = T;
+};
+
+template <class R>
+using Held = typename HeldType<R>::type;
+
 // What the tables and pictures load.
 template <class T>
 using Loaded = Record<T, Lifetime::Content>;
@@ -101,3 +121,11 @@ template <class T>
 using Kept = Record<T, Lifetime::Device>;
 
 }  // namespace base
+
+// A record of a tuple-like class, such as an array, unpacks as that class does: `auto& [bg, slot] = imgShop;`.
+template <class T, base::Lifetime kLifetime>
+requires requires { std::tuple_size<T>::value; }
+struct std::tuple_size<base::Record<T, kLifetime>> : std::tuple_size<T> {};
+
+template <std::size_t kIndex, class T, base::Lifetime kLifetime>
+struct std::tuple_element<kIndex, base::Record<T, kLifetime>> : std::tuple_element<kIndex, T> {};

@@ -47,7 +47,7 @@ struct InteriorTotals {
     int bars = 0;
 };
 
-inline InteriorTotals xInteriorTotals;
+inline base::Record<InteriorTotals> xInteriorTotals;
 
 // Counts the club's fame anew.
 void prcFame();

@@ -44,7 +44,7 @@ struct XEVENTBOXPRC {
     List<XEVENTBOX*, 256> drawn;
 };
 
-inline XEVENTBOXPRC xEventBoxPrc;
+inline base::Record<XEVENTBOXPRC> xEventBoxPrc;
 
 // A bubble that changes to another picture pops in anew.
 void setBubble(XEVENTBOX& box, Bubble type);

@@ -14,7 +14,7 @@ struct HelpMark {
     int helperKey = 0;
 };
 
-inline List<HelpMark, 128> xSocialData;
+inline base::Record<List<HelpMark, 128>> xSocialData;
 
 // The index of the mark to show on a target, or kNone.
 int getSocialData(HelpKind kind, int targetKey);

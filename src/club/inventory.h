@@ -24,7 +24,7 @@ struct UserCharacter {
 };
 
 // Every character seen so far, whoever owns it. Records are never removed.
-inline List<UserCharacter, 20480> xUserCharacterData;
+inline base::Record<List<UserCharacter, 20480>> xUserCharacterData;
 
 // The record's index, or kNone.
 int getUserCharacterData(int key);
@@ -47,7 +47,7 @@ struct InventoryCharacter {
 constexpr int kCharacterLimit = 100;
 
 // The characters of the club owner whose list was loaded last.
-inline List<InventoryCharacter, 512> xInventoryCharacter;
+inline base::Record<List<InventoryCharacter, 512>> xInventoryCharacter;
 
 int getInventoryCharacter(int key);
 
@@ -58,7 +58,7 @@ void gainCharacter(int key, int index);
 void outputInventoryCharacter(int key, bool sell);
 
 // Copies owned of each dance.
-inline std::array<int, 128> xInventoryDance{};
+inline base::Record<std::array<int, 128>> xInventoryDance{};
 
 // Gives the player a copy of a dance and marks it as new.
 void gainDance(int dance);
@@ -68,7 +68,7 @@ void trackCharacterGain(int index, std::string_view source);
 void trackDanceGain(int dance, std::string_view source);
 
 // Stored copies by kind and index.
-inline std::array<std::array<int, 512>, 16> xInventoryInterior{};
+inline base::Record<std::array<std::array<int, 512>, 16>> xInventoryInterior{};
 
 int getInventoryInteriorHaveNum(int code);
 void inputInventoryInterior(int code, int count);

@@ -126,7 +126,7 @@ constexpr ModalEntry kModals[] = {
     {PlayState::PopupEvent, drawPopupEvent, keyPopupEvent},
 };
 
-bool picturesFreed = false;
+base::Record<bool> picturesFreed = false;
 
 const ScreenEntry& entryOf(Screen screen) {
     static constexpr ScreenEntry kUnknown{};
@@ -153,7 +153,7 @@ void freeLoadImg(Screen screen, bool load) {
 }
 
 void restoreScreenPictures() {
-    if (std::exchange(picturesFreed, false)) freeLoadImg(xWorldMap.screen, true);
+    if (std::exchange<bool>(picturesFreed, false)) freeLoadImg(xWorldMap.screen, true);
 }
 
 void drawModal() {

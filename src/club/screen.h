@@ -85,7 +85,7 @@ enum class PlayState {
     PopupEvent = 9,
 };
 
-inline PlayState playState = PlayState::None;
+inline base::Record<PlayState> playState = PlayState::None;
 
 // What a screen's key function is told. Most only ask the touch state (`pressed`, `touchCheck`) and ignore it.
 struct ScreenTouch {

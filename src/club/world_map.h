@@ -60,10 +60,10 @@ struct XWORLDMAP {
     int discAngle = 0;        // degrees; the HUD's record turns while a song plays
 };
 
-inline XWORLDMAP xWorldMap;
+inline base::Record<XWORLDMAP> xWorldMap;
 
 // Logic ticks run in the club since the start.
-inline int prcCnt = 0;
+inline base::Record<int> prcCnt = 0;
 
 inline bool onScreen(Screen screen) { return xWorldMap.screen == screen; }
 

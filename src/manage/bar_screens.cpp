@@ -15,12 +15,12 @@ namespace {
 constexpr int kDrinkLesson = 21000;
 constexpr int kDrinkRise = 62;
 
-XIMG imgShopBg{"barshopbg.chs"};
-XIMG imgCommonSlot{"barshopslot0.chs"};
-XIMG imgSpecialSlot{"barshopslot1.chs"};
-XIMG imgLockedSlot{"barshopslot2.chs"};
-XIMG imgSpecialBadge{"specialbaritem.png"};
-XIMG imgInfoBg{"barinfobg.chs"};
+base::Loaded<XIMG> imgShopBg{"barshopbg.chs"};
+base::Loaded<XIMG> imgCommonSlot{"barshopslot0.chs"};
+base::Loaded<XIMG> imgSpecialSlot{"barshopslot1.chs"};
+base::Loaded<XIMG> imgLockedSlot{"barshopslot2.chs"};
+base::Loaded<XIMG> imgSpecialBadge{"specialbaritem.png"};
+base::Loaded<XIMG> imgInfoBg{"barinfobg.chs"};
 
 constexpr InfoLayout kInfo{.background = imgInfoBg};
 

@@ -18,8 +18,8 @@ struct XBARINFO {
     InfoButtons buttons;
 };
 
-inline XBARSHOP xBarShop;
-inline XBARINFO xBarInfo;
+inline base::Record<XBARSHOP> xBarShop;
+inline base::Record<XBARINFO> xBarInfo;
 
 void openBarShop(int bar);
 

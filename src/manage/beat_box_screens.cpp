@@ -30,12 +30,12 @@ constexpr int kMusicBoxSubTab = 1;
 
 constexpr int kRecipeLesson = 9000;
 
-XIMG imgShopBg{"product_beatboxbg.png"};
-XIMG imgRecipeSlot{"product_slotbg1.png"};  // the card above, the cover of a locked one below
-XIMG imgInfoBg{"beatboxinfobg.chs"};
-XIMG imgNotes{"interiorshop_iconbeat.png"};
-XIMG imgStoreBg{"beatboxstorebg.chs"};
-XIMG imgStoreSlot{"beatboxstoreslot.png"};
+base::Loaded<XIMG> imgShopBg{"product_beatboxbg.png"};
+base::Loaded<XIMG> imgRecipeSlot{"product_slotbg1.png"};  // the card above, the cover of a locked one below
+base::Loaded<XIMG> imgInfoBg{"beatboxinfobg.chs"};
+base::Loaded<XIMG> imgNotes{"interiorshop_iconbeat.png"};
+base::Loaded<XIMG> imgStoreBg{"beatboxstorebg.chs"};
+base::Loaded<XIMG> imgStoreSlot{"beatboxstoreslot.png"};
 
 constexpr InfoLayout kInfo{.background = imgInfoBg, .gaugeY = cy + 62, .buttonsY = cy + 156, .closeTop = cy - 200};
 

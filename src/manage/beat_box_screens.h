@@ -19,8 +19,8 @@ struct XBEATBOXINFO {
     InfoButtons buttons;
 };
 
-inline XBEATBOXSHOP xBeatBoxShop;
-inline XBEATBOXINFO xBeatBoxInfo;
+inline base::Record<XBEATBOXSHOP> xBeatBoxShop;
+inline base::Record<XBEATBOXINFO> xBeatBoxInfo;
 
 // Opens the recipes for a music box, from the floor.
 void openBeatBoxShop(int box);

@@ -15,10 +15,10 @@
 
 namespace {
 
-XIMG imgCharacterShopBg{"charactershop_bg.chs"};
-XIMG imgCharacterShopSlot{"charactershop_slot0.png"};
-XIMG imgCharacterShopTab{"charactershop_tabb.chs"};
-XIMG imgCharacterInfoGage{"characterinfogage.png"};  // the track above its filling
+base::Loaded<XIMG> imgCharacterShopBg{"charactershop_bg.chs"};
+base::Loaded<XIMG> imgCharacterShopSlot{"charactershop_slot0.png"};
+base::Loaded<XIMG> imgCharacterShopTab{"charactershop_tabb.chs"};
+base::Loaded<XIMG> imgCharacterInfoGage{"characterinfogage.png"};  // the track above its filling
 
 constexpr int kCloseLesson = 31000;
 

@@ -33,9 +33,9 @@ struct XCHARACTERSHOP {
     int idleFrame = 0;
 };
 
-inline XCHARACTERSHOP xCharacterShop;
+inline base::Record<XCHARACTERSHOP> xCharacterShop;
 
-inline XIMG imgCharacterShopInfoBg{"charactershopinfobg.chs"};
+inline base::Loaded<XIMG> imgCharacterShopInfoBg{"charactershopinfobg.chs"};
 
 // Lays out the cards of the current tab; the list stays where it was scrolled, also between the two screens.
 void initCharacterShop();

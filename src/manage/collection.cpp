@@ -34,7 +34,7 @@ constexpr int kValuesPlateFrame = 10201;
 constexpr Color kTotalColor{254, 215, 145};
 constexpr Color kHeaderColor{171, 97, 62};
 
-auto imgCollection = pictureSet<5>("collection%d.png");
+base::Loaded<std::array<XIMG, 5>> imgCollection = pictureSet<5>("collection%d.png");
 const XIMG& imgBackground = imgCollection[0];
 const XIMG& imgTabs = imgCollection[1];
 const XIMG& imgHeader = imgCollection[2];
@@ -54,7 +54,7 @@ struct Controls {
     List<Cell, 64> cells;          // those in the window
 };
 
-Controls controls;
+base::Record<Controls> controls;
 
 Prize prize() { return xCollection.kind == CollectionKind::Dances ? Prize::Dance : Prize::Character; }
 

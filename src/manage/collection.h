@@ -20,7 +20,7 @@ struct XCOLLECTION {
     Facing facing = Facing::DownLeft;
 };
 
-inline XCOLLECTION xCollection;
+inline base::Record<XCOLLECTION> xCollection;
 
 // Closing the book leads back to `caller`.
 void openCollection(Screen caller, CollectionKind kind);

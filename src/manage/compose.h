@@ -15,7 +15,7 @@ struct XEVENTCOMPOSE {
     std::array<int, kGradeCount> danceForGold{};
 };
 
-inline XEVENTCOMPOSE xEventCompose;
+inline base::Record<XEVENTCOMPOSE> xEventCompose;
 
 // Keeps the two flags of xEventCompose up to date.
 void prcEventCompose();
@@ -49,8 +49,8 @@ struct XCOMPOSE {
     Ingredients ingredients() const;
 };
 
-inline XCOMPOSE xCharacterCompose;
-inline XCOMPOSE xDanceCompose;
+inline base::Record<XCOMPOSE> xCharacterCompose;
+inline base::Record<XCOMPOSE> xDanceCompose;
 
 constexpr bool canCompose(int grade) { return grade >= 0 && grade < kGradeCount - 1; }
 
@@ -87,7 +87,7 @@ void drawDanceCompose();
 void keyDanceCompose(const ScreenTouch& touch);
 void danceComposePictures(bool load);
 
-inline XIMG imgNewDancerReadBg{"newdancereadbg.chs"};
+inline base::Loaded<XIMG> imgNewDancerReadBg{"newdancereadbg.chs"};
 
 // The mixing show of the open screen, which ends by sending the request.
 void drawNewRead();

@@ -17,8 +17,8 @@
 
 namespace {
 
-XIMG imgCharacterComposeBg{"composebg0.chs"};
-XIMG imgDanceComposeBg{"composebg1.chs"};
+base::Loaded<XIMG> imgCharacterComposeBg{"composebg0.chs"};
+base::Loaded<XIMG> imgDanceComposeBg{"composebg1.chs"};
 
 constexpr Atlas kComposeAtlas{8};
 constexpr int kCandidateFrame = 8100;

@@ -16,9 +16,9 @@
 
 namespace {
 
-XIMG imgDanceListBg{"dancelistbg.chs"};
-XIMG imgDanceListSlot{"dancelistslot.png"};
-XIMG imgDanceListInfoBg{"dancelistinfobg.chs"};
+base::Loaded<XIMG> imgDanceListBg{"dancelistbg.chs"};
+base::Loaded<XIMG> imgDanceListSlot{"dancelistslot.png"};
+base::Loaded<XIMG> imgDanceListInfoBg{"dancelistinfobg.chs"};
 
 constexpr GridLayout kGrid{.lines = {Axis::Horizontal, cx - 468, cy - 31, 182, 7, -160},
                            .lanes = 2,

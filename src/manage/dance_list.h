@@ -13,7 +13,7 @@ struct XDANCELIST {
     int pickedDance = 0;
 };
 
-inline XDANCELIST xDanceList;
+inline base::Record<XDANCELIST> xDanceList;
 
 void initDanceList();
 void drawDanceList();

@@ -20,7 +20,7 @@
 
 namespace {
 
-auto imgDancerEdit = pictureSet<6>("danceredit%d.chs");
+base::Loaded<std::array<XIMG, 6>> imgDancerEdit = pictureSet<6>("danceredit%d.chs");
 const auto& [imgBackground, imgSlot, imgArrow, imgHighlight, imgSpecialBadge, imgPreviewMarker] = imgDancerEdit;
 
 constexpr int kSaveLesson = 29000;

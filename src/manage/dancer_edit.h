@@ -28,7 +28,7 @@ struct XDANCEREDIT {
     ScrollGrid danceGrid;
 };
 
-inline XDANCEREDIT xDancerEdit;
+inline base::Record<XDANCEREDIT> xDancerEdit;
 
 // The floor and the avatar's placement edit the main character, stage edit its chosen dancer, and the infinite stage
 // its picked character.

@@ -22,8 +22,8 @@ struct XGACHAINFO {
     XTOUCH confirm;
 };
 
-XGACHAINFO xGachaInfo;
-XIMG imgGachaInfo{"gachainfo0.png"};
+base::Record<XGACHAINFO> xGachaInfo;
+base::Loaded<XIMG> imgGachaInfo{"gachainfo0.png"};
 
 bool gives(const DrawProduct& product, int gachaGroup) {
     return std::ranges::any_of(product.gachaTables,

@@ -36,8 +36,8 @@ struct XREVEAL {
     XTOUCH again;
 };
 
-inline XREVEAL xNewCharacter;
-inline XREVEAL xNewDance;
+inline base::Record<XREVEAL> xNewCharacter;
+inline base::Record<XREVEAL> xNewDance;
 
 // Starts a reveal from its first frame.
 inline void revealCharacter(int characterIndex) { xNewCharacter = {.item = characterIndex}; }

@@ -30,9 +30,9 @@ constexpr StoreWarning kStoreWarnings[] = {
 // They start on the floor, with nothing in hand.
 constexpr std::initializer_list<int> kLessonsAfterPlacing = {9000, 20000, 27000};
 
-XIMG imgEditTitle{"edittitle.png"};
-XIMG imgEditMode{"editmode.png"};
-XIMG imgInventoryIcon{"inventoryicon.png"};
+base::Loaded<XIMG> imgEditTitle{"edittitle.png"};
+base::Loaded<XIMG> imgEditMode{"editmode.png"};
+base::Loaded<XIMG> imgInventoryIcon{"inventoryicon.png"};
 
 struct {
     XTOUCH shop;

@@ -29,7 +29,7 @@ XTOUCH drawFace(RingFace face, int x, int y, bool shown = true, bool pressable =
 
 std::optional<Tile> tileUnderDragged() {
     const Point at = getWorldMapPosTouch(xEdit.dragPosition);
-    Scoped probe(xTouchS, XTOUCH{at.x, at.y + kTileTouchDrop, 2, 2});
+    Scoped<XTOUCH> probe(xTouchS, XTOUCH{at.x, at.y + kTileTouchDrop, 2, 2});
     return selectTile(Select::AnyTile) ? std::optional(xSelectTile.tile) : std::nullopt;
 }
 

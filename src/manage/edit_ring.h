@@ -40,7 +40,7 @@ struct EditRing {
     XTOUCH body = kNoTouch;
 };
 
-inline EditRing xEditRing;
+inline base::Record<EditRing> xEditRing;
 
 // Around a point of map space. Its cancel button becomes the back key's target.
 void drawEditRing(Point inMap, const RingFaces& faces);

@@ -10,17 +10,17 @@
 
 namespace {
 
-XIMG imgDjBoothBg{"djboothinfobg.chs"};
-XIMG imgGold{"interiorshop_icongold.png"};
-XIMG imgTicketBoothBg{"ticketboothinfobg.png"};
-XIMG imgStageBg{"stageinfobg.png"};
+base::Loaded<XIMG> imgDjBoothBg{"djboothinfobg.chs"};
+base::Loaded<XIMG> imgGold{"interiorshop_icongold.png"};
+base::Loaded<XIMG> imgTicketBoothBg{"ticketboothinfobg.png"};
+base::Loaded<XIMG> imgStageBg{"stageinfobg.png"};
 
 constexpr InfoLayout kDjBooth{.background = imgDjBoothBg, .buttonsY = cy + 146};
 constexpr InfoLayout kTicketBooth{.background = imgTicketBoothBg};
 constexpr InfoLayout kStage{.background = imgStageBg};
 
-InfoButtons xDjBoothInfo;
-InfoButtons xTicketerInfo;
+base::Record<InfoButtons> xDjBoothInfo;
+base::Record<InfoButtons> xTicketerInfo;
 
 void pointAt(int step, const XTOUCH& button, std::string_view hint = kNoHint) {
     if (atTutoStep(step)) addTutoKey(button.center(), hint, HintSide::UpperLeft);

@@ -9,7 +9,7 @@ struct XSTAGEINFO {
     InfoButtons buttons;
 };
 
-inline XSTAGEINFO xStageInfo;
+inline base::Record<XSTAGEINFO> xStageInfo;
 
 void drawDjBoothInfo();
 void keyDjBoothInfo(const ScreenTouch& touch);

@@ -31,11 +31,11 @@ constexpr int kInfoCaptionSize = 22;
 constexpr int kMainButtonX = cx + 170;
 constexpr int kGaugeX = cx + 28;
 
-XIMG imgGarbage{"product_icongarbage.png"};
-XIMG imgJewel{"interiorshop_iconjewel.png"};
-XIMG imgGauge{"facilitygauge.png"};  // the track above, its filling below
-XIMG imgSideButton{"facilitybutton0.png"};
-XIMG imgMainButton{"facilitybutton1.png"};
+base::Loaded<XIMG> imgGarbage{"product_icongarbage.png"};
+base::Loaded<XIMG> imgJewel{"interiorshop_iconjewel.png"};
+base::Loaded<XIMG> imgGauge{"facilitygauge.png"};  // the track above, its filling below
+base::Loaded<XIMG> imgSideButton{"facilitybutton0.png"};
+base::Loaded<XIMG> imgMainButton{"facilitybutton1.png"};
 
 void drawInfoButton(XTOUCH& touch, const XIMG& face, int x, int y) {
     drawImg(face, x, y);

@@ -77,7 +77,7 @@ struct XINTERIORSHOP {
     XDRAGSCROLL& scroller() { return scrollers[toInt(tab)][subTab()]; }
 };
 
-inline XINTERIORSHOP xInteriorShop;
+inline base::Record<XINTERIORSHOP> xInteriorShop;
 
 // What the shop's screen shows.
 enum class CashShop {
@@ -90,7 +90,7 @@ enum class CashShop {
     Ten = 7,
 };
 
-inline CashShop xCashShop = CashShop::Shop;
+inline base::Record<CashShop> xCashShop = CashShop::Shop;
 
 // One for each sub-tab.
 std::span<const ShopList> shopListsOf(ShopTab tab);

@@ -21,9 +21,9 @@ constexpr Color kRewardColor{255, 255, 100};
 
 enum class Slot { InPlaylist = 0, Owned = 1, ForSale = 2, PriceTag = 3 };
 
-XIMG imgMusicPlayerBg{"musicplayerbg.png"};
-auto imgMusicPlayerSlot = pictureSet<4>("musicplayerslot%d.png");
-XIMG imgMusicPlayerPlayBtn{"musicplayerplaybtn.png"};
+base::Loaded<XIMG> imgMusicPlayerBg{"musicplayerbg.png"};
+base::Loaded<std::array<XIMG, 4>> imgMusicPlayerSlot = pictureSet<4>("musicplayerslot%d.png");
+base::Loaded<XIMG> imgMusicPlayerPlayBtn{"musicplayerplaybtn.png"};
 
 struct RowControls {
     int song = 0;
@@ -36,9 +36,9 @@ struct Side {
     List<RowControls, 8> rows;
 };
 
-Side leftSide;
-Side rightSide;
-Side* pressedSide = &leftSide;
+base::Record<Side> leftSide;
+base::Record<Side> rightSide;
+base::Record<Side*> pressedSide = &leftSide;
 
 void drawOffer(const XSOUNDDATA& song, int x, int y) {
     drawImg(imgMusicPlayerSlot[toInt(Slot::PriceTag)], x - 1, y - 4);

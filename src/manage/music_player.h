@@ -16,7 +16,7 @@ struct XMUSICPLAYER {
     int nextTurn = 0;
 };
 
-inline XMUSICPLAYER xMusicPlayer;
+inline base::Record<XMUSICPLAYER> xMusicPlayer;
 
 // Rebuilds both lists from xSoundData.
 void initMusicPlayer();

@@ -25,13 +25,14 @@ enum class Slot { Requested = 0, Idle = 1, IdleCover = 2 };
 
 enum class Gauge { Playing = 0, Resting = 1 };
 
-XIMG imgMusicRecvBg{"musicrecvbg.png"};
-XIMG imgMusicSendBg{"musicsendbg.png"};
-XIMG imgMusicRecvSlot{"musicrecvslot.png"};
-auto imgMusicRecvGage = pictureSet<2>("musicrecvgage%d.png");  // each a track over its filling
-XIMG imgMusicRecvPause{"musicrecv0.png"};
-XIMG imgMusicRecvPlay{"musicrecv1.png"};
-XIMG imgMusicRecvDelete{"musicrecv2.png"};
+base::Loaded<XIMG> imgMusicRecvBg{"musicrecvbg.png"};
+base::Loaded<XIMG> imgMusicSendBg{"musicsendbg.png"};
+base::Loaded<XIMG> imgMusicRecvSlot{"musicrecvslot.png"};
+base::Loaded<std::array<XIMG, 2>> imgMusicRecvGage =
+    pictureSet<2>("musicrecvgage%d.png");  // each a track over its filling
+base::Loaded<XIMG> imgMusicRecvPause{"musicrecv0.png"};
+base::Loaded<XIMG> imgMusicRecvPlay{"musicrecv1.png"};
+base::Loaded<XIMG> imgMusicRecvDelete{"musicrecv2.png"};
 
 // A button in a row, as it was last drawn.
 struct RowButton {
@@ -40,8 +41,8 @@ struct RowButton {
     int song = 0;
 };
 
-List<RowButton, 16> rowButtons;
-Screen recvCaller = Screen::Floor;
+base::Record<List<RowButton, 16>> rowButtons;
+base::Record<Screen> recvCaller = Screen::Floor;
 
 XTOUCH& addRowButton(void (*act)(int song), int song) { return rowButtons.add({kNoTouch, act, song})->touch; }
 

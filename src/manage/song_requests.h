@@ -27,8 +27,8 @@ struct SongRequestScreen {
     XDRAGSCROLL list;
 };
 
-inline SongRequestScreen xMusicRecv;
-inline SongRequestScreen xMusicSend;
+inline base::Record<SongRequestScreen> xMusicRecv;
+inline base::Record<SongRequestScreen> xMusicSend;
 
 // Opens the requests that the player has received; closing them leads back to `caller`.
 void openMusicRecv(Screen caller);

@@ -10,8 +10,8 @@ constexpr int kMarkDegreesPerTick = 5;
 // By reward kind. Other kinds are not paid, and show no icon.
 constexpr std::array kRewardIcons{Icon::Gold, Icon::Pop, Icon::Heart, Icon::Beat, Icon::Exp};
 
-auto imgThumbnail = pictureSet<kMaxSongs>("thumbnail%d.chs");
-int markDegrees = 0;
+base::Loaded<std::array<XIMG, kMaxSongs>> imgThumbnail = pictureSet<kMaxSongs>("thumbnail%d.chs");
+base::Record<int> markDegrees = 0;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ bool hasOpenRequest(const XSOUNDDATA& song);
 int openRequestCount();
 
 // In the music player's set. A quest leads to the requests without it, so drawing loads it too.
-inline XIMG imgMusicPlaying{"musicplaying.png"};
+inline base::Loaded<XIMG> imgMusicPlaying{"musicplaying.png"};
 
 constexpr XTOUCH kMusicCloseArea{cx + 490, cy - 300, 100, 100};
 

@@ -44,47 +44,48 @@ struct Choice {
     XTOUCH link;
 };
 
-Choice xDjSelect{.screen = Screen::DjSelect,
-                 .job = Job::Dj,
-                 .talentIcon = Icon::Excitement,
-                 .talentFormat = "%d%%",
-                 .lessonStep = 6002,
-                 .lessonHint = "원하는 DJ를 선택하시면\n해당 DJ를 배치하실 수 있습니다.",
-                 .background = {"djselectbg.chs"},
-                 .slot = {"djselectslot0.png"}};
+base::Record<Choice> xDjSelect{Choice{.screen = Screen::DjSelect,
+                                      .job = Job::Dj,
+                                      .talentIcon = Icon::Excitement,
+                                      .talentFormat = "%d%%",
+                                      .lessonStep = 6002,
+                                      .lessonHint = "원하는 DJ를 선택하시면\n해당 DJ를 배치하실 수 있습니다.",
+                                      .background = {"djselectbg.chs"},
+                                      .slot = {"djselectslot0.png"}}};
 
-Choice xBarTenderSelect{.screen = Screen::BartenderSelect,
-                        .job = Job::Bartender,
-                        .talentIcon = Icon::SalesSpeed,
-                        .talentFormat = "+%d%%",
-                        .action = "바텐더 배치",
-                        .lessonStep = 20002,
-                        .lessonHint = "원하는 바텐더를 바에\n배치하실 수 있습니다.",
-                        .background = {"bartenderselectbg.chs"},
-                        .slot = {"bartenderselectslot0.png"}};
+base::Record<Choice> xBarTenderSelect{Choice{.screen = Screen::BartenderSelect,
+                                             .job = Job::Bartender,
+                                             .talentIcon = Icon::SalesSpeed,
+                                             .talentFormat = "+%d%%",
+                                             .action = "바텐더 배치",
+                                             .lessonStep = 20002,
+                                             .lessonHint = "원하는 바텐더를 바에\n배치하실 수 있습니다.",
+                                             .background = {"bartenderselectbg.chs"},
+                                             .slot = {"bartenderselectslot0.png"}}};
 
-Choice xTicketerSelect{.screen = Screen::TicketerSelect,
-                       .job = Job::Ticketer,
-                       .talentIcon = Icon::VisitRate,
-                       .talentFormat = "+%d%%",
-                       .action = "티케터 배치",
-                       .lessonStep = 4002,
-                       .lessonHint = "원하는 티케터를 선택하시면\n해당 티케터를 배치하실 수 있습니다.",
-                       .background = {"ticketerselectbg.png"},
-                       .slot = {"ticketerselectslot0.png"}};
+base::Record<Choice> xTicketerSelect{
+    Choice{.screen = Screen::TicketerSelect,
+           .job = Job::Ticketer,
+           .talentIcon = Icon::VisitRate,
+           .talentFormat = "+%d%%",
+           .action = "티케터 배치",
+           .lessonStep = 4002,
+           .lessonHint = "원하는 티케터를 선택하시면\n해당 티케터를 배치하실 수 있습니다.",
+           .background = {"ticketerselectbg.png"},
+           .slot = {"ticketerselectslot0.png"}}};
 
-Choice xDancerSelect{.screen = Screen::DancerSelect,
-                     .job = Job::Dancer,
-                     .talentIcon = Icon::Score,
-                     .talentFormat = "%d",
-                     .action = "댄서 배치",
-                     .lessonStep = 27002,
-                     .lessonHint = "원하는 댄서를 스테이지에\n배치하실 수 있습니다.",
-                     .background = {"dancerselectbg.chs"},
-                     .slot = {"dancerselectslot0.png"},
-                     .caller = Screen::StageEdit};
+base::Record<Choice> xDancerSelect{Choice{.screen = Screen::DancerSelect,
+                                          .job = Job::Dancer,
+                                          .talentIcon = Icon::Score,
+                                          .talentFormat = "%d",
+                                          .action = "댄서 배치",
+                                          .lessonStep = 27002,
+                                          .lessonHint = "원하는 댄서를 스테이지에\n배치하실 수 있습니다.",
+                                          .background = {"dancerselectbg.chs"},
+                                          .slot = {"dancerselectslot0.png"},
+                                          .caller = Screen::StageEdit}};
 
-int barToStaff = 0;
+base::Record<int> barToStaff = 0;
 
 void refill(Choice& choice) {
     choice.candidates = listCandidates(choice.job);

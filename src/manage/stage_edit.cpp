@@ -33,8 +33,8 @@ constexpr int kNoticeBottom = kNoticeY + 30;  // with a gap below it
 constexpr Color kGoldText{255, 226, 102};
 constexpr Color kOutline{38, 17, 63};
 
-XIMG imgStageEditTitle{"stageedittitle.png"};
-XIMG imgStageEditDancerBtn{"stageeditdancerbtn.png"};
+base::Loaded<XIMG> imgStageEditTitle{"stageedittitle.png"};
+base::Loaded<XIMG> imgStageEditDancerBtn{"stageeditdancerbtn.png"};
 
 struct {
     XTOUCH close;

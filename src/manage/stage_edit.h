@@ -16,10 +16,10 @@ struct XSTAGEEDIT {
     XSHOPNPC preview;
 };
 
-inline XSTAGEEDIT xStageEdit;
+inline base::Record<XSTAGEEDIT> xStageEdit;
 
 // The side panel, the light on a tile of the stage, the strip of the message, and a dancer's place in the panel.
-inline auto imgStageEdit = pictureSet<4>("stageedit%d.png");
+inline base::Loaded<std::array<XIMG, 4>> imgStageEdit = pictureSet<4>("stageedit%d.png");
 
 // Opens stage edit with no dancer chosen; kNone starts at the first stage.
 void openStageEdit(Screen caller, int stage);

@@ -53,7 +53,7 @@ constexpr std::array kSpinWidths{
     0};
 // clang-format on
 
-auto imgGacha = pictureSet<11>("gacha%d.chs");
+base::Loaded<std::array<XIMG, 11>> imgGacha = pictureSet<11>("gacha%d.chs");
 
 const XIMG& picture(int number) { return loadImg(imgGacha[number]); }
 

@@ -26,7 +26,7 @@ struct XGACHA10 {
     XTOUCH again;
 };
 
-inline XGACHA10 xGacha10;
+inline base::Record<XGACHA10> xGacha10;
 
 // At the price that the repeats have earned.
 void startTenPull(int product);

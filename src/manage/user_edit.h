@@ -9,7 +9,7 @@ struct XUSEREDIT {
     XSHOPNPC preview;
 };
 
-inline XUSEREDIT xUserEdit;
+inline base::Record<XUSEREDIT> xUserEdit;
 
 void initUserEdit();
 

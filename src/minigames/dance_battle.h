@@ -28,4 +28,4 @@ struct XDANCEBATTLE {
     std::array<BattleTeam, 10> best{};
 };
 
-inline XDANCEBATTLE xDanceBattle;
+inline base::Record<XDANCEBATTLE> xDanceBattle;

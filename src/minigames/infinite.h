@@ -10,7 +10,7 @@ struct XDANCEBATTLEMISSION {
     int reachedFloor = 0;  // the one to challenge next
 };
 
-inline XDANCEBATTLEMISSION xDanceBattleMission;
+inline base::Record<XDANCEBATTLEMISSION> xDanceBattleMission;
 
 enum class InfiniteState { FloorList = 0, Friends = 1, DeckSetting = 2, Battle = 3 };
 
@@ -21,7 +21,7 @@ struct XINFINITE {
     XSHOPNPC preview;   // performs them there
 };
 
-inline XINFINITE xInfinite;
+inline base::Record<XINFINITE> xInfinite;
 
 inline const XINFINITEDATA& chosenFloor() { return infiniteData(xInfinite.floor); }
 
@@ -30,7 +30,7 @@ struct XINFINITESOCIALINFO {
     std::array<List<int, 10>, xInfiniteData.capacity()> friends{};  // user keys, by floor
 };
 
-inline XINFINITESOCIALINFO xInfiniteSocialInfo;
+inline base::Record<XINFINITESOCIALINFO> xInfiniteSocialInfo;
 
 // Asks for the player's decks; the reply opens the screen.
 void openInfinite();

@@ -66,7 +66,7 @@ struct XPANG {
     int partnerResultFrame = 0;
 };
 
-inline XPANG xPang;
+inline base::Record<XPANG> xPang;
 
 inline bool isCouplePang() { return xPang.mode == PangMode::Couple; }
 inline std::string_view pangName(PangMode mode) { return mode == PangMode::Couple ? "커플팡" : "댄스팡"; }

@@ -34,9 +34,9 @@ struct XPANGEDIT {
     int picked = 0;  // among the dances, or kNone
 };
 
-inline XPANGLOBBY xPangLobby;
-inline XPANGLOBBYFRIEND xPangLobbyFriend;
-inline XPANGEDIT xPangEdit;
+inline base::Record<XPANGLOBBY> xPangLobby;
+inline base::Record<XPANGLOBBYFRIEND> xPangLobbyFriend;
+inline base::Record<XPANGEDIT> xPangEdit;
 
 inline Screen pangLobbyOf(PangMode mode) {
     return mode == PangMode::Couple ? Screen::PangLobby : Screen::PangLobbyFriend;

@@ -26,8 +26,8 @@ constexpr Achievement kAchievements[] = {
 // clang-format on
 
 // For this run only. What is earned while the player is signed out is flagged all the same, and goes in a later run.
-std::array<bool, countOf(kAchievements)> unlocked{};
-std::array<int, 3> submitted{};  // by leaderboard
+base::Record<std::array<bool, countOf(kAchievements)>> unlocked{};
+base::Record<std::array<int, 3>> submitted{};  // by leaderboard
 
 }  // namespace
 

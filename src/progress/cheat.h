@@ -1,8 +1,11 @@
 #pragma once
 
 // The testers' panel.
+
+#include "base/records.h"
+
 struct XCHEAT {
     int amount = 0;  // as typed
 };
 
-inline XCHEAT xCheat;
+inline base::Record<XCHEAT> xCheat;

@@ -8,4 +8,4 @@ struct XCOUPON {
     Text<kMaxCouponBytes + 1> code;  // typed or pasted
 };
 
-inline XCOUPON xCoupon;
+inline base::Record<XCOUPON> xCoupon;

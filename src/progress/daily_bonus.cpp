@@ -45,8 +45,9 @@ constexpr std::array kEchoSize{100, 100, 100, 114, 122, 127, 131, 134, 137, 139,
 constexpr int kEchoFadePerTick = 5;
 constexpr int kEchoFadesAfter = 2;
 
-auto imgTodayBonus = pictureSet<2>("todaybonus%d.png");            // the calendar, the stamp
-auto imgEventTodayBonus = pictureSet<3>("eventtodaybonus%d.chs");  // the calendar, a past day's shade, the stamp
+base::Loaded<std::array<XIMG, 2>> imgTodayBonus = pictureSet<2>("todaybonus%d.png");  // the calendar, the stamp
+base::Loaded<std::array<XIMG, 3>> imgEventTodayBonus =
+    pictureSet<3>("eventtodaybonus%d.chs");  // the calendar, a past day's shade, the stamp
 
 void drawFallingStamp(const XIMG& stamp, Point at, int tick) {
     if (tick < 0) return;

@@ -16,8 +16,8 @@ struct XEVENTTODAYBONUS {
     int stampTicks = 0;
 };
 
-inline XTODAYBONUS xTodayBonus;
-inline XEVENTTODAYBONUS xEventTodayBonus;
+inline base::Record<XTODAYBONUS> xTodayBonus;
+inline base::Record<XEVENTTODAYBONUS> xEventTodayBonus;
 
 // Opens whichever entry pop-up is due.
 void prcTodayBonus();

@@ -28,8 +28,8 @@ struct XPREPAY {
     XTOUCH buy;
 };
 
-inline XHOTDEAL xHotDeal;
-inline XPREPAY xPrePay;
+inline base::Record<XHOTDEAL> xHotDeal;
+inline base::Record<XPREPAY> xPrePay;
 
 // On its last day, once the reward is taken, the subscription is offered again.
 inline bool isSubscribed() { return xPrePay.rewardReady || xPrePay.daysLeft > 1; }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kSpeakerNames{"zud", "???"};
 constexpr int kSpeakers = 10;
-auto imgNpc = pictureSet<kSpeakers>("npc%d.png");
-auto imgNpcBack = pictureSet<kSpeakers>("npc%db.png");
+base::Loaded<std::array<XIMG, kSpeakers>> imgNpc = pictureSet<kSpeakers>("npc%d.png");
+base::Loaded<std::array<XIMG, kSpeakers>> imgNpcBack = pictureSet<kSpeakers>("npc%db.png");
 
 constexpr int kUpperBarHeight = 52;
 constexpr int kLowerBarHeight = 162;

@@ -29,7 +29,7 @@ struct XDIALOG {
     std::array<PortraitSlot, 3> slots{};
 };
 
-inline XDIALOG xDialog;
+inline base::Record<XDIALOG> xDialog;
 
 // Plays a story dialog under the title of a step of the main line or a sub line. kNone plays nothing.
 void setDialogStory(int id, int questLine, int questStep);

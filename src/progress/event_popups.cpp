@@ -44,7 +44,7 @@ struct XPOPUPEVENT {
     XIMG picture;
 };
 
-XPOPUPEVENT xPopupEvent;
+base::Record<XPOPUPEVENT> xPopupEvent;
 
 const XPOPUPEVENTDATA& currentEntry() { return rowAt(xPopupEventData, xPopupEvent.current); }
 const Layout& currentLayout() { return rowAt(kLayouts, currentEntry().layout); }

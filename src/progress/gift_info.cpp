@@ -20,9 +20,9 @@ struct XGIFTINFO {
     XTOUCH close;
 };
 
-XGIFTINFO xGiftInfo;
-XIMG imgGiftInfo{"giftinfo0.chs"};
-XIMG imgSweetTrim{"giftinfo1.chs"};  // three ornaments
+base::Record<XGIFTINFO> xGiftInfo;
+base::Loaded<XIMG> imgGiftInfo{"giftinfo0.chs"};
+base::Loaded<XIMG> imgSweetTrim{"giftinfo1.chs"};  // three ornaments
 
 void drawBoxRow(int box, int y) {
     drawGiftBox(cx - 340, y, box, IconSize::Medium);

@@ -20,7 +20,7 @@ constexpr Color kNameOutline{70, 28, 4};
 constexpr Color kRegularPriceColor{190, 190, 190};
 
 // The window, the stamp of a bought offer, the stroke through the regular price, and the discount's burst.
-auto imgHotDeal = pictureSet<4>("hotdeal%d.chs");
+base::Loaded<std::array<XIMG, 4>> imgHotDeal = pictureSet<4>("hotdeal%d.chs");
 
 const XHOTDEALDATA& offer() { return hotDealData(xHotDeal.offer); }
 

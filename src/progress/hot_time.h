@@ -25,6 +25,6 @@ struct HotTime {
     Moment end;
 };
 
-inline std::array<HotTime, 3> xHotTime;
+inline base::Record<std::array<HotTime, 3>> xHotTime;
 
 void prcHotTimeEvent();

@@ -21,7 +21,7 @@ constexpr ListLayout kList{.x = kListArea.x + kListArea.w / 2,
 constexpr XTOUCH kClose{cx + 450, cy - 325, 80, 80};
 constexpr Color kLevelColor{177, 86, 255};
 
-auto imgEventLvUp = pictureSet<2>("eventlvup%d.chs");  // the window, a row
+base::Loaded<std::array<XIMG, 2>> imgEventLvUp = pictureSet<2>("eventlvup%d.chs");  // the window, a row
 
 bool mayClaim(int row) {
     return row == xEventLvUp.claimable && inRange(row, xEventLvUpData) && xPlayer.lv >= xEventLvUpData[row].level;

@@ -55,11 +55,11 @@ constexpr LimitedFacility kLimitedFacilities[] = {
     {InteriorKind::Stage, &XLVDATA::stageLimit, "스테이지+1"},
 };
 
-auto imgLvUp = pictureSet<3>("lvup%d.chs");  // the panel, a card, the emblem
+base::Loaded<std::array<XIMG, 3>> imgLvUp = pictureSet<3>("lvup%d.chs");  // the panel, a card, the emblem
 // By interior kind. There is only ever one DJ booth, so the club's size has its place.
-auto imgLvUpItemIcon = pictureSet<4>("lvupitemicon%d.png");
+base::Loaded<std::array<XIMG, 4>> imgLvUpItemIcon = pictureSet<4>("lvupitemicon%d.png");
 constexpr int kClubSizeIcon = toInt(InteriorKind::DjBooth);
-XIMG imgFameUp{"fameup0.png"};
+base::Loaded<XIMG> imgFameUp{"fameup0.png"};
 
 void updateLevel() {
     xPlayer.lv = getLv(xPlayer.exp);

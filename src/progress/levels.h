@@ -35,9 +35,9 @@ struct XEVENTLVUP {
     XTOUCH close;
 };
 
-inline XLVUP xLvUp;
-inline XFAMEUP xFameUp;
-inline XEVENTLVUP xEventLvUp;
+inline base::Record<XLVUP> xLvUp;
+inline base::Record<XFAMEUP> xFameUp;
+inline base::Record<XEVENTLVUP> xEventLvUp;
 
 // The level as analytics name it: "Lv07".
 inline std::string levelLabel() { return format("Lv%d%d", xLvUp.celebrated / 10, xLvUp.celebrated % 10); }

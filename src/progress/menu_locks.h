@@ -20,7 +20,7 @@ struct XMENULOCK {
     int value = 0;         // the level or the step that opens it
 };
 
-inline std::array<XMENULOCK, 30> xMenuLock;
+inline base::Record<std::array<XMENULOCK, 30>> xMenuLock;
 
 void initMenuLock();
 
@@ -34,7 +34,7 @@ void drawMenuLock(int x, int y, MenuLock lock);
 // Features that the server can close for everybody.
 enum class SystemLock { Shop = 0, Party = 1, Gifts = 2, Infinite = 3 };
 
-inline std::array<bool, 10> xSystemLock{};
+inline base::Record<std::array<bool, 10>> xSystemLock{};
 
 void showContentLocked();
 

@@ -19,11 +19,11 @@ constexpr int kTabSpacing = 190;
 constexpr ListLayout kList{.x = cx, .y = cy - 82, .itemSize = 108, .visible = 5, .extra = -96};
 constexpr Rect kListArea{0, cy - 146, lcdW, 455};
 
-XIMG imgMissionTab{"missiontab.png"};  // a column for each tab, the chosen look below
-XIMG imgMissionPage{"mission0.png"};
-XIMG imgMissionRow{"mission1.png"};
-XIMG imgMissionGauge{"mission2.png"};
-XIMG imgMissionDone{"mission3.png"};
+base::Loaded<XIMG> imgMissionTab{"missiontab.png"};  // a column for each tab, the chosen look below
+base::Loaded<XIMG> imgMissionPage{"mission0.png"};
+base::Loaded<XIMG> imgMissionRow{"mission1.png"};
+base::Loaded<XIMG> imgMissionGauge{"mission2.png"};
+base::Loaded<XIMG> imgMissionDone{"mission3.png"};
 
 XMISSIONQUESTINFO& info = xMissionQuestInfo;
 

@@ -31,7 +31,7 @@ constexpr Point kEffectSlider{cx + 110, cy - 61};
 constexpr int kSliderReach = 30;  // around a bar, so that a drag can pass its ends
 constexpr int kFullVolume = 100;
 
-auto imgOption = pictureSet<5>("option%d.png");
+base::Loaded<std::array<XIMG, 5>> imgOption = pictureSet<5>("option%d.png");
 const XIMG& imgWindow = imgOption[0];
 const XIMG& imgBar = imgOption[1];
 const XIMG& imgKnob = imgOption[2];

@@ -7,7 +7,7 @@ struct XOPTION {
     bool nightPush = false;
 };
 
-inline XOPTION xOption;
+inline base::Record<XOPTION> xOption;
 
 void drawOption();
 void keyOption(const ScreenTouch& touch);

@@ -11,7 +11,7 @@ struct QuestButtons {
     XTOUCH missions;
 };
 
-inline QuestButtons xQuestButtons;
+inline base::Record<QuestButtons> xQuestButtons;
 
 void drawQuestList();
 void drawEventQuestList();
@@ -24,7 +24,7 @@ struct XQUESTRESULT {
     XTOUCH confirm;
 };
 
-inline XQUESTRESULT xQuestResult;
+inline base::Record<XQUESTRESULT> xQuestResult;
 
 // Does nothing while a modal is open.
 void setQuestResult(Quest quest);

@@ -23,8 +23,8 @@ constexpr int kFireworksDelay = 15;  // ticks after a reward's arrival
 constexpr int kSparks = 30;
 constexpr Color kConfirmCaptionOutline{42, 91, 26};
 
-XIMG imgQuestResult{"questresult0.png"};
-XIMG imgRewardPlate{"questresult1.png"};  // the rays would bleach an amount
+base::Loaded<XIMG> imgQuestResult{"questresult0.png"};
+base::Loaded<XIMG> imgRewardPlate{"questresult1.png"};  // the rays would bleach an amount
 
 void resultPictures(bool load) { loadOrFreePictures(load, {imgQuestResult, imgRewardPlate, Atlas{8}}); }
 

@@ -37,11 +37,12 @@ constexpr int kConditionLineHeight = 28;
 
 constexpr Point kRewardButton{cx + 490, cy + 259};
 
-XIMG imgQuestPage{"questinfo0.chs"};
-XIMG imgEventQuestPage{"eventquestinfo0.chs"};
-XIMG imgConditionRow{"questinfo1.chs"};
-XIMG imgRewardGlow{"questinfo2.chs"};
-auto imgEventQuestIcon = pictureSet<kEventQuestLines>("eventquesticon%d.chs");
+base::Loaded<XIMG> imgQuestPage{"questinfo0.chs"};
+base::Loaded<XIMG> imgEventQuestPage{"eventquestinfo0.chs"};
+base::Loaded<XIMG> imgConditionRow{"questinfo1.chs"};
+base::Loaded<XIMG> imgRewardGlow{"questinfo2.chs"};
+base::Loaded<std::array<XIMG, kEventQuestLines>> imgEventQuestIcon =
+    pictureSet<kEventQuestLines>("eventquesticon%d.chs");
 
 struct Page {
     QuestKind kind;

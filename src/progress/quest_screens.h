@@ -20,8 +20,8 @@ struct XQUESTINFO {
     XTOUCH reward;
 };
 
-inline XQUESTINFO xQuestInfo;
-inline XQUESTINFO xEventQuestInfo;
+inline base::Record<XQUESTINFO> xQuestInfo;
+inline base::Record<XQUESTINFO> xEventQuestInfo;
 
 inline constexpr std::array kMissionTabs{QuestKind::Daily, QuestKind::Weekly, QuestKind::Mission};
 
@@ -33,7 +33,7 @@ struct XMISSIONQUESTINFO {
     std::array<XTOUCH, kQuestRowSlots> rows{};
 };
 
-inline XMISSIONQUESTINFO xMissionQuestInfo;
+inline base::Record<XMISSIONQUESTINFO> xMissionQuestInfo;
 
 // The first two open on the first line that is complete, else the first that is new, else the first.
 void openQuestInfo();

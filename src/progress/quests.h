@@ -45,11 +45,11 @@ struct QuestFamily : QuestBoard {
 
 // The main line, then the sub lines.
 constexpr int kMainLine = 0;
-inline QuestFamily<kQuestLines> xQuest;
-inline QuestFamily<kEventQuestLines> xEventQuest;
-inline QuestFamily<kMissionLines> xMissionQuest;
-inline QuestFamily<kMaxDateQuests> xDayQuest;
-inline QuestFamily<kMaxDateQuests> xWeekQuest;
+inline base::Record<QuestFamily<kQuestLines>> xQuest;
+inline base::Record<QuestFamily<kEventQuestLines>> xEventQuest;
+inline base::Record<QuestFamily<kMissionLines>> xMissionQuest;
+inline base::Record<QuestFamily<kMaxDateQuests>> xDayQuest;
+inline base::Record<QuestFamily<kMaxDateQuests>> xWeekQuest;
 
 QuestBoard& questBoard(QuestKind kind);
 std::span<XQUESTLINE> questLines(QuestKind kind);

@@ -12,11 +12,11 @@ struct XREFUND {
     PlayState returnTo = PlayState::None;
 };
 
-XREFUND xRefund;
+base::Record<XREFUND> xRefund;
 
 }  // namespace
 
-void setRefund() { xRefund = {kNoTouch, std::exchange(playState, PlayState::Refund)}; }
+void setRefund() { xRefund = {kNoTouch, std::exchange<PlayState>(playState, PlayState::Refund)}; }
 
 void drawRefund() {
     drawPopupBg();

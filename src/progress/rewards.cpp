@@ -20,7 +20,7 @@ constexpr Sizes kPictureSizes{35, 40, 50, 65, 100};
 constexpr Sizes kSongSizes{35, 40, 50, 110, 100};
 constexpr Sizes kRoseSizes{35, 55, 60, 100, 170};
 
-auto imgPackageIcon = pictureSet<128>("packageicon%d.chs");
+base::Loaded<std::array<XIMG, 128>> imgPackageIcon = pictureSet<128>("packageicon%d.chs");
 
 ScopedScale scaledTo(const Sizes& sizes, IconSize size) {
     const int percent = sizes[toInt(size)];

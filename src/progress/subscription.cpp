@@ -17,7 +17,7 @@ constexpr XTOUCH kRewardOk = XTOUCH::centered(cx, cy + 210, 280, 80);
 constexpr Color kWarningColor{255, 255, 0};
 constexpr Color kNumberColor{215, 159, 255};
 
-auto imgPrePay = pictureSet<2>("prepay%d.chs");  // the offer, the reward
+base::Loaded<std::array<XIMG, 2>> imgPrePay = pictureSet<2>("prepay%d.chs");  // the offer, the reward
 
 void drawOffer() {
     drawImg(imgPrePay[0], cx, cy);

@@ -29,7 +29,7 @@ struct XSYSTEMNOTICE {
     int showingsDone = 0;
 };
 
-inline XSYSTEMNOTICE xSystemNotice;
+inline base::Record<XSYSTEMNOTICE> xSystemNotice;
 
 // Also asks the server, now and then, for the notices, content locks, hot times and discounts.
 void drawSystemNotice();

@@ -16,7 +16,7 @@ struct XTUTO {
     int floorTicks = 0;  // since the club screen was last shown
 };
 
-inline XTUTO xTuto;
+inline base::Record<XTUTO> xTuto;
 
 // Where a hint's bubble lies, seen from the point that it explains.
 enum class HintSide { LowerLeft = 0, LowerRight = 1, UpperRight = 2, UpperLeft = 3, Left = 4, Right = 5 };
@@ -38,10 +38,10 @@ struct XTUTOSHOW {
     int framesShown = 0;
 };
 
-inline XTUTOSHOW xTutoShow;
+inline base::Record<XTUTOSHOW> xTutoShow;
 
 // The targets of this frame; while there are any, nothing else takes touches.
-inline List<Hint, 64> xTutoKey;
+inline base::Record<List<Hint, 64>> xTutoKey;
 
 inline bool atTutoStep(int step) { return xTuto.active && xTuto.step == step; }
 

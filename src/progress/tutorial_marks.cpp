@@ -43,7 +43,7 @@ struct RisingHeart {
     int born = 0;  // by prcCnt
 };
 
-List<RisingHeart, 10> risingHearts;
+base::Record<List<RisingHeart, 10>> risingHearts;
 
 bool marksShown() { return xTuto.active && !isPopupOpen(); }
 

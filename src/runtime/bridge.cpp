@@ -4,7 +4,7 @@
 
 namespace {
 
-host::Host* theHost = nullptr;
+base::Kept<host::Host*> theHost = nullptr;
 
 }  // namespace
 

@@ -28,7 +28,7 @@ constexpr std::string_view kPhotoUploadFile = "profileupload.chs";
 struct XDOWNLOADER {
     DownloadState state;
 };
-inline XDOWNLOADER xDownLoader;
+inline base::Kept<XDOWNLOADER> xDownLoader;
 
 void urlFileDownLoad(std::string_view name, std::string_view url);
 void dataDownLoad(std::string_view url, std::string_view name, DownloadMode mode);

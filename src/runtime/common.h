@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/containers.h"
+#include "base/records.h"
 #include "base/text.h"
 
 using base::contains;

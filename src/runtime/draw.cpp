@@ -21,8 +21,8 @@ struct LayerGroup {
     DrawState stateBefore;
 };
 
-std::optional<OpenClip> clip;
-std::optional<LayerGroup> layerGroup;
+base::Kept<std::optional<OpenClip>> clip;
+base::Kept<std::optional<LayerGroup>> layerGroup;
 
 engine::Rect sourceOf(const Cutout& cutout) {
     return {static_cast<float>(cutout.x), static_cast<float>(cutout.y), static_cast<float>(cutout.w),
@@ -154,7 +154,7 @@ void fillRect(float x, float y, int w, int h) {
 }
 
 void fillScreen(Color color, int alpha) {
-    Scoped plain(xDraw, DrawState{});
+    Scoped<DrawState> plain(xDraw, DrawState{});
     gSetColor(color);
     gSetAlpha(alpha);
     fillRect(0, 0, lcdW, lcdH);

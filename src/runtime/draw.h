@@ -52,7 +52,7 @@ struct DrawState {
     const XIMG* mask = nullptr;
 };
 
-inline DrawState xDraw;
+inline base::Kept<DrawState> xDraw;
 
 inline void gSetColor(Color color) { xDraw.color = color; }
 inline void gSetColor(int r, int g, int b) { xDraw.color = {r, g, b}; }
@@ -97,7 +97,7 @@ struct TileGroup {
     engine::Node* node = nullptr;
 };
 
-inline TileGroup xTileGroup;
+inline base::Kept<TileGroup> xTileGroup;
 
 // Pictures drawn between these two calls, within (0, 0, width, height), replace the tile group.
 void beginTileGroup(int width, int height);

@@ -17,8 +17,8 @@ struct FacePictures {
     std::array<XIMG, 2> bottom;
 };
 
-std::array<FacePictures, kMaxFaces> facePictures;
-auto imgFaceExpression = pictureSet<10>("faceexpression1_%d.png");
+base::Loaded<std::array<FacePictures, kMaxFaces>> facePictures;
+base::Loaded<std::array<XIMG, 10>> imgFaceExpression = pictureSet<10>("faceexpression1_%d.png");
 
 std::array<std::pair<const char*, XIMG*>, 9> filesOf(FacePictures& face) {
     return {{{"face%d_0.chs", &face.behind},

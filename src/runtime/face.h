@@ -30,7 +30,7 @@ struct XFACE {
     int mouthCountdown = 0;
 };
 
-inline XFACE sharedFace;
+inline base::Record<XFACE> sharedFace;
 
 // Steps both countdowns, unless they are shared. The frame loop does it for `sharedFace`, drawHead for all others.
 void stepFace(XFACE& face);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLogoTicks = 75;
 
-int xLogo = 0;  // ticks spent on the logo
+base::Kept<int> xLogo = 0;  // ticks spent on the logo
 
 void loadStartPictures() {
     loadPictures({Atlas{0}, Atlas{2}, imgMenuLock, imgMainMenuBg, imgNewDancerSale, imgNewDancerStar, imgNewDancerEff,

@@ -30,10 +30,10 @@ struct XGAME {
     std::int64_t lastEpochSecond = 0;
 };
 
-inline XGAME xGame;
+inline base::Kept<XGAME> xGame;
 
 // Engine frames since the start, drawn or not.
-inline int gameCnt = 0;
+inline base::Kept<int> gameCnt = 0;
 
 // What a timer that is stepped in every tick takes off: the frame's seconds all fall on its first tick.
 inline int secondsThisTick() { return xGame.tickIndex == 0 ? xGame.seconds : 0; }
@@ -51,7 +51,7 @@ struct XCALENDAR {
     std::int64_t previousMillis = 0;
 };
 
-inline XCALENDAR xCalendar;
+inline base::Kept<XCALENDAR> xCalendar;
 
 void getTime();
 
@@ -75,7 +75,7 @@ struct XLOADING {
     int cardDance = 0;
 };
 
-inline XLOADING xLoading;
+inline base::Record<XLOADING> xLoading;
 
 // Goes to `target` by way of the loading state.
 void setState(GameState target);

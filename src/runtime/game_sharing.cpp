@@ -5,7 +5,7 @@
 
 namespace {
 
-Leaderboard selectedBoard = Leaderboard::Fame;
+base::Record<Leaderboard> selectedBoard = Leaderboard::Fame;
 
 host::GameServices& services() { return attachedHost()->gameServices(); }
 
@@ -43,6 +43,7 @@ void GameSharing::ShowAchievementsUI() {
 }
 
 void callCppCallback() {
-    GameSharing::localPlayerScore = attachedHost() ? services().bestScore(toInt(selectedBoard)) : 0;
+    GameSharing::localPlayerScore =
+        attachedHost() ? services().bestScore(toInt(static_cast<Leaderboard>(selectedBoard))) : 0;
     GameSharing::requestIsBeingProcessed = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records.h"
+
 enum class Leaderboard { Fame = 0, Popularity = 1, Recommendations = 2 };
 
 // Achievements and leaderboards. All but signing in and out does nothing while the player is signed out.
@@ -15,8 +17,8 @@ public:
     static void ShowAchievementsUI();
 
     // The player's best score on the board that was last used.
-    static inline int localPlayerScore = 0;
-    static inline bool requestIsBeingProcessed = false;
+    static inline base::Record<int> localPlayerScore = 0;
+    static inline base::Record<bool> requestIsBeingProcessed = false;
 };
 
 void callCppCallback();

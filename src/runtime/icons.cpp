@@ -14,12 +14,12 @@ constexpr std::array kIconPercents{35, 55, 60, 100, 170};
 constexpr std::array kGiftBoxPercents{35, 55, 70, 100, 150};
 constexpr std::array kGachaIconPercents{20, 25, 30, 40, 100};
 
-auto imgDanceIcon = pictureSet<128>("danceicon%d.chs");
-auto imgCharacterIcon = pictureSet<2048>("charactericon%d.chs");
-auto imgThemeIcon = pictureSet<32>("themeicon%d.chs");
-auto imgGiftBox = pictureSet<64>("giftbox%d.chs");
-auto imgGachaIcon = pictureSet<64>("gachaicon%d.chs");
-auto imgBarItem = pictureSet<128>("baritem%d.chs");
+base::Loaded<std::array<XIMG, 128>> imgDanceIcon = pictureSet<128>("danceicon%d.chs");
+base::Loaded<std::array<XIMG, 2048>> imgCharacterIcon = pictureSet<2048>("charactericon%d.chs");
+base::Loaded<std::array<XIMG, 32>> imgThemeIcon = pictureSet<32>("themeicon%d.chs");
+base::Loaded<std::array<XIMG, 64>> imgGiftBox = pictureSet<64>("giftbox%d.chs");
+base::Loaded<std::array<XIMG, 64>> imgGachaIcon = pictureSet<64>("gachaicon%d.chs");
+base::Loaded<std::array<XIMG, 128>> imgBarItem = pictureSet<128>("baritem%d.chs");
 
 int frameOf(Icon icon) { return inRange(toInt(icon), kIconFrames) ? kIconFrames[toInt(icon)] : 0; }
 

@@ -16,7 +16,7 @@ constexpr std::array kDownloadedAtlases{1, 3, 4, 9, 13};
 // A download of one of these sizes is a server's error page.
 constexpr std::array<std::size_t, 2> kErrorPageBytes{1238, 1245};
 
-int nearestFilterScopes = 0;
+base::Kept<int> nearestFilterScopes = 0;
 
 bool needsLoading(const XIMG& img) { return !img.loaded() && img.width != XIMG::kFailed; }
 

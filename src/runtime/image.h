@@ -100,7 +100,7 @@ struct XPACKER {
     std::array<Frame, kFramesPerAtlas> frames{};
 };
 
-inline std::array<XPACKER, kAtlasCount> xPacker;
+inline base::Loaded<std::array<XPACKER, kAtlasCount>> xPacker;
 
 // Loads the picture and the frames of an atlas.
 void setPacker(int atlas);

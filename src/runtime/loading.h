@@ -10,7 +10,7 @@ struct XCONECTING {
     int step = 0;
 };
 
-inline XCONECTING xConecting;
+inline base::Record<XCONECTING> xConecting;
 
 // Chooses the loading picture, and the character and dance of the card.
 void setLoadingType();

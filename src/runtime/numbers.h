@@ -12,7 +12,7 @@ struct PointF {
 inline PointF toPointF(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
 
 // The point that getRadiusPos gave last.
-inline PointF xRadius;
+inline base::Record<PointF> xRadius;
 
 void seedRandom(long seed);
 

@@ -78,9 +78,9 @@ struct XPOPUP {
     XTOUCH link;    // the note storage button, or the refund notice
 };
 
-inline XPOPUP xPopup;
-inline XTOUCH xTouchOk;
-inline XTOUCH xTouchClr;
+inline base::Record<XPOPUP> xPopup;
+inline base::Record<XTOUCH> xTouchOk;
+inline base::Record<XTOUCH> xTouchClr;
 
 inline bool isPopupOpen() { return playState == PlayState::Popup; }
 

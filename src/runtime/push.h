@@ -15,7 +15,7 @@ constexpr std::string_view kPushSound = "sndpush";
 struct XPUSH {
     std::array<int, kLastPushSlot + 1> seconds;  // by slot: the delay last scheduled, kNone once cancelled
 };
-inline XPUSH xPush;
+inline base::Kept<XPUSH> xPush;
 
 // Does nothing without the player's consent, and cancels the slot when it would ring in a night that they keep quiet.
 void sendPush(int slot, int seconds, std::string_view text, std::string_view sound);

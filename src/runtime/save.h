@@ -38,8 +38,8 @@ struct XSAVERANK {
     List<int, 128> newDances;
 };
 
-inline XSAVEGAME xSaveGame;
-inline XSAVERANK xSaveRank;
+inline base::Kept<XSAVEGAME> xSaveGame;
+inline base::Kept<XSAVERANK> xSaveRank;
 
 enum class SaveSlot { Game = 0, Rank = 1 };
 

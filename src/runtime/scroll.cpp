@@ -18,7 +18,7 @@ constexpr int kNotchPixels = 76;
 constexpr int kLargestRowOfANotch = 300;
 constexpr int kMostWheelLists = 16;
 
-int currentGeneration = 0;
+base::Record<int> currentGeneration = 0;
 
 // A list as the last frame showed it.
 struct WheelList {
@@ -28,7 +28,7 @@ struct WheelList {
     bool wrap = false;
 };
 
-List<WheelList, kMostWheelLists> wheelLists;  // in the order drawn
+base::Record<List<WheelList, kMostWheelLists>> wheelLists;  // in the order drawn
 
 // A list of whole items moves only by whole notches, so the parts that a touchpad sends add up.
 struct HeldNotches {
@@ -36,7 +36,7 @@ struct HeldNotches {
     float notches = 0;
 };
 
-HeldNotches heldNotches;
+base::Record<HeldNotches> heldNotches;
 
 void dropStaleFinger(XDRAGSCROLL& list) {
     if (list.generation != currentGeneration) dragScrollInit(list);

@@ -110,7 +110,7 @@ struct XFASTSCROLL {
     XDRAGSCROLL* list = nullptr;
 };
 
-inline XFASTSCROLL xFastScroll;
+inline base::Record<XFASTSCROLL> xFastScroll;
 
 void setFastScroll(int x, int y, int length, int height, XDRAGSCROLL& list);
 void drawFastScroll();

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "base/records.h"
+
 enum class Sound {
     ClubMusic = 17,  // the only one that loops
     TitleMusic = 18,
@@ -66,7 +68,7 @@ struct XSOUND {
     float fadeStep = 0;   // per tick
 };
 
-inline XSOUND xSound;
+inline base::Kept<XSOUND> xSound;
 
 // Music is ignored until the resources are downloaded.
 void playSnd(int id);

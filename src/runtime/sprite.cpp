@@ -74,7 +74,7 @@ void loadMotions(Motion first, Motion last, View view) {
 }  // namespace
 
 XSPRIT& spriteOf(Motion motion, View view) {
-    static XSPRIT blank;
+    static base::Record<XSPRIT> blank;
     auto* views = elementAt(xSpritNpc, toInt(motion));
     return views ? (*views)[view == View::Back] : blank;
 }

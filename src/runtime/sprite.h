@@ -35,7 +35,7 @@ struct XSPRIT {
     std::vector<SpriteFrame> frames;
 };
 
-inline std::array<std::array<XSPRIT, 2>, kMotionCount> xSpritNpc;
+inline base::Loaded<std::array<std::array<XSPRIT, 2>, kMotionCount>> xSpritNpc;
 
 // A sprite without frames for a number outside the table.
 XSPRIT& spriteOf(Motion motion, View view = View::Front);

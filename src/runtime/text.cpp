@@ -11,7 +11,7 @@ constexpr int kOutlineWidth = 2;
 constexpr int kMostLabelsKept = 86;  // from one frame to the next
 
 // The label cache. An entry is visible once it has been used in this frame.
-List<engine::Label*, 150> xFontRe;
+base::Kept<List<engine::Label*, 150>> xFontRe;
 
 engine::Label* getFontRe(std::string_view text, int size) {
     for (engine::Label* label : xFontRe) {

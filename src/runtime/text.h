@@ -20,7 +20,7 @@ void gDrawStringBold(float x, float y, std::string_view text, Anchor anchor, int
 int getLabelWidth(std::string_view text, int size, bool bold = false);
 
 // The width within which texts wrap; 0 for none.
-inline int iLabelWidth = 0;
+inline base::Record<int> iLabelWidth = 0;
 
 inline void setLabelWidth(int width) { iLabelWidth = width; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records.h"
+
 namespace engine {
 class TextField;
 }
@@ -31,7 +33,7 @@ struct XTEXTFIELD {
     TextInput type;
     engine::TextField* field;  // owned by the scene; null while closed
 };
-inline XTEXTFIELD xTextField;
+inline base::Kept<XTEXTFIELD> xTextField;
 
 // Opens the keyboard. When the player closes it, a text that passes its check goes to the feature of `type`.
 void setTextField(TextInput type);

@@ -27,15 +27,15 @@ enum class TouchType { None = -1, Began = 0, Moved = 1, Ended = 2 };
 // What key functions are told. A drag, once it has left the slop around the press, comes as a press.
 enum class TouchEvent { None = -1, Press = 0, Release = 1 };
 
-inline XTOUCH xTouch;         // a small square whose top left is the finger
-inline XTOUCH xTouchS;        // the same on the unzoomed club map
-inline Point touchDownPoint;  // of the last press
-inline TouchType touchType = TouchType::None;
-inline TouchEvent touchTypeTemp = TouchEvent::None;
-inline bool isTouch = false;  // the current event was accepted
-inline int touchTotal = 0;    // touches that came with the current event
-inline std::array<bool, 2> isKeyPress{};
-inline int keyPressCnt = 0;  // fingers that are down
+inline base::Kept<XTOUCH> xTouch;         // a small square whose top left is the finger
+inline base::Kept<XTOUCH> xTouchS;        // the same on the unzoomed club map
+inline base::Kept<Point> touchDownPoint;  // of the last press
+inline base::Kept<TouchType> touchType = TouchType::None;
+inline base::Kept<TouchEvent> touchTypeTemp = TouchEvent::None;
+inline base::Kept<bool> isTouch = false;  // the current event was accepted
+inline base::Kept<int> touchTotal = 0;    // touches that came with the current event
+inline base::Kept<std::array<bool, 2>> isKeyPress{};
+inline base::Kept<int> keyPressCnt = 0;  // fingers that are down
 
 inline bool isPress() { return touchType == TouchType::Began; }
 inline bool isDrag() { return touchType == TouchType::Moved; }
@@ -75,7 +75,7 @@ struct BackKey {
     XTOUCH target = kNoTouch;
 };
 
-inline BackKey xBackKey;
+inline base::Record<BackKey> xBackKey;
 
 inline void setBackTarget(const XTOUCH& rect) { xBackKey.target = rect; }
 

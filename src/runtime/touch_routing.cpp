@@ -40,7 +40,7 @@ struct PinchFinger {
     std::optional<Point> before;
 };
 
-std::array<PinchFinger, 2> pinch;
+base::Kept<std::array<PinchFinger, 2>> pinch;
 
 void trackPinch(TouchType type, Point point, int finger, int count) {
     if (type == TouchType::Began) return;
@@ -143,7 +143,7 @@ void keyBack() {
 }
 
 void prcBackKey() {
-    const BackKey key = std::exchange(xBackKey, {});
+    const BackKey key = std::exchange<BackKey>(xBackKey, {});
     if (!key.pending || key.target == kNoTouch) return;
     for (const TouchType type : {TouchType::Began, TouchType::Ended}) {
         keyMainEvent(type, key.target.x, lcdH - key.target.y, 0, 1);

@@ -2,6 +2,8 @@
 
 // The two films, each played over the whole screen.
 
+#include "base/records.h"
+
 namespace engine {
 class VideoPlayer;
 }
@@ -21,7 +23,7 @@ struct XVIDEOPLAYER {
     engine::VideoPlayer* player = nullptr;  // owned by the scene
 };
 
-inline XVIDEOPLAYER xVideoPlayer;
+inline base::Kept<XVIDEOPLAYER> xVideoPlayer;
 
 inline bool isVideoPlaying(Video kind) {
     return xVideoPlayer.state == VideoState::Playing && xVideoPlayer.kind == kind;

@@ -25,7 +25,7 @@ struct XWEBVIEW {
     WebPage kind;
     std::string_view title;
 };
-inline XWEBVIEW xWebView;
+inline base::Kept<XWEBVIEW> xWebView;
 
 void openWebView(WebPage kind);
 void closeWebView();

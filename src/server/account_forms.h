@@ -17,5 +17,5 @@ struct XLOGINRE {
     Text<64> password;
 };
 
-inline XIDMAKE xIdMake;
-inline XLOGINRE xLoginRe;
+inline base::Record<XIDMAKE> xIdMake;
+inline base::Record<XLOGINRE> xLoginRe;

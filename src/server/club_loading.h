@@ -2,6 +2,8 @@
 
 // Switching from one club to another, behind the loading picture.
 
+#include "base/records.h"
+
 enum class ClubSwitch { ToParty = 0, HomeFromParty = 1, Visit = 2, HomeFromVisit = 3 };
 
 struct XSUBLOADING {
@@ -9,7 +11,7 @@ struct XSUBLOADING {
     int step = 0;
 };
 
-inline XSUBLOADING xSubLoading;
+inline base::Record<XSUBLOADING> xSubLoading;
 
 // Opens the loading screen; the caller has set xWorldMap's flags and owner for the club to come.
 void startClubSwitch(ClubSwitch kind);

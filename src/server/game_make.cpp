@@ -45,7 +45,7 @@ struct XGAMEMAKE {
     int dragged = kNone;  // the wheel under the finger
 };
 
-XGAMEMAKE xGameMake;
+base::Record<XGAMEMAKE> xGameMake;
 
 std::string yearLabel(int row) { return format("%d년생", kLatestBirthYear - row); }
 

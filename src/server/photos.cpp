@@ -23,10 +23,10 @@ struct XPROFILEPHOTO {
     int position = 0;
 };
 
-XPROFILEPHOTO xProfilePhoto;
+base::Record<XPROFILEPHOTO> xProfilePhoto;
 
 // Places of the ring, in the order of their downloads.
-List<Photo*, 11> xNetEventPhoto;
+base::Record<List<Photo*, 11>> xNetEventPhoto;
 
 Photo* findPhoto(int userKey, int number) {
     return elementAt(xProfilePhoto.ring, findIndex(xProfilePhoto.ring, [&](const Photo& photo) {

@@ -51,7 +51,7 @@ struct XPLAYER {
     int relationshipSum = 0;  // of the relationship grades of all acquaintances
 };
 
-inline XPLAYER xPlayer;
+inline base::Record<XPLAYER> xPlayer;
 
 inline bool isAccountLinked() { return xPlayer.accountType != AccountType::Guest; }
 

@@ -36,7 +36,7 @@ struct Purchase {
     int receiverKey = kNone;  // of a gift
 };
 
-std::optional<Purchase> pendingPurchase;
+base::Record<std::optional<Purchase>> pendingPurchase;
 
 void start(const Purchase& purchase, std::string_view productId) {
     pendingPurchase = purchase;
@@ -108,7 +108,7 @@ void purchasePackage(int package) { start({PurchaseKind::Package, package}, pack
 void purchaseSubscription() { start({PurchaseKind::Subscription}, kSubscriptionProduct); }
 
 void finishPurchase(bool paid, std::string_view orderId) {
-    const std::optional<Purchase> purchase = std::exchange(pendingPurchase, std::nullopt);
+    const std::optional<Purchase> purchase = std::exchange<std::optional<Purchase>>(pendingPurchase, std::nullopt);
     if (!purchase) return;
     xWorldMap.connecting = paid;  // until the game server has confirmed it
     if (!paid) return;

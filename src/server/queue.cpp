@@ -19,7 +19,7 @@ struct XNETEVENT {
     std::array<std::byte, kMaxRequestRecordBytes> parameters{};
 };
 
-List<XNETEVENT, 256> xNetEvent;
+base::Record<List<XNETEVENT, 256>> xNetEvent;
 
 void send(XNETEVENT& slot) {
     slot.sent = true;

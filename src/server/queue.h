@@ -18,10 +18,12 @@ void addNetEvent(NetEvent type, void* record, std::span<const std::byte> paramet
 // Queues a request. The parameters go into its `record` when it is sent, and stay there for the reply's handler:
 //     addNetEvent(NetEvent::ShopOut, xNetShopOut, {.guestKey = key}, {.beat = xPlayer.beat});
 template <class Record>
-void addNetEvent(NetEvent type, Record& record, const std::type_identity_t<Record>& parameters,
+void addNetEvent(NetEvent type, Record& record, const std::type_identity_t<base::Held<Record>>& parameters,
                  const ExpectedBalances& expected = {}) {
-    static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= kMaxRequestRecordBytes);
-    addNetEvent(type, &record, std::as_bytes(std::span(&parameters, 1)), expected);
+    using Fields = base::Held<Record>;
+    static_assert(std::is_trivially_copyable_v<Fields> && sizeof(Fields) <= kMaxRequestRecordBytes);
+    Fields& fields = record;
+    addNetEvent(type, &fields, std::as_bytes(std::span(&parameters, 1)), expected);
 }
 
 // Requests that wait or are out.

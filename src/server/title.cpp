@@ -42,7 +42,7 @@ struct XCLAUSE {
     bool allAgreed() const { return !contains(agreed, false); }
 };
 
-XCLAUSE xClause;
+base::Record<XCLAUSE> xClause;
 
 void drawClause() {
     drawPacker(kTermsFrame, cx, cy);

@@ -21,7 +21,7 @@ struct XMAINMENU {
     Text<256> noticeAddress;  // of the server notice's web page
 };
 
-inline XMAINMENU xMainMenu;
+inline base::Record<XMAINMENU> xMainMenu;
 
 void initMainMenu();
 void paintMainMenu();

@@ -22,7 +22,7 @@ constexpr int kRetryAfter = 16;
 constexpr int kWaitAfterPostponing = 5;
 
 // Set by a failed checkSame: the request then stays in flight.
-bool balanceDiffered = false;
+base::Record<bool> balanceDiffered = false;
 
 // Whether the reply is to be handled.
 bool checkStatus(int status) {

@@ -37,7 +37,7 @@ struct XNET {
     Text<128> itemIdText;
 };
 
-inline XNET xNet;
+inline base::Kept<XNET> xNet;
 
 // Sent as "CLIENT".
 constexpr int kClientCode = 0;

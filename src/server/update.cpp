@@ -34,7 +34,7 @@ struct XRESCHECK {
     bool updating = false;  // the player has been asked
 };
 
-XRESCHECK xResCheck;
+base::Loaded<XRESCHECK> xResCheck;
 
 void download(const char* tree, std::string_view name, std::string_view saveAs, Step next) {
     const std::string url = format("%s/%s/%d/", xNet.contentServer.c_str(), tree, kContentVersion) += name;

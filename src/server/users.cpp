@@ -4,7 +4,7 @@
 
 #include "server/reply.h"
 
-List<XUSERDATA, 5096> xUserData;
+base::Record<List<XUSERDATA, 5096>> xUserData;
 
 namespace {
 
@@ -102,7 +102,7 @@ const XUSERDATA& userOf(int userKey) {
 XUSERDATA& addUser(int userKey) {
     if (XUSERDATA* known = findUser(userKey)) return *known;
     if (XUSERDATA* added = xUserData.add(blankUser(userKey))) return *added;
-    static XUSERDATA dropped;
+    static base::Record<XUSERDATA> dropped;
     return dropped = blankUser(userKey);
 }
 

@@ -63,7 +63,7 @@ struct XUSERDATA {
     List<ActionPopup, 32> actionPopups;
 };
 
-extern List<XUSERDATA, 5096> xUserData;
+extern base::Record<List<XUSERDATA, 5096>> xUserData;
 
 // The index of a user's entry, or kNone.
 int getUserData(int userKey);

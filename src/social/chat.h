@@ -24,7 +24,7 @@ struct XCHATTING {
     bool unread = false;
 };
 
-inline XCHATTING xChatting;
+inline base::Record<XCHATTING> xChatting;
 
 // A line that is wider than the log takes several of its rows.
 void addChatting(std::string_view text, ChatType type);

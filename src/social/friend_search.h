@@ -14,7 +14,7 @@ struct XFRIENDSEARCH {
     bool found() const { return userKey != kNone && !failed; }
 };
 
-inline XFRIENDSEARCH xFriendSearch;
+inline base::Record<XFRIENDSEARCH> xFriendSearch;
 
 struct SearchControls {
     XTOUCH close;
@@ -22,10 +22,10 @@ struct SearchControls {
     XTOUCH action;  // beside the user who was found
 };
 
-inline SearchControls xGiftPop;
+inline base::Record<SearchControls> xGiftPop;
 
 // The ribbon on a pack that is a gift, the popup's panel, and its button.
-inline auto imgGiftPop = pictureSet<3>("giftpop%d.png");
+inline base::Loaded<std::array<XIMG, 3>> imgGiftPop = pictureSet<3>("giftpop%d.png");
 constexpr int kGiftRibbon = 0;
 constexpr int kGiftPanel = 1;
 constexpr int kGiftButton = 2;

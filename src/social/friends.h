@@ -35,7 +35,7 @@ struct XFRIEND {
     List<FriendEntry, kMostThemeFriends> themeFriends;
 };
 
-inline XFRIEND xFriend;
+inline base::Record<XFRIEND> xFriend;
 
 // Each empties the list and asks the server for it.
 void initJiInList();

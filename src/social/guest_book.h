@@ -87,8 +87,8 @@ struct XMAIL {
     bool newGift = false;
 };
 
-inline XMAIL xMail;
-inline Paging xMailPaging;
+inline base::Record<XMAIL> xMail;
+inline base::Record<Paging> xMailPaging;
 
 // The visited owner, or else the player.
 int bookOwnerKey();

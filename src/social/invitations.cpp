@@ -21,8 +21,8 @@
 namespace {
 
 // Each a window and a row.
-auto imgInvite = pictureSet<2>("invite%d.chs");
-auto imgInviteRecv = pictureSet<2>("inviterecv%d.chs");
+base::Loaded<std::array<XIMG, 2>> imgInvite = pictureSet<2>("invite%d.chs");
+base::Loaded<std::array<XIMG, 2>> imgInviteRecv = pictureSet<2>("inviterecv%d.chs");
 
 constexpr int kFriendHeight = 90;
 constexpr XTOUCH kFriendsView{cx - 350, cy - 85, 700, 332};
@@ -35,12 +35,12 @@ constexpr XTOUCH kInboxView{cx - 280, cy - 132, 560, 440};
 constexpr ListLayout kInbox{Axis::Vertical, cx, cy - 74, kInvitationHeight, 4, kInboxView.h - 4 * kInvitationHeight};
 constexpr XTOUCH kInboxClose{cx + 240, cy - 305, 80, 80};
 
-XDRAGSCROLL friendList;
-std::array<XTOUCH, kFriends.visible + 1> inviteButtons;
-std::array<CardDancer, kMostFriendRows> dancers;
+base::Record<XDRAGSCROLL> friendList;
+base::Record<std::array<XTOUCH, kFriends.visible + 1>> inviteButtons;
+base::Record<std::array<CardDancer, kMostFriendRows>> dancers;
 
-XDRAGSCROLL inbox;
-std::array<XTOUCH, kInbox.visible + 1> joinButtons;
+base::Record<XDRAGSCROLL> inbox;
+base::Record<std::array<XTOUCH, kInbox.visible + 1>> joinButtons;
 
 bool inMyParty(int userKey) { return userOf(userKey).onParty == xPartyTime.partyKey; }
 

@@ -26,13 +26,13 @@ struct XINVITE {
     int pickedKey = 0;                              // whom the popup asks about
 };
 
-inline XINVITE xInvite;
+inline base::Record<XINVITE> xInvite;
 
 struct XINVITERECV {
     List<Invitation, 119> invitations;
 };
 
-inline XINVITERECV xInviteRecv;
+inline base::Record<XINVITERECV> xInviteRecv;
 
 // Opens the popup that asks about the push, or says why the friend cannot be invited.
 void offerInvitation(int userKey);

@@ -46,15 +46,15 @@ struct XSENDMESSAGE {
     std::optional<PrivateMessage> answered;
 };
 
-MessageBox box;
-XSENDMESSAGE xSendMessage;
+base::Record<MessageBox> box;
+base::Record<XSENDMESSAGE> xSendMessage;
 
-XIMG imgMessageWindow{"message0.png"};
-XIMG imgMessageRow{"message1.png"};
-XIMG imgMessageDetail{"message2.png"};
-XIMG imgSendMessage{"message3.png"};
-XIMG imgAnswerButton{"message4.png"};  // answered above, open below
-XIMG imgDetailButton{"message5.png"};
+base::Loaded<XIMG> imgMessageWindow{"message0.png"};
+base::Loaded<XIMG> imgMessageRow{"message1.png"};
+base::Loaded<XIMG> imgMessageDetail{"message2.png"};
+base::Loaded<XIMG> imgSendMessage{"message3.png"};
+base::Loaded<XIMG> imgAnswerButton{"message4.png"};  // answered above, open below
+base::Loaded<XIMG> imgDetailButton{"message5.png"};
 
 // The lines are centred on `middle` vertically.
 void drawWrapped(std::string_view text, int letters, int x, int middle, int pitch, Anchor anchor) {

@@ -22,8 +22,8 @@ struct XMESSAGE {
     NewsMark newMessage;
 };
 
-inline XMESSAGE xMessage;
-inline Paging xMessagePaging;
+inline base::Record<XMESSAGE> xMessage;
+inline base::Record<Paging> xMessagePaging;
 
 // Empties the list, which then fills again from its first page as it is drawn.
 void forgetMessages();

@@ -80,7 +80,7 @@ struct XPARTYTIME {
     bool openSoundPending = false;
 };
 
-inline XPARTYTIME xPartyTime;
+inline base::Record<XPARTYTIME> xPartyTime;
 
 inline bool partyRunning() { return xPartyTime.phase == PartyPhase::Running; }
 inline bool insideParty() { return xPartyTime.myState == MemberState::Inside; }

@@ -6,7 +6,7 @@
 #include "manage/cards.h"
 #include "runtime/image.h"
 
-inline XIMG imgPartyPointIcon{"partypointicon0.chs"};
+inline base::Loaded<XIMG> imgPartyPointIcon{"partypointicon0.chs"};
 
 constexpr Color kPartyNoteColor{254, 232, 181};
 constexpr Color kPartyPrizeColor{61, 92, 44};
@@ -33,7 +33,7 @@ struct XPARTYRANK {
     int pangGames = 0;  // that the player has played in the current party
 };
 
-inline XPARTYRANK xPartyRank;
+inline base::Record<XPARTYRANK> xPartyRank;
 
 float getPartyRankPer(int rank, int total);
 int getPartyRankGrade(int rank, int total);

@@ -32,8 +32,8 @@ struct XPARTYRANKRESULT {
     int totalPoint = 0;  // earned in this party
 };
 
-inline XPARTYRESULT xPartyResult;
-inline XPARTYRANKRESULT xPartyRankResult;
+inline base::Record<XPARTYRESULT> xPartyResult;
+inline base::Record<XPARTYRANKRESULT> xPartyRankResult;
 
 struct PartyMember;
 

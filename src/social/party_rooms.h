@@ -35,9 +35,9 @@ struct XPARTYPASS {
     Text<64> strPass;
 };
 
-inline XPARTYMAKE xPartyMake;
-inline XPARTYLIST xPartyList;
-inline XPARTYPASS xPartyPass;
+inline base::Record<XPARTYMAKE> xPartyMake;
+inline base::Record<XPARTYLIST> xPartyList;
+inline base::Record<XPARTYPASS> xPartyPass;
 
 // The highest level that the club's furniture allows, or kNone.
 int getPartyConceptLv(PartyConcept partyConcept);

@@ -30,7 +30,7 @@ struct XGUESTPROFILE {
     XSHOPNPC* entering = nullptr;
 };
 
-inline XGUESTPROFILE xGuestProfile;
+inline base::Record<XGUESTPROFILE> xGuestProfile;
 
 // A character outside the club stands still while its card is open.
 inline bool isOnGuestCard(const XSHOPNPC& npc) { return onScreen(Screen::GuestProfile) && xGuestProfile.npc == &npc; }

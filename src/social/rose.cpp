@@ -17,9 +17,9 @@ constexpr int kPicturesY = cy - 92;
 constexpr Point kCheckBox{cx - 125, cy + 100};
 constexpr Color kGainColor{232, 56, 132};
 
-XTOUCH closeButton;
-XTOUCH sendButton;
-XTOUCH giftBoxToggle;
+base::Record<XTOUCH> closeButton;
+base::Record<XTOUCH> sendButton;
+base::Record<XTOUCH> giftBoxToggle;
 
 void sendRose() {
     if (!findUser(xRose.receiverKey)) return;

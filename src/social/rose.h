@@ -10,9 +10,9 @@ struct XROSE {
     bool withGiftBox = false;
 };
 
-inline XROSE xRose;
+inline base::Record<XROSE> xRose;
 
-inline auto imgRose = pictureSet<5>("rose%d.png");
+inline base::Loaded<std::array<XIMG, 5>> imgRose = pictureSet<5>("rose%d.png");
 constexpr int kRosePanel = 0;
 constexpr int kRosePicture = 1;
 constexpr int kRoseSendButton = 2;

@@ -37,10 +37,10 @@ constexpr XTOUCH kView{cx - 564, cy - 94, 1128, 340};
 constexpr XTOUCH kListOk{cx - 100, cy + 261, 200, 70};
 constexpr XTOUCH kInfoOk{cx - 100, cy + 179, 200, 70};
 
-XDRAGSCROLL list;
-std::array<XTOUCH, kList.visible + 1> rowAreas;
-std::array<XTOUCH, kList.visible + 1> infoButtons;
-std::array<std::array<XTOUCH, kVoteKinds>, kList.visible + 1> voteButtons;
+base::Record<XDRAGSCROLL> list;
+base::Record<std::array<XTOUCH, kList.visible + 1>> rowAreas;
+base::Record<std::array<XTOUCH, kList.visible + 1>> infoButtons;
+base::Record<std::array<std::array<XTOUCH, kVoteKinds>, kList.visible + 1>> voteButtons;
 
 int memberIndex(int userKey) {
     return findIndex(xVote.members, [&](const VoteMember& member) { return member.userKey == userKey; });

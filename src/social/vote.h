@@ -25,7 +25,7 @@ struct XVOTE {
     int selected = 0;
 };
 
-inline XVOTE xVote;
+inline base::Record<XVOTE> xVote;
 
 // Appends a member who is not listed yet. What does not fit is dropped.
 void addRecommendation(int userKey, Recommendation recommendation);

@@ -98,8 +98,8 @@ void endure(Player& player, const Line& line) {
 void goHome(Player& player) {
     // A chain of finished quests opens one result after another: only steps that change nothing count against it.
     const auto glance = [] {
-        return std::tuple(xWorldMap.screen, playState, isPopupOpen() ? xPopup.type : Popup{}, xPlayer.gold, xPlayer.exp,
-                          xPang.state, xPang.secondsLeft);
+        return std::tuple(xWorldMap.screen, static_cast<PlayState>(playState), isPopupOpen() ? xPopup.type : Popup{},
+                          xPlayer.gold, xPlayer.exp, xPang.state, xPang.secondsLeft);
     };
     std::set<Popup> refused;
     for (int step = 0, idle = 0; !isAtHome() && !xTuto.active; ++step) {

@@ -45,7 +45,7 @@ struct XDRAGANDDROPNPC {
     List<TrailMark, 30> trail;
 };
 
-inline XDRAGANDDROPNPC xDragAndDropNpc;
+inline base::Record<XDRAGANDDROPNPC> xDragAndDropNpc;
 
 // The character on the finger, while there is one: else nothing is drawn of it where it stood.
 bool isLifted(const XSHOPNPC& npc);

@@ -164,11 +164,11 @@ inline void faceTowards(XSHOPNPC& npc, Facing facing) {
 
 // The club owner's avatar, then the guests.
 constexpr int kOwnerSlot = 0;
-inline std::array<XSHOPNPC, 50> xShopNpc;
+inline base::Record<std::array<XSHOPNPC, 50>> xShopNpc;
 
 inline std::span<XSHOPNPC> guestsWithoutOwner() { return std::span(xShopNpc).subspan(kOwnerSlot + 1); }
 
-inline std::array<XSHOPNPC, 64> xWorldMapNpc;
+inline base::Record<std::array<XSHOPNPC, 64>> xWorldMapNpc;
 
 inline int countPresent(std::span<const XSHOPNPC> npcs) {
     return static_cast<int>(std::ranges::count_if(npcs, &XSHOPNPC::present));
@@ -181,7 +181,7 @@ struct XWAITNPC {
     std::array<XSHOPNPC, 64> npcs;
 };
 
-inline XWAITNPC xWaitNpc;
+inline base::Record<XWAITNPC> xWaitNpc;
 
 // Copies a character into the first free guest slot and returns that, or kNone.
 int makeShopNpc(const XSHOPNPC& model);

@@ -6,7 +6,7 @@
 
 namespace {
 
-List<Tile, 128> occupiedTiles;
+base::Record<List<Tile, 128>> occupiedTiles;
 
 Facing facingOfSeat(const Seat& seat) { return facingOf(interiorRotation(seat.code)); }
 

@@ -16,8 +16,8 @@ struct Seat {
     int guest = 0;
 };
 
-inline List<TableSpot, 128> xTable;
-inline List<Seat, 128> xChair;
+inline base::Record<List<TableSpot, 128>> xTable;
+inline base::Record<List<Seat, 128>> xChair;
 
 // Rebuilds both lists from the floor.
 void prcChair();

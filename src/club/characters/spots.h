@@ -30,7 +30,7 @@ struct Neighbour {
     int distance = 0;  // tiles, along the axis on which it is further
 };
 
-inline List<Neighbour, 50> xNpcScope;
+inline base::Record<List<Neighbour, 50>> xNpcScope;
 
 // Fills xNpcScope with the guest slots around, nearest first, whoever is in them now; returns its size.
 int checkNpcScope(Tile center, int radius);

@@ -31,7 +31,7 @@ struct XMAKEWORLDMAPNPC {
     List<SavedGuest, 64> savedGuests;
 };
 
-inline XMAKEWORLDMAPNPC xMakeWorldMapNpc;
+inline base::Record<XMAKEWORLDMAPNPC> xMakeWorldMapNpc;
 
 // A one-way lane around the club's front corner.
 struct Lane {

@@ -9,7 +9,7 @@ struct XACTIONCAMERA {
     float zoomStep = 0;
 };
 
-inline XACTIONCAMERA xActionCamera;
+inline base::Record<XACTIONCAMERA> xActionCamera;
 
 // Glides the map towards a point of the screen and a zoom.
 void setActionCamara(Point target, float zoom);

@@ -20,7 +20,7 @@ struct XFIRE {
     int life = 0;
 };
 
-inline std::array<XFIRE, 150> xFire;
+inline base::Record<std::array<XFIRE, 150>> xFire;
 
 // Sparks: plain, long-lived, fast, and fast on the map.
 void makeFire(Point at, int count);
@@ -42,7 +42,7 @@ struct XBLINKEFF {
     int firstPercent = 0;
 };
 
-inline List<XBLINKEFF, 148> xBlinkEff;
+inline base::Record<List<XBLINKEFF, 148>> xBlinkEff;
 
 void makeBlinkEff(Point at, Twinkle kind);
 void drawBlinkEff();
@@ -55,7 +55,7 @@ struct XBLINKEFF2 {
     int ticks = 0;
 };
 
-inline std::array<XBLINKEFF2, 32> xBlinkEff2;
+inline base::Record<std::array<XBLINKEFF2, 32>> xBlinkEff2;
 
 void makeBlinkEff2(Point at, EffectLayer layer);
 void drawBlinkEff2(EffectLayer layer);
@@ -72,7 +72,7 @@ struct XCOLORPAPER {
     int variant = 0;
 };
 
-inline std::array<XCOLORPAPER, 128> xColorPaper;
+inline base::Record<std::array<XCOLORPAPER, 128>> xColorPaper;
 
 // Without `searchAll` only the first slot is tried.
 void makeColorPaper(bool searchAll);

@@ -13,7 +13,7 @@ struct XSPOTLIGHT {
 };
 
 // Counted from the floor's back corner.
-inline std::array<XSPOTLIGHT, 2> xSpotLight;
+inline base::Record<std::array<XSPOTLIGHT, 2>> xSpotLight;
 
 inline void setSpotLight(XSPOTLIGHT& light, Point target, float speed) { light = {light.at, target, speed}; }
 
@@ -28,7 +28,7 @@ struct XPARTYSTATEEFF {
     int balloonTicks = 0;
 };
 
-inline XPARTYSTATEEFF xPartyStateEff;
+inline base::Record<XPARTYSTATEEFF> xPartyStateEff;
 
 // A party earns one more for each quarter of its target score.
 enum class PartyDecoration { Header = 0, Stars = 1, Balloons = 2, CornerGlows = 3 };
@@ -41,7 +41,7 @@ struct XBALLOON {
     Tile tile;
 };
 
-inline std::array<XBALLOON, 32> xBalloons;
+inline base::Record<std::array<XBALLOON, 32>> xBalloons;
 
 void makeBalloons(Tile tile);
 void drawBalloons();

@@ -19,7 +19,7 @@ struct XNEWREAD {
     int turnedAt = 0;  // the gameCnt of their last turn
 };
 
-inline XNEWREAD xNewRead;
+inline base::Record<XNEWREAD> xNewRead;
 
 void initNewRead();
 

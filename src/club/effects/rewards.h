@@ -24,7 +24,7 @@ struct XBONUSEFF {
     std::array<CounterBump, 16> bumps{};  // by icon
 };
 
-inline XBONUSEFF xBonusEff;
+inline base::Record<XBONUSEFF> xBonusEff;
 
 // A floating number.
 void setBonus(Point at, Icon kind, int value);
@@ -49,7 +49,7 @@ struct XDROPICON {
     int speed = 0;  // pixels a tick, once the burst is over
 };
 
-inline std::array<XDROPICON, 12> xDropIcon;
+inline base::Record<std::array<XDROPICON, 12>> xDropIcon;
 
 // Up to three icons that burst out and fly to their counters.
 void setDropIcon(Point at, std::initializer_list<Drop> drops);

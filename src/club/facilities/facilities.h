@@ -67,11 +67,11 @@ struct XTICKETBOOTH {
     bool staffed() const { return staff.userCharacterKey != kNone; }
 };
 
-inline XBEATBOX xBeatBox;
-inline StaffedFacility xDjBooth;
-inline List<StaffedFacility, 64> xBar;
-inline List<Stage, 64> xStage;
-inline XTICKETBOOTH xTicketBooth;
+inline base::Record<XBEATBOX> xBeatBox;
+inline base::Record<StaffedFacility> xDjBooth;
+inline base::Record<List<StaffedFacility, 64>> xBar;
+inline base::Record<List<Stage, 64>> xStage;
+inline base::Record<XTICKETBOOTH> xTicketBooth;
 
 // Everybody who works in the club that is shown.
 template <class Visit>

@@ -7,7 +7,7 @@ namespace {
 // Character keys, the main character's first. The facilities' own records are those of whichever club is shown.
 // Everybody is kept, however many bars and stages there are: one left out could be sold away from work.
 constexpr int kMostStaff = 3 + decltype(xBar)::capacity() + decltype(xStage)::capacity() * kMostDancers;
-List<int, kMostStaff> xWorking;
+base::Record<List<int, kMostStaff>> xWorking;
 
 }  // namespace
 

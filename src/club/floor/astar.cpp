@@ -34,17 +34,17 @@ struct node_s {
 };
 
 // The nodes of the last search, which stay until the next one.
-List<node_s, kMaxNodes> nodes;
+base::Record<List<node_s, kMaxNodes>> nodes;
 // Nodes by position, so that OPEN and CLOSED need not be walked to find one. The street has no bounds, so far-apart
 // cells may share a bucket.
-std::array<std::array<node_s*, kBucketSide>, kBucketSide> buckets{};
+base::Record<std::array<std::array<node_s*, kBucketSide>, kBucketSide>> buckets{};
 
-node_s* OPEN = nullptr;    // to expand, by ascending f
-node_s* CLOSED = nullptr;  // expanded, the newest first
+base::Record<node_s*> OPEN = nullptr;    // to expand, by ascending f
+base::Record<node_s*> CLOSED = nullptr;  // expanded, the newest first
 // A node's changed cost goes along only one of its children at a time, so a handful of entries are enough.
-List<node_s*, kChildSlots> STACK;
+base::Record<List<node_s*, kChildSlots>> STACK;
 
-int expansionLimit = kSearchExpansions;
+base::Record<int> expansionLimit = kSearchExpansions;
 
 node_s*& bucketOf(int x, int y) { return buckets[x & (kBucketSide - 1)][y & (kBucketSide - 1)]; }
 
@@ -57,7 +57,8 @@ node_s* nodeAt(int x, int y) {
 void init_astar() {
     nodes.clear();
     buckets = {};
-    OPEN = CLOSED = nullptr;
+    OPEN = nullptr;
+    CLOSED = nullptr;
     STACK.clear();
 }
 
@@ -78,7 +79,7 @@ bool is_available_grid(int x, int y) {
 
 // Among nodes of equal f the newest comes first.
 void insert_node(node_s* node) {
-    node_s** link = &OPEN;
+    node_s** link = &static_cast<node_s*&>(OPEN);
     while (*link && (*link)->f < node->f) link = &(*link)->next;
     node->next = std::exchange(*link, node);
 }
@@ -147,8 +148,8 @@ node_s* find_path(int sx, int sy, int gx, int gy) {
     OPEN = goal;
 
     for (int expansions = 0; OPEN;) {
-        node_s* node = std::exchange(OPEN, OPEN->next);
-        node->next = std::exchange(CLOSED, node);
+        node_s* node = std::exchange<node_s*>(OPEN, OPEN->next);
+        node->next = std::exchange<node_s*>(CLOSED, node);
         node->closed = true;
         if (node->x == sx && node->y == sy) return node;
         const bool extended = make_child(node, sx, sy);

@@ -22,7 +22,7 @@ struct XASTAR {
     Path path;  // from the start to the goal, both included, relative to the floor's origin
 };
 
-inline XASTAR xAstar;
+inline base::Record<XASTAR> xAstar;
 
 // Finds a path between two cells that are given relative to the floor's origin, and leaves it in xAstar. Searching the
 // whole floor needs the floor's obstacles, which bound it; the street has none.

@@ -23,7 +23,7 @@ struct XOBJSORT {
     DepthBucket hanging;                  // over everything else, unsorted
 };
 
-XOBJSORT xObjSort;
+base::Record<XOBJSORT> xObjSort;
 
 DepthBucket& bucketOf(DepthSection section) { return xObjSort.sections[toInt(section)]; }
 

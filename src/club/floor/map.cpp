@@ -12,7 +12,7 @@ constexpr int kFloorEnd = 31;  // the floor grows backwards from this row and co
 constexpr float kMinZoom = 0.63f;
 constexpr float kMaxZoom = 2.0f;
 
-std::optional<Point> panPoint;
+base::Record<std::optional<Point>> panPoint;
 
 bool isCellLayer(Layer layer) { return inRange(toInt(layer), xMap.cells); }
 

@@ -60,7 +60,7 @@ struct XMAP {
     Point origin;  // where tile (0, 0) lies in map space
 };
 
-inline XMAP xMap;
+inline base::Record<XMAP> xMap;
 
 // It stands in one of the two outer walls, just outside the floor.
 struct XDOOR {
@@ -70,7 +70,7 @@ struct XDOOR {
     bool open = false;  // someone stands in it or beside it
 };
 
-inline XDOOR xDoor;
+inline base::Record<XDOOR> xDoor;
 
 inline Tile floorOrigin() { return {xMap.x0, xMap.y0}; }
 

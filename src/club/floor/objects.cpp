@@ -19,7 +19,7 @@ struct ItemPictures {
     ItemSide back;
 };
 
-std::array<std::array<ItemPictures, kItemsPerKind>, kInteriorKindCount> itemPictures;
+base::Loaded<std::array<std::array<ItemPictures, kItemsPerKind>, kInteriorKindCount>> itemPictures;
 
 // How bright the lights are in each tick of their period, in percent. What is not listed of a period is dark.
 constexpr std::uint8_t kPulse[61] = {0,  3,  7,  10, 13, 17, 20, 23, 27, 30, 33,  37, 40, 43, 47, 50, 53, 57, 60, 63,

@@ -23,7 +23,7 @@ constexpr LessonPlace kLessonPlaces[] = {
     {19001, InteriorKind::Bar, {1, 7}},
 };
 
-List<Placed, 118> xTileErr;
+base::Record<List<Placed, 118>> xTileErr;
 
 Tile floorCenter() { return floorOrigin() + Tile{xMap.w / 2, xMap.h / 2}; }
 

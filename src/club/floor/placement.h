@@ -25,7 +25,7 @@ struct XEDIT {
     bool fromShop = false;
 };
 
-inline XEDIT xEdit;
+inline base::Record<XEDIT> xEdit;
 
 // What it takes to cover the whole floor, or both walls, with one item.
 struct XALLTILE {
@@ -38,7 +38,7 @@ struct XALLTILE {
     int code = 0;
 };
 
-inline XALLTILE xAllTile;
+inline base::Record<XALLTILE> xAllTile;
 
 // No item unless edit mode is open and has one in hand.
 Item heldItem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records.h"
 #include "club/floor/tile.h"
 
 // What to look for under the finger.
@@ -43,7 +44,7 @@ struct XSELECTTILE {
     int dancer = 0;
 };
 
-inline XSELECTTILE xSelectTile;
+inline base::Record<XSELECTTILE> xSelectTile;
 
 bool selectTile(Select what);
 

@@ -62,7 +62,7 @@ struct XWORLDMAPUI {
     int menuPosition = 0;  // 0..28
 };
 
-inline XWORLDMAPUI xWorldMapUi;
+inline base::Record<XWORLDMAPUI> xWorldMapUi;
 
 enum class InfoPanel { LevelAndFame = 0, Excitement = 1, Guests = 2 };
 
@@ -71,7 +71,7 @@ struct XUIINFO {
     std::array<XTOUCH, 3> areas;
 };
 
-inline XUIINFO xUiInfo;
+inline base::Record<XUIINFO> xUiInfo;
 
 enum class EtcState { Closed = 0, Open = 1, Closing = 2, Opening = 3 };
 
@@ -82,7 +82,7 @@ struct XETCUI {
     XTOUCH tab;
 };
 
-inline XETCUI xEtcUi;
+inline base::Record<XETCUI> xEtcUi;
 
 // The games-service button and its drop-down.
 struct XGOOGLEFEATURED {
@@ -93,7 +93,7 @@ struct XGOOGLEFEATURED {
     XTOUCH leaderboards;
 };
 
-inline XGOOGLEFEATURED xGoogleFeatured;
+inline base::Record<XGOOGLEFEATURED> xGoogleFeatured;
 
 // For entering a club: closes the panels and menus, and fades the HUD in.
 void initWorldMapUi();

@@ -22,7 +22,7 @@ struct XWORLDMAPINFOBAR {
     int step = 0;  // ticks in that state
 };
 
-inline XWORLDMAPINFOBAR xWorldMapInfoBar;
+inline base::Record<XWORLDMAPINFOBAR> xWorldMapInfoBar;
 
 void addWorldMapInfoBar(InfoBar kind, std::string_view text);
 void drawWorldMapInfoBar();
@@ -33,7 +33,7 @@ struct XINWORLDMAPINFO {
     int step = 0;  // ticks since the first appeared
 };
 
-inline XINWORLDMAPINFO xInWorldMapInfo;
+inline base::Record<XINWORLDMAPINFO> xInWorldMapInfo;
 
 void addInWorldMapInfo(int userKey);
 void drawInWorldMapInfo();

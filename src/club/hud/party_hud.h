@@ -18,7 +18,7 @@ struct PartyButtons {
     XTOUCH status;
 };
 
-inline PartyButtons xPartyButtons;
+inline base::Record<PartyButtons> xPartyButtons;
 
 void drawPartyHud();
 

@@ -37,7 +37,7 @@ constexpr int kInfoOffset = 80;
 constexpr int kPopPackPictures = 6;
 constexpr int kFirstTenPull = 8;
 
-auto imgFristIap = pictureSet<16>("firstiap%d.chs");
+base::Loaded<std::array<XIMG, 16>> imgFristIap = pictureSet<16>("firstiap%d.chs");
 
 void drawCard(int x, int y) { drawImg(atlasFrame(kCellFrame).column(0, 2), x, y); }
 

@@ -40,17 +40,17 @@ struct ShopView {
     XTOUCH plus;
 };
 
-inline ShopView xShopView;
+inline base::Record<ShopView> xShopView;
 
-inline XIMG imgInteriorShop_BG{"interiorshop_bg.chs"};
-inline XIMG imgInteriorShopGropBg{"interiorshopgropbg.chs"};
-inline XIMG imgThemePreviewBg{"themepreviewbg.png"};
-inline XIMG imgThemePreview{"themepreview%d.chs"};
-inline auto imgWorldMapSkinIcon = pictureSet<32>("worldmapskinicon%d.chs");
-inline auto imgGachaFreeIcon = pictureSet<kFreeDraws>("gachafreeicon%d.chs");
-inline XIMG imgGachaFreeGage{"gachafreegage.png"};
-inline XIMG imgPurchasingLimit{"purchasinglimit.png"};
-inline XIMG imgInteriorShopRose{"interiorshoprose.png"};
+inline base::Loaded<XIMG> imgInteriorShop_BG{"interiorshop_bg.chs"};
+inline base::Loaded<XIMG> imgInteriorShopGropBg{"interiorshopgropbg.chs"};
+inline base::Loaded<XIMG> imgThemePreviewBg{"themepreviewbg.png"};
+inline base::Loaded<XIMG> imgThemePreview{"themepreview%d.chs"};
+inline base::Loaded<std::array<XIMG, 32>> imgWorldMapSkinIcon = pictureSet<32>("worldmapskinicon%d.chs");
+inline base::Loaded<std::array<XIMG, kFreeDraws>> imgGachaFreeIcon = pictureSet<kFreeDraws>("gachafreeicon%d.chs");
+inline base::Loaded<XIMG> imgGachaFreeGage{"gachafreegage.png"};
+inline base::Loaded<XIMG> imgPurchasingLimit{"purchasinglimit.png"};
+inline base::Loaded<XIMG> imgInteriorShopRose{"interiorshoprose.png"};
 
 constexpr Color kShopBrown{136, 86, 45};
 constexpr int kSubTabsY = cy - 97;

@@ -54,7 +54,7 @@ struct XINFINITEBATTLE {
     int rewardTicks = 0;
 };
 
-inline XINFINITEBATTLE xInfiniteBattle;
+inline base::Record<XINFINITEBATTLE> xInfiniteBattle;
 
 struct ScoreGauge {
     int total = 0;
@@ -67,7 +67,7 @@ struct XINFINITEBATTLESCOREGAGE {
     int maximum = 0;
 };
 
-inline XINFINITEBATTLESCOREGAGE xInfiniteBattleScoreGage;
+inline base::Record<XINFINITEBATTLESCOREGAGE> xInfiniteBattleScoreGage;
 
 inline ScoreGauge& gaugeOf(Side side) { return xInfiniteBattleScoreGage.sides[toInt(side)]; }
 
@@ -90,9 +90,9 @@ struct FloatingScore {
     int step = 0;
 };
 
-inline List<FloatingScore, 11> xInfiniteBattleScoreAny;
+inline base::Record<List<FloatingScore, 11>> xInfiniteBattleScoreAny;
 
-inline std::array<XSPOTLIGHT, 2> xSpotLight_DanceBattle;
+inline base::Record<std::array<XSPOTLIGHT, 2>> xSpotLight_DanceBattle;
 
 // For the chosen floor and the current deck.
 void initInfiniteBattle(bool won);

@@ -40,7 +40,7 @@ constexpr std::array kVersusWobble{-20, -16, -10, -2, 6, 10, 8, 3, -3, -6, -5, -
 constexpr std::array kScoreScale{0, 31, 90, 121, 113, 98, 90, 94, 101, 105, 102, 100};
 constexpr std::array kScoreWobble{0, -4, -6, -3, 2, 5, 3, -1, -2, 0};
 
-XTOUCH speedButton;
+base::Record<XTOUCH> speedButton;
 
 // From 0 to 1, fast at first.
 float easeOut(int step, int steps) {

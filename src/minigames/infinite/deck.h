@@ -20,7 +20,7 @@ using DeckPreset = std::array<PresetMember, kMaxDeckSize>;
 constexpr DeckPreset kEmptyPreset =
     filledArray<PresetMember, kMaxDeckSize>({kNone, filledArray<int, kDanceSlots>(kNone)});
 
-inline std::array<DeckPreset, kDeckPresets> xInfiniteDeck{};
+inline base::Record<std::array<DeckPreset, kDeckPresets>> xInfiniteDeck{};
 
 struct DeckCard {
     int key = 0;
@@ -34,7 +34,7 @@ struct XINFINITESETTING {
     XDRAGSCROLL cardList;
 };
 
-inline XINFINITESETTING xInfiniteSetting;
+inline base::Record<XINFINITESETTING> xInfiniteSetting;
 
 // The slots that the chosen floor allows, and the characters in them.
 std::span<int> deckSlots();

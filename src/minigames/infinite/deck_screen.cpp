@@ -31,7 +31,7 @@ constexpr Rect kCardWindow{cx - 578, cy - 146, 1166, 376};
 constexpr Color kBuffedScoreColor{250, 65, 25};
 constexpr Color kMetBuffColor{34, 255, 214};
 
-std::array<XTOUCH, kCards.visible + 1> cardAreas;
+base::Record<std::array<XTOUCH, kCards.visible + 1>> cardAreas;
 
 constexpr XTOUCH slotArea(int slot) { return XTOUCH::centered(cx - 544 + 88 * slot, cy - 200, 80, 80); }
 constexpr XTOUCH presetTab(int preset) { return XTOUCH::centered(cx + 230 + 52 * preset, cy - 190, 45, 45); }

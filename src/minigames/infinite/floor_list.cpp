@@ -37,7 +37,7 @@ struct FloorList {
     XTOUCH start;
 };
 
-FloorList page;
+base::Record<FloorList> page;
 
 // The highest floor is the list's first item, so this also gives a floor's item.
 int floorOfItem(int item) { return xInfiniteData.size() - 1 - item; }

@@ -6,13 +6,14 @@
 #include "minigames/infinite.h"
 #include "runtime/image.h"
 
-inline auto imgInfiniteMain = pictureSet<11>("infinitemain%d.png");
-inline auto imgInfiniteMainSlot = pictureSet<6>("infinitemainslot%d.png");  // one for every ten floors
-inline auto imgInfiniteMissionIcon = pictureSet<6>("infinitemissionicon%d.png");
-inline auto imgInfiniteSetting = pictureSet<8>("infinitesetting%d.png");
-inline XIMG imgInfiniteBattleBg{"infinitebattlebg.png"};
-inline auto imgInfiniteBattle = pictureSet<14>("infinitebattle%d.png");
-inline XIMG imgInfiniteResult{"infiniteresult0.png"};
+inline base::Loaded<std::array<XIMG, 11>> imgInfiniteMain = pictureSet<11>("infinitemain%d.png");
+inline base::Loaded<std::array<XIMG, 6>> imgInfiniteMainSlot =
+    pictureSet<6>("infinitemainslot%d.png");  // one for every ten floors
+inline base::Loaded<std::array<XIMG, 6>> imgInfiniteMissionIcon = pictureSet<6>("infinitemissionicon%d.png");
+inline base::Loaded<std::array<XIMG, 8>> imgInfiniteSetting = pictureSet<8>("infinitesetting%d.png");
+inline base::Loaded<XIMG> imgInfiniteBattleBg{"infinitebattlebg.png"};
+inline base::Loaded<std::array<XIMG, 14>> imgInfiniteBattle = pictureSet<14>("infinitebattle%d.png");
+inline base::Loaded<XIMG> imgInfiniteResult{"infiniteresult0.png"};
 
 constexpr Color kFloorNameColor{129, 80, 48};
 

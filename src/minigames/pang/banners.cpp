@@ -19,7 +19,7 @@ constexpr int kSubtitleAppears = 22;
 constexpr int kHalvesLeave = 48;
 constexpr int kCoupleBonusEnds = 57;
 
-std::optional<int> coupleBonusTicks;
+base::Record<std::optional<int>> coupleBonusTicks;
 
 void drawCoupleGlow(int step) {
     constexpr std::array kScales{154, 373, 458, 491, 500, 499, 499, 498, 497, 495, 493, 491,

@@ -36,7 +36,7 @@ struct XPANGBOARD {
     PangCells hint;  // ends with a chain of three; before it come the pairs that led nowhere
 };
 
-inline XPANGBOARD xPangBoard;
+inline base::Record<XPANGBOARD> xPangBoard;
 
 inline PangBlock& pangBlock(PangCell cell) { return xPangBoard.columns[cell.column].blocks[cell.row]; }
 

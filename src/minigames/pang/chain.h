@@ -14,7 +14,7 @@ struct XPANGCHAIN {
     Point finger;  // how far its way has been followed
 };
 
-inline XPANGCHAIN xPangChain;
+inline base::Record<XPANGCHAIN> xPangChain;
 
 double getPangObjLength(Point from, Point to);
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-XIMG imgPangEditBg{"pangeditbg.png"};
-auto imgPangEdit = pictureSet<3>("pangedit%d.png");
+base::Loaded<XIMG> imgPangEditBg{"pangeditbg.png"};
+base::Loaded<std::array<XIMG, 3>> imgPangEdit = pictureSet<3>("pangedit%d.png");
 const auto& [imgArrow, imgEntryStates, imgSpecialBadge] = imgPangEdit;
 
 constexpr XTOUCH kOk{cx + 546, cy - 345, 100, 100};

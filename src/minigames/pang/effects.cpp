@@ -59,11 +59,11 @@ struct Flash {
     int step = 0;
 };
 
-std::array<XPANGEFF, 12> xPangEff;
-std::array<Flash, 2> xPangCombo;
-std::array<Flash, 5> xPangScoreEff;
-std::array<Flash, 8> xPangHeartEff;
-Flash xPangCoupleEff;
+base::Record<std::array<XPANGEFF, 12>> xPangEff;
+base::Record<std::array<Flash, 2>> xPangCombo;
+base::Record<std::array<Flash, 5>> xPangScoreEff;
+base::Record<std::array<Flash, 8>> xPangHeartEff;
+base::Record<Flash> xPangCoupleEff;
 
 template <class Effect>
 void advance(Effect& effect, int steps, int lifetime) {

@@ -5,14 +5,14 @@
 #include "runtime/draw.h"
 #include "runtime/pictures.h"
 
-inline auto imgPang_BG = pictureSet<5>("pang_bg%d.chs");
-inline auto imgPangPause = pictureSet<2>("pangpause%d.png");
-inline auto imgPangAuto = pictureSet<3>("pangauto%d.chs");
+inline base::Loaded<std::array<XIMG, 5>> imgPang_BG = pictureSet<5>("pang_bg%d.chs");
+inline base::Loaded<std::array<XIMG, 2>> imgPangPause = pictureSet<2>("pangpause%d.png");
+inline base::Loaded<std::array<XIMG, 3>> imgPangAuto = pictureSet<3>("pangauto%d.chs");
 
-inline auto imgPangLobbyBg = pictureSet<2>("panglobbybg%d.chs");  // by mode
-inline auto imgPangLobbyFriend = pictureSet<3>("panglobby%d.png", 5);
-inline auto imgPangLobbyPhotoBg = pictureSet<2>("panglobbyphotobg%d.png");
-inline auto imgPangLobbySlot = pictureSet<2>("panglobbyslot%d.png");
+inline base::Loaded<std::array<XIMG, 2>> imgPangLobbyBg = pictureSet<2>("panglobbybg%d.chs");  // by mode
+inline base::Loaded<std::array<XIMG, 3>> imgPangLobbyFriend = pictureSet<3>("panglobby%d.png", 5);
+inline base::Loaded<std::array<XIMG, 2>> imgPangLobbyPhotoBg = pictureSet<2>("panglobbyphotobg%d.png");
+inline base::Loaded<std::array<XIMG, 2>> imgPangLobbySlot = pictureSet<2>("panglobbyslot%d.png");
 
 struct PangPhotoSize {
     int frame = 100;  // percent

@@ -12,7 +12,7 @@ struct PangButtons {
     XTOUCH replay;
 };
 
-inline PangButtons xPangButtons;
+inline base::Record<PangButtons> xPangButtons;
 
 // The lesson on the board: three chains by its marks, then the score and the time are explained.
 constexpr int kFirstChainStep = 37000;

@@ -47,9 +47,9 @@ struct Dancer {
     int holdSeconds = 0;  // until a spectator may take up another motion
 };
 
-std::array<Dancer, std::size(kAudienceSpots)> audience;
-Dancer player;
-std::array<Dancer, kMostPangFriends> partners;
+base::Record<std::array<Dancer, std::size(kAudienceSpots)>> audience;
+base::Record<Dancer> player;
+base::Record<std::array<Dancer, kMostPangFriends>> partners;
 
 Dancer dancerOf(int characterKey) { return {userCharacter(characterKey).index, Motion::Groove}; }
 

@@ -77,7 +77,7 @@ struct XAI {
     std::array<AiResponse, 128> responses{};
 };
 
-inline XAI xAi;
+inline base::Loaded<XAI> xAi;
 
 inline int aiWeight(int slot) { return rowAt(xAi.weights, slot); }
 inline const AiAction& aiActionData(int row) { return rowAt(xAi.actions, row); }

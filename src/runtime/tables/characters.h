@@ -76,13 +76,13 @@ struct XDANCE {
     std::array<DanceIds, kGradeCount> byGrade;
 };
 
-inline std::array<XCHARACTERDATA, kMaxCharacters> xCharacterData;
-inline XSTREETCHARACTERS xStreetCharacters;
-inline std::array<XDANCEDATA, kMaxDances> xDanceData;
-inline XDANCE xDance;
+inline base::Loaded<std::array<XCHARACTERDATA, kMaxCharacters>> xCharacterData;
+inline base::Loaded<XSTREETCHARACTERS> xStreetCharacters;
+inline base::Loaded<std::array<XDANCEDATA, kMaxDances>> xDanceData;
+inline base::Loaded<XDANCE> xDance;
 
 // The face's expression during each animation.
-inline std::array<Expression, 256> xActData{};
+inline base::Loaded<std::array<Expression, 256>> xActData{};
 
 inline const XCHARACTERDATA& characterData(int character) { return rowAt(xCharacterData, character); }
 inline const XDANCEDATA& danceData(int dance) { return rowAt(xDanceData, dance); }

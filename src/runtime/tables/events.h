@@ -47,12 +47,12 @@ struct XPOPUPEVENTDATA {
     List<int, 4> packages;           // one for each button
 };
 
-inline XTODAYBONUSDATA xTodayBonusData;
-inline XEVENTSTATEDATA xEventStateData;
-inline std::array<std::array<Reward, 10>, 10> xEventTodayBonusData;  // by event, then by day from 0
-inline List<EventLevelReward, 16> xEventLvUpData;
-inline std::array<XHOTDEALDATA, 1024> xHotDealData;
-inline List<XPOPUPEVENTDATA, 64> xPopupEventData;
+inline base::Loaded<XTODAYBONUSDATA> xTodayBonusData;
+inline base::Loaded<XEVENTSTATEDATA> xEventStateData;
+inline base::Loaded<std::array<std::array<Reward, 10>, 10>> xEventTodayBonusData;  // by event, then by day from 0
+inline base::Loaded<List<EventLevelReward, 16>> xEventLvUpData;
+inline base::Loaded<std::array<XHOTDEALDATA, 1024>> xHotDealData;
+inline base::Loaded<List<XPOPUPEVENTDATA, 64>> xPopupEventData;
 
 inline const XHOTDEALDATA& hotDealData(int offer) { return rowAt(xHotDealData, offer); }
 inline const Reward& eventAttendanceReward(int event, int day) {

@@ -18,9 +18,9 @@ struct XGACHADATA {
 // Gacha tables below this give characters, the others dances.
 constexpr int kFirstDanceGacha = 100;
 
-inline std::array<XGIFTDATA, 128> xGiftData;
-inline std::array<XGACHADATA, 256> xGachaData;
-inline std::array<List<Reward, 64>, 128> xPackage;  // by the package's event number
+inline base::Loaded<std::array<XGIFTDATA, 128>> xGiftData;
+inline base::Loaded<std::array<XGACHADATA, 256>> xGachaData;
+inline base::Loaded<std::array<List<Reward, 64>, 128>> xPackage;  // by the package's event number
 
 inline const XGIFTDATA& giftData(int box) { return rowAt(xGiftData, box); }
 inline const XGACHADATA& gachaData(int table) { return rowAt(xGachaData, table); }

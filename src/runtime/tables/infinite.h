@@ -33,6 +33,6 @@ struct XINFINITEDATA {
     int score = 0;  // the opponents', worked out when the floor list opens
 };
 
-inline List<XINFINITEDATA, 128> xInfiniteData;
+inline base::Loaded<List<XINFINITEDATA, 128>> xInfiniteData;
 
 inline const XINFINITEDATA& infiniteData(int floor) { return rowAt(xInfiniteData, floor); }

@@ -101,7 +101,7 @@ struct XINTERIOR {
     std::array<List<int, kItemsPerKind>, kInteriorKindCount> shopLists{};  // codes on sale, in table order
 };
 
-inline XINTERIOR xInterior;
+inline base::Loaded<XINTERIOR> xInterior;
 
 // The item of a code in any rotation.
 inline const InteriorItem& interiorData(int code) {

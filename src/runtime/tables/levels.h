@@ -19,8 +19,8 @@ struct XRELATIONSHIPDATA {
     int minIntimacy = 0;
 };
 
-inline std::array<XLVDATA, 128> xLvData;  // by level; row 0 is empty
-inline List<XRELATIONSHIPDATA, 100> xRelationShipData;
+inline base::Loaded<std::array<XLVDATA, 128>> xLvData;  // by level; row 0 is empty
+inline base::Loaded<List<XRELATIONSHIPDATA, 100>> xRelationShipData;
 
 inline const XLVDATA& levelData(int level) { return rowAt(xLvData, level); }
 inline const XRELATIONSHIPDATA& relationshipData(int grade) { return rowAt(xRelationShipData, grade); }

@@ -40,7 +40,7 @@ enum class TableType {
 };
 
 // The names of the resource archives, one for each version step: their number is the newest resource version.
-inline List<Text<128>, 64> xResourceData;
+inline base::Loaded<List<Text<128>, 64>> xResourceData;
 
 TableType getExcelTypeNum(std::string_view fileName);
 

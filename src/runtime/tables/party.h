@@ -47,8 +47,8 @@ struct XPARTYRANKGRADE {
 
 constexpr int kPartyLevelRows = 128;  // of each concept's table
 
-inline std::array<std::array<XPARTYDATA, kPartyLevelRows>, kPartyConceptCount> xPartyData;
-inline std::array<XPARTYRANKGRADE, kPartyRankGradeCount> xPartyRankGrade;  // the last is the best
+inline base::Loaded<std::array<std::array<XPARTYDATA, kPartyLevelRows>, kPartyConceptCount>> xPartyData;
+inline base::Loaded<std::array<XPARTYRANKGRADE, kPartyRankGradeCount>> xPartyRankGrade;  // the last is the best
 
 inline const XPARTYDATA& partyData(PartyConcept partyConcept, int level) {
     const bool known = inRange(toInt(partyConcept), xPartyData);

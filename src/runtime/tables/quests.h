@@ -141,11 +141,11 @@ struct QuestLineData {
     std::array<XQUESTSTEP, Capacity> steps{};
 };
 
-inline std::array<QuestLineData<152>, kQuestLines> xQuestData;
-inline std::array<QuestLineData<128>, kEventQuestLines> xEventQuestData;
-inline std::array<QuestLineData<128>, kMissionLines> xMissionQuestData;
-inline List<XQUESTSTEP, kMaxDateQuests> xDayQuestData;
-inline List<XQUESTSTEP, kMaxDateQuests> xWeekQuestData;
+inline base::Loaded<std::array<QuestLineData<152>, kQuestLines>> xQuestData;
+inline base::Loaded<std::array<QuestLineData<128>, kEventQuestLines>> xEventQuestData;
+inline base::Loaded<std::array<QuestLineData<128>, kMissionLines>> xMissionQuestData;
+inline base::Loaded<List<XQUESTSTEP, kMaxDateQuests>> xDayQuestData;
+inline base::Loaded<List<XQUESTSTEP, kMaxDateQuests>> xWeekQuestData;
 
 // A step of one of the three families that have lines. One that does not exist never opens.
 template <class Lines>
@@ -166,6 +166,6 @@ struct XDIALOGDATA {
     std::array<DialogPage, 128> pages{};
 };
 
-inline XDIALOGDATA xDialogData;
+inline base::Loaded<XDIALOGDATA> xDialogData;
 
 inline const DialogPage& dialogPageData(int page) { return rowAt(xDialogData.pages, page); }

@@ -132,20 +132,20 @@ struct RosePack {
     int amount = 0;
 };
 
-inline std::array<XBEATBOXDATA, 128> xBeatBoxData;
-inline std::array<XDJBOOTHDATA, 128> xDjBoothData;
-inline std::array<XBARDATA, 128> xBarData;
-inline List<int, 128> xCommonDrinks;  // those that every bartender sells
-inline std::array<XPREMIUMDATA, 128> xPremiumData;
-inline Shelf<XENLARGEDDATA, 32> xEnlargedData;
-inline Shelf<XGOLDDATA, 16> xGoldData;
-inline Shelf<XPOPDATA, 16> xPopData;  // its count comes with the platform's product list
-inline Shelf<CurrencyPack, 16> xHeartData;
-inline Shelf<CurrencyPack, 16> xBeatData;
-inline Shelf<XTHEMEDATA, 32> xThemeData;
-inline Shelf<XSKINDATA, 32> xSkinData;
-inline List<XPACKAGEDATA, 128> xPackageData;
-inline List<RosePack, 10> xRoseData;
+inline base::Loaded<std::array<XBEATBOXDATA, 128>> xBeatBoxData;
+inline base::Loaded<std::array<XDJBOOTHDATA, 128>> xDjBoothData;
+inline base::Loaded<std::array<XBARDATA, 128>> xBarData;
+inline base::Loaded<List<int, 128>> xCommonDrinks;  // those that every bartender sells
+inline base::Loaded<std::array<XPREMIUMDATA, 128>> xPremiumData;
+inline base::Loaded<Shelf<XENLARGEDDATA, 32>> xEnlargedData;
+inline base::Loaded<Shelf<XGOLDDATA, 16>> xGoldData;
+inline base::Loaded<Shelf<XPOPDATA, 16>> xPopData;  // its count comes with the platform's product list
+inline base::Loaded<Shelf<CurrencyPack, 16>> xHeartData;
+inline base::Loaded<Shelf<CurrencyPack, 16>> xBeatData;
+inline base::Loaded<Shelf<XTHEMEDATA, 32>> xThemeData;
+inline base::Loaded<Shelf<XSKINDATA, 32>> xSkinData;
+inline base::Loaded<List<XPACKAGEDATA, 128>> xPackageData;
+inline base::Loaded<List<RosePack, 10>> xRoseData;
 
 inline const XBEATBOXDATA& recipeData(int recipe) { return rowAt(xBeatBoxData, recipe); }
 inline const XBARDATA& drinkData(int drink) { return rowAt(xBarData, drink); }

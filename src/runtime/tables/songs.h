@@ -31,6 +31,6 @@ struct XSOUNDDATA {
     int accumulatedSeconds = 0;  // played before its last pause
 };
 
-inline List<XSOUNDDATA, kMaxSongs> xSoundData;
+inline base::Loaded<List<XSOUNDDATA, kMaxSongs>> xSoundData;
 
 inline const XSOUNDDATA& songData(int song) { return rowAt(xSoundData, song); }

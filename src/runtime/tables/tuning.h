@@ -41,6 +41,6 @@ enum class Tuning {
     RankingResetSeconds = 164,  // into that day
 };
 
-inline std::array<int, 166> xChs{};
+inline base::Loaded<std::array<int, 166>> xChs{};
 
 inline int tuning(Tuning slot, int offset = 0) { return rowAt(xChs, toInt(slot) + offset); }

@@ -35,10 +35,10 @@ struct XNETGAMEDATA {
     int friendShardingKey = 0;  // the visitor's; the title's own request leaves the last one
 };
 
-Credentials xNetIdMake;
-XNETLOGIN xNetLogin;
-XNETGAMEMAKE xNetGameMake;
-XNETGAMEDATA xNetGameData;
+base::Record<Credentials> xNetIdMake;
+base::Record<XNETLOGIN> xNetLogin;
+base::Record<XNETGAMEMAKE> xNetGameMake;
+base::Record<XNETGAMEDATA> xNetGameData;
 
 void sendFromTitle(Protocol protocol) {
     xMainMenu.state = TitleState::GameServer;
@@ -193,7 +193,7 @@ void requestGameData(int ownerKey, int visitorKey) {
 }
 
 void buildGameData(Request& request) {
-    const auto [ownerKey, visitorKey, friendShardingKey] = xNetGameData;
+    const auto& [ownerKey, visitorKey, friendShardingKey] = xNetGameData;
     request.add("userKey", ownerKey).add("User_shardingKey", getUserShardingKey(ownerKey));
     request.add("visitor_userKey", visitorKey).add("Friend_shardingKey", friendShardingKey);
     request.add("visitor_photo0", 0).add("isVanto", 1).addMemberKeys();

@@ -21,8 +21,8 @@ struct XNETFAMEUP {
     int grade = 0;
 };
 
-XNETLVUP xNetLvUp;
-XNETFAMEUP xNetFameUp;
+base::Record<XNETLVUP> xNetLvUp;
+base::Record<XNETFAMEUP> xNetFameUp;
 
 constexpr int kLevelRewards = 3;
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-OwnerRecord xNetGetCharacter;
+base::Record<OwnerRecord> xNetGetCharacter;
 
 void markCollected(const Reply& reply, std::string_view book, std::string_view indexKey, auto& table) {
     if (reply.result() == 1) showFatal(format("출석(%d)실패\n", reply.result()));

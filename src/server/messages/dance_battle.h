@@ -5,7 +5,7 @@
 #include "minigames/dance_battle.h"
 #include "server/message.h"
 
-inline BattleTeam xNetSetDanceBattle;
+inline base::Record<BattleTeam> xNetSetDanceBattle;
 
 void buildSetDanceBattle(Request& request);
 void recvSetDanceBattle(const Reply& reply);

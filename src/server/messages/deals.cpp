@@ -37,11 +37,11 @@ struct XNETLIGHTPUSH {
     bool consent = false;
 };
 
-XNETCOUPON xNetCoupon;
-XNETHOTDEALBUY xNetHotDealBuy;
-XNETLIGHTPUSH xNetLightPush;
-XNETPACKAGEBUY xNetPackageBuy;
-XNETPREPAY xNetPrepay;
+base::Record<XNETCOUPON> xNetCoupon;
+base::Record<XNETHOTDEALBUY> xNetHotDealBuy;
+base::Record<XNETLIGHTPUSH> xNetLightPush;
+base::Record<XNETPACKAGEBUY> xNetPackageBuy;
+base::Record<XNETPREPAY> xNetPrepay;
 
 Moment readMoment(const Reply& element, const std::string& prefix) {
     return {element[prefix + "year"], element[prefix + "month"], element[prefix + "day"], element[prefix + "hour"],

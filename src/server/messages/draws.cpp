@@ -11,11 +11,11 @@ namespace {
 constexpr int kTenCharactersAction = 8;
 constexpr int kTenDancesAction = 9;
 
-Currency xNetBuyCharacter;  // what was paid, which is also the "action"
-Currency xNetBuyDance;
-int xNetBuyCharacter10;  // the repeats before this one
-int xNetBuyDance10;
-int xNetFreeGacha;  // the slot
+base::Record<Currency> xNetBuyCharacter;  // what was paid, which is also the "action"
+base::Record<Currency> xNetBuyDance;
+base::Record<int> xNetBuyCharacter10;  // the repeats before this one
+base::Record<int> xNetBuyDance10;
+base::Record<int> xNetFreeGacha;  // the slot
 
 // Every refusal ends the game: only a reply leads out of the waiting screen.
 bool refusedDraw(const Reply& reply) {
@@ -72,13 +72,13 @@ void requestDraw(Prize prize, Currency paidIn) {
 }
 
 void buildBuyCharacter(Request& request) {
-    request.addOwnKeys().add("action", xNetBuyCharacter).addPurchaseKeys("Gacha_shop_5");
+    request.addOwnKeys().add("action", static_cast<Currency>(xNetBuyCharacter)).addPurchaseKeys("Gacha_shop_5");
 }
 
 void recvBuyCharacter(const Reply& reply) { recvDraw(Prize::Character, xNetBuyCharacter, reply); }
 
 void buildBuyDance(Request& request) {
-    request.addOwnKeys().add("action", xNetBuyDance).addPurchaseKeys("Gacha_shop_7");
+    request.addOwnKeys().add("action", static_cast<Currency>(xNetBuyDance)).addPurchaseKeys("Gacha_shop_7");
 }
 
 void recvBuyDance(const Reply& reply) { recvDraw(Prize::Dance, xNetBuyDance, reply); }

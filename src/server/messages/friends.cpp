@@ -44,14 +44,14 @@ struct XNETFRIENDACCUSE {
     Text<512> text;
 };
 
-XNETGETJIINLIST xNetGetJiInList;
-XNETEDITJIIN xNetEditJiIn;
-XNETADDFRIEND xNetAddFriend;
-XNETFRIENDACCUSE xNetFriendAccuse;
-OwnerRecord xNetMiniProfile;
-XNETFRIENDSEARCH xNetFriendSearch;
-OwnerRecord xNetFriendInit;
-OwnerRecord xNetHelpList;
+base::Record<XNETGETJIINLIST> xNetGetJiInList;
+base::Record<XNETEDITJIIN> xNetEditJiIn;
+base::Record<XNETADDFRIEND> xNetAddFriend;
+base::Record<XNETFRIENDACCUSE> xNetFriendAccuse;
+base::Record<OwnerRecord> xNetMiniProfile;
+base::Record<XNETFRIENDSEARCH> xNetFriendSearch;
+base::Record<OwnerRecord> xNetFriendInit;
+base::Record<OwnerRecord> xNetHelpList;
 
 struct XNETHELPSEND {
     HelpKind kind = HelpKind::Pop;
@@ -60,8 +60,8 @@ struct XNETHELPSEND {
     int ownerCharacterKey = 0;
 };
 
-XNETHELPSEND xNetHelpSend;
-HelpMark xNetHelpRecv;
+base::Record<XNETHELPSEND> xNetHelpSend;
+base::Record<HelpMark> xNetHelpRecv;
 
 const char* nameOf(HelpKind kind) { return kind == HelpKind::Pop ? "팝" : kind == HelpKind::Heart ? "하트" : "헬프"; }
 
@@ -193,7 +193,7 @@ void requestEditJiIn(int userKey, RelationChange change) {
 }
 
 void buildEditJiIn(Request& request) {
-    const auto [userKey, change] = xNetEditJiIn;
+    const auto& [userKey, change] = xNetEditJiIn;
     request.addFriendKeys(userKey).add("friend_userKey", userKey).add("Type", change);
     request.add("game_id", kGameId).add("nickname_no", xPlayer.nicknameNo);
 }

@@ -17,8 +17,8 @@ struct XNETGIFTPOP {
     int receiverKey = 0;
 };
 
-XNETPROFILEUPLOAD xNetProfileUpLoad;
-XNETGIFTPOP xNetGiftPop;
+base::Record<XNETPROFILEUPLOAD> xNetProfileUpLoad;
+base::Record<XNETGIFTPOP> xNetGiftPop;
 
 }  // namespace
 

@@ -34,12 +34,12 @@ struct XNETMAKEWORLDMAPNPC {
     bool wantsFriend = false;
 };
 
-OwnerRecord xNetGetShopNpc;
-XNETSHOPIN xNetShopIn;
-GuestRecord xNetShopOut;
-GuestRecord xNetResetShopOut;
-GuestRecord xNetSetMood;
-XNETMAKEWORLDMAPNPC xNetMakeWorldMapNpc;
+base::Record<OwnerRecord> xNetGetShopNpc;
+base::Record<XNETSHOPIN> xNetShopIn;
+base::Record<GuestRecord> xNetShopOut;
+base::Record<GuestRecord> xNetResetShopOut;
+base::Record<GuestRecord> xNetSetMood;
+base::Record<XNETMAKEWORLDMAPNPC> xNetMakeWorldMapNpc;
 
 SavedGuest readGuest(const Reply& element) {
     return {.characterIndex = readCharacterIndex(element),

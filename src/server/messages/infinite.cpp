@@ -14,8 +14,8 @@ struct XNETDANCEBATTLEGIFT {
     DeckPreset team{};
 };
 
-XNETDANCEBATTLEGIFT xNetDanceBattleGift;
-int xNetSetDeck = 0;  // a preset
+base::Record<XNETDANCEBATTLEGIFT> xNetDanceBattleGift;
+base::Record<int> xNetSetDeck = 0;  // a preset
 
 void addTeam(Request& request, std::string_view key, const DeckPreset& team, int danceSlots) {
     for (const auto& [character, dances] : team) {

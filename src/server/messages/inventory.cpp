@@ -17,12 +17,12 @@ struct XNETCOMPOSE {
     Currency paidWith = Currency::Gold;
 };
 
-int xNetSetMainCharacter = 0;  // a character key
-int xNetSellCharacter = 0;     // likewise
-int xNetSellDance = 0;
-XNETSETDANCE xNetSetDance;
-XNETCOMPOSE xNetComposeCharacter;
-XNETCOMPOSE xNetCompose;
+base::Record<int> xNetSetMainCharacter = 0;  // a character key
+base::Record<int> xNetSellCharacter = 0;     // likewise
+base::Record<int> xNetSellDance = 0;
+base::Record<XNETSETDANCE> xNetSetDance;
+base::Record<XNETCOMPOSE> xNetComposeCharacter;
+base::Record<XNETCOMPOSE> xNetCompose;
 
 constexpr std::string_view kComposed = "합성";
 

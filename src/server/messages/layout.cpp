@@ -28,11 +28,11 @@ struct XNETSETINTERIOR {
     }
 };
 
-OwnerRecord xNetGetInterior;
-XNETSETINTERIOR xNetSetInterior;
+base::Record<OwnerRecord> xNetGetInterior;
+base::Record<XNETSETINTERIOR> xNetSetInterior;
 
 // One change may take several requests, and an item cannot be touched again before it has its key.
-int awaitedReplies = 0;
+base::Record<int> awaitedReplies = 0;
 
 Tile placeOnWire(const XNETSETINTERIOR& change) {
     const bool nowhere = change.action == PlaceAction::Store && !isOnFloor(setInteriorData(change.item.code).layer);

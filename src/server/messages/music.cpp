@@ -30,16 +30,16 @@ struct MusicSuccessRecord {
     int requesterKey = 0;
 };
 
-OwnerRecord xNetGetMusicList;
-int xNetBuyMusic;  // the song
-AddMusicRecord xNetAddMusic;
-int xNetDelMusic;  // the music key
-MusicSendRecord xNetMusicSend;
-MusicRecvRecord xNetMusicRecv;
-MusicSuccessRecord xNetMusicSuccess;
+base::Record<OwnerRecord> xNetGetMusicList;
+base::Record<int> xNetBuyMusic;  // the song
+base::Record<AddMusicRecord> xNetAddMusic;
+base::Record<int> xNetDelMusic;  // the music key
+base::Record<MusicSendRecord> xNetMusicSend;
+base::Record<MusicRecvRecord> xNetMusicRecv;
+base::Record<MusicSuccessRecord> xNetMusicSuccess;
 
-bool ownListWaits = false;
-bool ownListHoldsInput = false;
+base::Record<bool> ownListWaits = false;
+base::Record<bool> ownListHoldsInput = false;
 
 void readSong(XSOUNDDATA& song, const Reply& element) {
     song.owned = true;
@@ -62,7 +62,9 @@ void requestMusicList(int ownerKey) {
 }
 
 void refreshOwnMusicList() {
-    xWorldMap.connecting = ownListHoldsInput = ownListWaits = true;
+    xWorldMap.connecting = true;
+    ownListHoldsInput = true;
+    ownListWaits = true;
     prcMusicList();
 }
 
@@ -75,7 +77,7 @@ void prcMusicList() {
 void buildGetMusicList(Request& request) { request.addKeys(xNetGetMusicList.userKey); }
 
 void recvGetMusicList(const Reply& reply) {
-    if (std::exchange(ownListHoldsInput, false)) xWorldMap.connecting = false;
+    if (std::exchange<bool>(ownListHoldsInput, false)) xWorldMap.connecting = false;
     if (refusedWithNotice(reply)) return;
     for (XSOUNDDATA& song : xSoundData) {
         song.owned = song.inPlaylist = false;
@@ -95,7 +97,9 @@ void requestBuyMusic(int song) {
 }
 
 void buildBuyMusic(Request& request) {
-    request.addOwnKeys().add("musicIdx", xNetBuyMusic).addPurchaseKeys(format("music_%d", xNetBuyMusic));
+    request.addOwnKeys()
+        .add("musicIdx", xNetBuyMusic)
+        .addPurchaseKeys(format("music_%d", static_cast<int>(xNetBuyMusic)));
 }
 
 void recvBuyMusic(const Reply& reply) {
@@ -122,7 +126,7 @@ void requestMusicSend(int ownerKey, int musicKey) {
 }
 
 void buildMusicSend(Request& request) {
-    const auto [ownerKey, musicKey] = xNetMusicSend;
+    const auto& [ownerKey, musicKey] = xNetMusicSend;
     request.addFriendKeys(ownerKey).add("photo0", xPlayer.photos[0]);
     request.add("music_userKey", ownerKey).add("musicKey", musicKey);
 }
@@ -141,7 +145,7 @@ void requestMusicSuccess(int song, const ExpectedBalances& expected) {
 }
 
 void buildMusicSuccess(Request& request) {
-    const auto [song, musicKey, requesterKey] = xNetMusicSuccess;
+    const auto& [song, musicKey, requesterKey] = xNetMusicSuccess;
     request.addFriendKeys(requesterKey).add("musicKey", musicKey).add("musicIdx", song);
     request.add("music_userKey", requesterKey).addMemberKeys();
 }

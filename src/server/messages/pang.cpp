@@ -31,9 +31,9 @@ struct XNETSETDANCEPANG {
     PangDanceSlots dances{};
 };
 
-XNETSTARTACTION xNetStartAction;
-XNETRESULTACTION xNetResultAction;
-XNETSETDANCEPANG xNetSetDancePang;
+base::Record<XNETSTARTACTION> xNetStartAction;
+base::Record<XNETRESULTACTION> xNetResultAction;
+base::Record<XNETSETDANCEPANG> xNetSetDancePang;
 
 Request& addMembership(Request& request) {
     return request.add("Party_Key", xPartyTime.partyKey).add("Participants_Key", xPartyTime.participantsKey);
@@ -110,7 +110,7 @@ void requestResultAction(PangMode mode, int partnerKey, int score) {
 }
 
 void buildResultAction(Request& request) {
-    const auto [mode, partnerKey, score] = xNetResultAction;
+    const auto& [mode, partnerKey, score] = xNetResultAction;
     const bool couple = mode == PangMode::Couple;
     const char* nickname = xPlayer.nickname.c_str();
 

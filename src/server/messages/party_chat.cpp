@@ -23,9 +23,9 @@ struct XNETSETCHATTING {
     Text<256> line;
 };
 
-XNETUSEREDIT xNetUserEdit;
-XNETDELACTIONLIST xNetDelActionList;
-XNETSETCHATTING xNetSetChatting;
+base::Record<XNETUSEREDIT> xNetUserEdit;
+base::Record<XNETDELACTIONLIST> xNetDelActionList;
+base::Record<XNETSETCHATTING> xNetSetChatting;
 
 Request& addMembership(Request& request) {
     request.add("userKey", xPlayer.userKey).add("Party_Key", xPartyTime.partyKey);

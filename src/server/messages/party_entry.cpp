@@ -44,8 +44,8 @@ struct XNETENTERPARTY {
     bool fromOutside = false;  // of the host's club
 };
 
-XNETPARTYMAKE xNetPartyMake;
-XNETENTERPARTY xNetEnterParty;
+base::Record<XNETPARTYMAKE> xNetPartyMake;
+base::Record<XNETENTERPARTY> xNetEnterParty;
 
 // What the other members get to see of the player.
 void addAvatar(Request& request, Stand stand) {

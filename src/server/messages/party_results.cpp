@@ -48,12 +48,12 @@ struct XNETINVITE {
     bool withPush = false;
 };
 
-XNETPARTYRESULT xNetPartyResult;
-PartyConcept xNetPartyClear;
-int xNetVoteList;  // the party's key
-XNETVOTE xNetVote;
-XNETINVITE xNetInvite;
-int xNetInviteRecv;  // the invitation's key
+base::Record<XNETPARTYRESULT> xNetPartyResult;
+base::Record<PartyConcept> xNetPartyClear;
+base::Record<int> xNetVoteList;  // the party's key
+base::Record<XNETVOTE> xNetVote;
+base::Record<XNETINVITE> xNetInvite;
+base::Record<int> xNetInviteRecv;  // the invitation's key
 
 void countSuccess() {
     const int theme = toInt(xPartyTime.partyConcept);
@@ -161,7 +161,9 @@ void recvPartyResult(const Reply& reply) {
     }
 }
 
-void buildPartyClear(Request& request) { request.addOwnKeys().add("ConceptNum", xNetPartyClear); }
+void buildPartyClear(Request& request) {
+    request.addOwnKeys().add("ConceptNum", static_cast<PartyConcept>(xNetPartyClear));
+}
 
 void requestVoteList() { addNetEvent(NetEvent::VoteList, xNetVoteList, xPartyTime.partyKey); }
 

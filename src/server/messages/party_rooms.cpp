@@ -36,11 +36,11 @@ struct XNETPARTYCLEARGIFT {
     PartyConcept partyConcept = PartyConcept::Free;
 };
 
-XNETMYPARTYTIME xNetMyPartyTime;
-XNETGETPARTYLIST xNetGetPartyList;
-XNETPARTYSEARCH xNetPartySearch;
-XNETOUTPARTY xNetOutParty;
-XNETPARTYCLEARGIFT xNetPartyClearGift;
+base::Record<XNETMYPARTYTIME> xNetMyPartyTime;
+base::Record<XNETGETPARTYLIST> xNetGetPartyList;
+base::Record<XNETPARTYSEARCH> xNetPartySearch;
+base::Record<XNETOUTPARTY> xNetOutParty;
+base::Record<XNETPARTYCLEARGIFT> xNetPartyClearGift;
 
 // A room as every list and lookup describes it; this also fills its host's directory entry.
 XPARTYSLOT readRoom(const Reply& reply, int partyKey) {

@@ -37,14 +37,14 @@ struct XNETTODAY {
     Text<256> word;
 };
 
-XNETGETMESSAGELIST xNetGetMessageList;
-XNETSENDMESSAGE xNetSendMessage;
-XNETDELETEMESSAGE xNetDeleteMessage;
-XNETMAILALLDEL xNetMailAllDel;
-XNETMAILVIEW xNetMailView;
-OwnerRecord xNetMailJiIn;
-OwnerRecord xNetMailLately;
-XNETTODAY xNetToday;
+base::Record<XNETGETMESSAGELIST> xNetGetMessageList;
+base::Record<XNETSENDMESSAGE> xNetSendMessage;
+base::Record<XNETDELETEMESSAGE> xNetDeleteMessage;
+base::Record<XNETMAILALLDEL> xNetMailAllDel;
+base::Record<XNETMAILVIEW> xNetMailView;
+base::Record<OwnerRecord> xNetMailJiIn;
+base::Record<OwnerRecord> xNetMailLately;
+base::Record<XNETTODAY> xNetToday;
 
 // A post, and under it the owner's answer if there is one.
 void readPost(const Reply& element) {

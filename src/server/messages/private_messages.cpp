@@ -18,9 +18,9 @@ struct XNETMESSAGESEND {
     Text<64> answeredDate = kNoText;
 };
 
-MessageRecord xNetMessageList;
-MessageRecord xNetMessageDel;
-XNETMESSAGESEND xNetMessageSend;
+base::Record<MessageRecord> xNetMessageList;
+base::Record<MessageRecord> xNetMessageDel;
+base::Record<XNETMESSAGESEND> xNetMessageSend;
 
 void readMessage(const Reply& element) {
     readUser(element["SenduserKey"], element, {"SShardingKey", "SstrNickName", "Sphoto0"});

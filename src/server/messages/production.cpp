@@ -5,16 +5,16 @@
 
 namespace {
 
-Production xNetStartSales;
-Production xNetFastPopSales;
-Production xNetCompleteSales;
-Production xNetCompleteTicketBooth;
-Production xNetBeatStoreLimit;
-Production xNetStartDjBooth;
-Production xNetFastPopDjBooth;
-Production xNetCompleteDjBooth;
-Production xNetCancelSales;
-Production xNetCompleteStage;
+base::Record<Production> xNetStartSales;
+base::Record<Production> xNetFastPopSales;
+base::Record<Production> xNetCompleteSales;
+base::Record<Production> xNetCompleteTicketBooth;
+base::Record<Production> xNetBeatStoreLimit;
+base::Record<Production> xNetStartDjBooth;
+base::Record<Production> xNetFastPopDjBooth;
+base::Record<Production> xNetCompleteDjBooth;
+base::Record<Production> xNetCancelSales;
+base::Record<Production> xNetCompleteStage;
 
 // What the platform books finishing at once under, by the facility's kind.
 constexpr std::array<std::string_view, 3> kFinishItemIds{"item_basic_mbox", "item_basic_dj", "item_basic_bar"};

@@ -51,9 +51,9 @@ struct XNETQUESTFASTCASH {
     int condition = 0;
 };
 
-XNETQUESTUPDATE xNetQuestUpdate;
-QuestPlace xNetQuestComplete;
-XNETQUESTFASTCASH xNetQuestFastCash;
+base::Record<XNETQUESTUPDATE> xNetQuestUpdate;
+base::Record<QuestPlace> xNetQuestComplete;
+base::Record<XNETQUESTFASTCASH> xNetQuestFastCash;
 
 QuestPlace placeOf(Quest quest) { return {quest, quest.line().step}; }
 

@@ -16,8 +16,8 @@ struct XNETSENDROSE {
     bool withGiftBox = false;
 };
 
-XNETBUYROSE xNetBuyRose;
-XNETSENDROSE xNetSendRose;
+base::Record<XNETBUYROSE> xNetBuyRose;
+base::Record<XNETSENDROSE> xNetSendRose;
 
 void takeRoseCount(const Reply& reply, std::string_view notice) {
     xWorldMap.connecting = false;
@@ -42,7 +42,7 @@ void requestSendRose(int receiverKey, bool withGiftBox) {
 }
 
 void buildSendRose(Request& request) {
-    const auto [receiverKey, withGiftBox] = xNetSendRose;
+    const auto& [receiverKey, withGiftBox] = xNetSendRose;
     request.addFriendKeys(receiverKey).add("strNickName", xPlayer.nickname).add("photo0", xPlayer.photos[0]);
     request.add("frienduserKey", receiverKey).add("User_CharacterKey", xPlayer.mainCharacter);
     request.add("member_no", std::to_string(userOf(receiverKey).memberNo)).add("game_id", kGameId);

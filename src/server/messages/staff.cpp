@@ -14,9 +14,9 @@ struct StaffRecord {
     int characterKey = 0;
 };
 
-StaffRecord xNetSetStaff;
-StaffRecord xNetDjChange;
-OwnerRecord xNetGetStageList;
+base::Record<StaffRecord> xNetSetStaff;
+base::Record<StaffRecord> xNetDjChange;
+base::Record<OwnerRecord> xNetGetStageList;
 
 struct XNETSETSTAGE {
     int facilityKey = 0;
@@ -29,8 +29,8 @@ struct XNETDELSTAGE {
     int placementKey = 0;
 };
 
-XNETSETSTAGE xNetSetStage;
-XNETDELSTAGE xNetDelStage;
+base::Record<XNETSETSTAGE> xNetSetStage;
+base::Record<XNETDELSTAGE> xNetDelStage;
 
 void readDancer(const Reply& element) {
     Stage* stage = elementAt(xStage, getStageKey(element["Interior_Key"]));
@@ -80,7 +80,7 @@ void requestDjChange(int boothKey, int characterKey) {
 }
 
 void buildDjChange(Request& request) {
-    const auto [boothKey, characterKey] = xNetDjChange;
+    const auto& [boothKey, characterKey] = xNetDjChange;
     request.addOwnKeys().add("Interior_Key", boothKey);
     request.add("Character_Index", userCharacter(characterKey).index).add("Character_Key", characterKey);
 }

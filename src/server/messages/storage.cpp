@@ -24,9 +24,9 @@ struct XNETALLTILE {
     int enlarged = 0;
 };
 
-XNETINTERIORINVEN xNetInteriorInvenInput;
-XNETINTERIORINVEN xNetInteriorInvenOutPut;
-XNETALLTILE xNetAllTile;
+base::Record<XNETINTERIORINVEN> xNetInteriorInvenInput;
+base::Record<XNETINTERIORINVEN> xNetInteriorInvenOutPut;
+base::Record<XNETALLTILE> xNetAllTile;
 
 struct XNETBUYBUYBUY {
     int salesIndex = 0;
@@ -50,10 +50,10 @@ struct XNETWORLDMAPSKIN {
     SkinAction action = SkinAction::Buy;
 };
 
-XNETBUYBUYBUY xNetBuyBuyBuy;
-XNETBUYPOP xNetBuyPop;
-XNETSHOPSIZEUP xNetShopSizeUp;
-XNETWORLDMAPSKIN xNetWorldMapSkin;
+base::Record<XNETBUYBUYBUY> xNetBuyBuyBuy;
+base::Record<XNETBUYPOP> xNetBuyPop;
+base::Record<XNETSHOPSIZEUP> xNetShopSizeUp;
+base::Record<XNETWORLDMAPSKIN> xNetWorldMapSkin;
 
 std::string_view extensionItemId(int size) {
     constexpr int kFirstSize = 9;

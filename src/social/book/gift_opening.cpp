@@ -56,7 +56,7 @@ constexpr Key kFlash[] = {{150, 0}, {166, 100}, {174, 100}, {190, 0}};
 // The sparks that fly at a step.
 constexpr Key kSparks[] = {{57, 3}, {75, 3}, {149, 50}};
 
-auto imgGiftBoxResult = pictureSet<64>("giftboxresult%d.chs");
+base::Loaded<std::array<XIMG, 64>> imgGiftBoxResult = pictureSet<64>("giftboxresult%d.chs");
 
 int valueNow(std::span<const Key> keys) {
     const int step = std::clamp(xMail.openingStep, keys.front().step, keys.back().step);

@@ -24,7 +24,7 @@ constexpr Color kAcceptOutline{58, 24, 120};
 constexpr ListLayout kList{.x = kPageX, .y = cy - 170, .itemSize = 140, .visible = 4, .extra = -18};
 constexpr XTOUCH kListArea{kPageX - 460, cy - 244, 920, 544};
 
-std::array<XTOUCH, kList.visible + 1> acceptButtons;
+base::Record<std::array<XTOUCH, kList.visible + 1>> acceptButtons;
 
 // The largest size up to `size` at which a text fits on one line.
 int fittingSize(std::string_view text, int size, int width) {

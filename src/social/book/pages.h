@@ -9,8 +9,8 @@
 constexpr int kPageX = cx + 120;
 constexpr int kPageY = cy + 27;
 
-inline XIMG imgMailAllDel{"mailalldel0.png"};
-inline XIMG imgMailDelete{"musicrecv2.png"};
+inline base::Loaded<XIMG> imgMailAllDel{"mailalldel0.png"};
+inline base::Loaded<XIMG> imgMailDelete{"musicrecv2.png"};
 
 // A user's photo in a rim; photo 0 is the main one.
 void drawFramedPhoto(int x, int y, int percent, int userKey, int photoNumber = 0);

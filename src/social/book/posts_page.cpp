@@ -48,10 +48,10 @@ struct XMAILALLDEL {
     XTOUCH cancel;
 };
 
-XMAILALLDEL xMailAllDel;
-XTOUCH sendButton;
-XTOUCH deleteAllButton;
-List<RowButtons, 8> shownRows;
+base::Record<XMAILALLDEL> xMailAllDel;
+base::Record<XTOUCH> sendButton;
+base::Record<XTOUCH> deleteAllButton;
+base::Record<List<RowButtons, 8>> shownRows;
 
 int rowHeight(int index) {
     if (xMail.posts[index].isReply) return kReplyHeight;

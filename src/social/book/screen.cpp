@@ -31,8 +31,8 @@ struct Page {
 constexpr std::array<Page, 3> kPages{
     {{drawProfilePage, keyProfilePage}, {drawPostsPage, keyPostsPage}, {drawGift, keyGift}}};
 
-std::array<XTOUCH, kPages.size()> tabButtons;
-XTOUCH closeButton;
+base::Record<std::array<XTOUCH, kPages.size()>> tabButtons;
+base::Record<XTOUCH> closeButton;
 
 void drawTabs() {
     for (int index = 0; index < countOf(kPages); ++index) {

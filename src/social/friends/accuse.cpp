@@ -35,7 +35,7 @@ struct Controls {
     bool reasonsOpen = false;
 };
 
-Controls controls;
+base::Record<Controls> controls;
 
 void chooseReason(int reason) {
     xFriendAccuse.reason = reason;

@@ -11,9 +11,9 @@ struct XFRIENDACCUSE {
     Text<512> text;  // the reason's name, until the player types details
 };
 
-inline XFRIENDACCUSE xFriendAccuse;
+inline base::Record<XFRIENDACCUSE> xFriendAccuse;
 
-inline auto imgBlock = pictureSet<4>("block%d.png");
+inline base::Loaded<std::array<XIMG, 4>> imgBlock = pictureSet<4>("block%d.png");
 constexpr int kReportPanel = 0;
 constexpr int kReasonSelector = 1;
 constexpr int kReasonRow = 2;

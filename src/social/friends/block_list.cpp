@@ -15,9 +15,9 @@ constexpr XTOUCH kView{cx - 320, cy - 208, 640, 499};
 // Four rows and a part of the fifth are in view.
 constexpr ListLayout kList{Axis::Vertical, cx, kView.y + kRowHeight / 2, kRowHeight, 5, kView.h - 5 * kRowHeight};
 
-XDRAGSCROLL list;
-XTOUCH closeButton;
-std::array<XTOUCH, kList.visible + 1> unblockButtons;
+base::Record<XDRAGSCROLL> list;
+base::Record<XTOUCH> closeButton;
+base::Record<std::array<XTOUCH, kList.visible + 1>> unblockButtons;
 
 void drawRow(const ListRow& at, const XUSERDATA& user) {
     const int buttonX = at.x + 236;

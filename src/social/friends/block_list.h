@@ -10,10 +10,10 @@ struct XBLOCKLIST {
     List<FriendEntry, 128> rows;
 };
 
-inline XBLOCKLIST xBlockList;
+inline base::Record<XBLOCKLIST> xBlockList;
 
 // The panel and a row.
-inline auto imgBlockList = pictureSet<2>("blocklist%d.png");
+inline base::Loaded<std::array<XIMG, 2>> imgBlockList = pictureSet<2>("blocklist%d.png");
 
 // Opens it, and asks the server for its rows.
 void initBlockList();

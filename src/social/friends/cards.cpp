@@ -60,12 +60,13 @@ struct CardButtons {
     XTOUCH report = kNoTouch;
 };
 
-XDRAGSCROLL strip;
-std::array<XTOUCH, kStrip.visible + 1> cardAreas;
-std::array<CardButtons, kStrip.visible + 1> cardButtons;
-std::array<CardDancer, kMostFriendRows> dancers;
+base::Record<XDRAGSCROLL> strip;
+base::Record<std::array<XTOUCH, kStrip.visible + 1>> cardAreas;
+base::Record<std::array<CardButtons, kStrip.visible + 1>> cardButtons;
+base::Record<std::array<CardDancer, kMostFriendRows>> dancers;
 
-auto imgThemeFriendIcon = pictureSet<kMostThemeFriends>("themefriendicon%d.chs");
+base::Loaded<std::array<XIMG, kMostThemeFriends>> imgThemeFriendIcon =
+    pictureSet<kMostThemeFriends>("themefriendicon%d.chs");
 
 void drawThemeFriendIcon(int x, int y, int id) {
     if (XIMG* icon = elementAt(imgThemeFriendIcon, id)) drawImg(loadImg(*icon), x, y);

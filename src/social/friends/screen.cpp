@@ -39,7 +39,7 @@ constexpr Color kButtonOutline{38, 17, 63};
 constexpr Color kChosenSortColor{255, 232, 102};
 
 // The button, and a row of its menu.
-auto imgFriendListSort = pictureSet<2>("friendlistsort%d.png");
+base::Loaded<std::array<XIMG, 2>> imgFriendListSort = pictureSet<2>("friendlistsort%d.png");
 
 struct Controls {
     XTOUCH close;
@@ -53,7 +53,7 @@ struct Controls {
     SearchControls searchPopup;
 };
 
-Controls controls;
+base::Record<Controls> controls;
 
 bool isEditing() { return xFriend.view == FriendView::Editing; }
 

@@ -38,8 +38,8 @@ constexpr int kFoundY = cy + 62;
 
 constexpr std::array kJoiningLessons{32001, 33001, 35001};
 
-auto imgPartyList = pictureSet<6>("partylist%d.chs");
-auto imgPartyListConcept = pictureSet<2>("partylistconcept%d.png");
+base::Loaded<std::array<XIMG, 6>> imgPartyList = pictureSet<6>("partylist%d.chs");
+base::Loaded<std::array<XIMG, 2>> imgPartyListConcept = pictureSet<2>("partylistconcept%d.png");
 const auto& [imgBackdrop, imgRoomRow, imgOpenRow, imgGauge, imgStamps, imgSearchWindow] = imgPartyList;
 
 struct Controls {

@@ -30,7 +30,7 @@ constexpr XTOUCH kCardsArea{cx - 536, 288, 1072, 404};
 constexpr ListLayout kCards{.axis = Axis::Horizontal, .x = cx - 396, .y = 490, .itemSize = 264, .visible = 4};
 constexpr int kRewardAbove = 74;  // the card's middle
 
-auto imgPartyMake = pictureSet<6>("partymake%d.png");
+base::Loaded<std::array<XIMG, 6>> imgPartyMake = pictureSet<6>("partymake%d.png");
 const auto& [imgWindow, imgTabs, imgCard, imgCardButton, imgCardCover, imgCardMarks] = imgPartyMake;
 
 enum class TabLook { Idle = 0, Selected = 1, OutOfReach = 2 };

@@ -4,8 +4,8 @@
 
 #include "runtime/image.h"
 
-inline XIMG imgPartyRankRewards{"partyrank3.chs"};
-inline XIMG imgPartyRankGift{"partyrankgift0.chs"};
+inline base::Loaded<XIMG> imgPartyRankRewards{"partyrank3.chs"};
+inline base::Loaded<XIMG> imgPartyRankGift{"partyrankgift0.chs"};
 
 // The places or the percentile that earn a grade.
 std::string partyGradeLimitText(int grade);

@@ -18,10 +18,10 @@
 
 namespace {
 
-XIMG imgWindow{"partyrank0.chs"};
-XIMG imgRow{"partyrank1.chs"};  // the player's own above, the others' below
-XIMG imgSelectedRow{"partyrank2.chs"};
-XIMG imgClaimButton{"partyrank4.chs"};
+base::Loaded<XIMG> imgWindow{"partyrank0.chs"};
+base::Loaded<XIMG> imgRow{"partyrank1.chs"};  // the player's own above, the others' below
+base::Loaded<XIMG> imgSelectedRow{"partyrank2.chs"};
+base::Loaded<XIMG> imgClaimButton{"partyrank4.chs"};
 
 constexpr XTOUCH kClose{cx + 410, cy - 310, 80, 80};
 constexpr XTOUCH kRewardsButton = XTOUCH::centered(cx + 226, cy + 112, 130, 60);
@@ -35,9 +35,9 @@ constexpr ListLayout kList{Axis::Vertical, cx - 154, cy - 170, kRowHeight, 5, kV
 
 constexpr std::array kWeekdays{"월요일", "화요일", "수요일", "목요일", "금요일", "토요일", "일요일"};
 
-XDRAGSCROLL list;
-std::array<XTOUCH, kList.visible + 1> rowAreas;
-int selectedRow = kNone;
+base::Record<XDRAGSCROLL> list;
+base::Record<std::array<XTOUCH, kList.visible + 1>> rowAreas;
+base::Record<int> selectedRow = kNone;
 
 bool mayClaim() { return xPartyRank.claimable && xPartyRank.lastWeekPoints > 0; }
 

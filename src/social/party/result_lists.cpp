@@ -17,9 +17,9 @@
 
 namespace {
 
-XIMG imgWinning{"partywinning.png"};
-XIMG imgPointsWindow{"partyrankresult0.chs"};
-XIMG imgPointsCover{"partyrankresult1.chs"};
+base::Loaded<XIMG> imgWinning{"partywinning.png"};
+base::Loaded<XIMG> imgPointsWindow{"partyrankresult0.chs"};
+base::Loaded<XIMG> imgPointsCover{"partyrankresult1.chs"};
 
 constexpr Atlas kResultAtlas{6};
 constexpr int kWindowFrame = 6002;
@@ -53,12 +53,12 @@ struct Standings {
     XTOUCH area() const { return {x - 250, kListTop, 500, 400}; }
 };
 
-Standings lists[] = {
-    {cx - 271, xPartyResult.scoreOrder, xPartyResult.myScorePlace, &PartyMember::score, scoreRewardBox},
-    {cx + 271, xPartyResult.popularityOrder, xPartyResult.myPopularityPlace, &PartyMember::popularity,
-     popularityRewardBox},
+base::Record<std::array<Standings, 2>> lists = std::array{
+    Standings{cx - 271, xPartyResult.scoreOrder, xPartyResult.myScorePlace, &PartyMember::score, scoreRewardBox},
+    Standings{cx + 271, xPartyResult.popularityOrder, xPartyResult.myPopularityPlace, &PartyMember::popularity,
+              popularityRewardBox},
 };
-Standings* draggedList = nullptr;
+base::Record<Standings*> draggedList = nullptr;
 
 const PartyMember& memberOf(int userKey) { return rowAt(xPartyTime.members, getPartyTimeGuestSlotUserKey(userKey)); }
 

@@ -16,11 +16,11 @@ constexpr int kLineWidth = 18;  // characters
 constexpr int kLineHeight = 25;
 constexpr XTOUCH kPasswordArea = XTOUCH::centered(cx, cy - 22, 400, 72);
 
-XIMG imgPartyTitle{"partytitle0.png"};
-XIMG imgPartyToday{"partytoday0.png"};
+base::Loaded<XIMG> imgPartyTitle{"partytitle0.png"};
+base::Loaded<XIMG> imgPartyToday{"partytoday0.png"};
 
-XTOUCH okButton;
-XTOUCH cancelButton;
+base::Record<XTOUCH> okButton;
+base::Record<XTOUCH> cancelButton;
 
 void drawWords(const XIMG& window, std::string_view words) {
     drawPopupBg();

@@ -20,7 +20,7 @@ constexpr int kDancerPercent = 115;
 // By ProfileButton.
 constexpr std::array<Color, 4> kButtonOutlines{kConfirmOutline, kDisabledOutline, {22, 62, 140}, {140, 24, 84}};
 
-CardDancer dancer;
+base::Record<CardDancer> dancer;
 
 void befriendShownUser() {
     const XUSERDATA* user = findUser(xGuestProfile.userKey);

@@ -17,7 +17,7 @@ struct ProfileControls {
     XTOUCH instantEntry = kNoTouch;
 };
 
-inline ProfileControls xProfileControls;
+inline base::Record<ProfileControls> xProfileControls;
 
 // Dims the club, and shows the spinner for as long as the card has to be waited for. True once it can be drawn.
 bool beginProfile(Point closeButton);

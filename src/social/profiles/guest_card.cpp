@@ -21,8 +21,8 @@
 
 namespace {
 
-auto imgGuestProfileBg = pictureSet<2>("guestprofilebg%d.chs");
-auto imgGuestProfile = pictureSet<2>("guestprofile%d.png");
+base::Loaded<std::array<XIMG, 2>> imgGuestProfileBg = pictureSet<2>("guestprofilebg%d.chs");
+base::Loaded<std::array<XIMG, 2>> imgGuestProfile = pictureSet<2>("guestprofile%d.png");
 constexpr int kButtons = 0;
 constexpr int kStayBar = 1;  // its track over its fill
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-auto imgMiniProfile = pictureSet<3>("miniprofile%d.png");
+base::Loaded<std::array<XIMG, 3>> imgMiniProfile = pictureSet<3>("miniprofile%d.png");
 constexpr int kPanel = 0;
 constexpr int kButtons = 1;
 constexpr int kBarFill = 2;

@@ -427,7 +427,7 @@ TEST_F(Guests, OnlyALongPressLiftsAndAGuestIsNoTargetForItself) {
 
 // A clock that is put back does not keep the street empty until it has caught up again.
 TEST_F(Guests, PassersByStillComeAfterTheClockIsSetBack) {
-    const auto tuned = xChs;
+    const base::Held<decltype(xChs)> tuned = xChs;
     xChs[toInt(Tuning::VisitorWeightByKind)] = 100;
     xChs[toInt(Tuning::SpawnSeconds)] = 5;
     xMakeWorldMapNpc = {};

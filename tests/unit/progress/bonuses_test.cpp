@@ -36,7 +36,7 @@ protected:
     static bool popupOpensOn(Screen screen) {
         xWorldMap.screen = screen;
         prcPopupEvent();
-        return std::exchange(playState, PlayState::None) == PlayState::PopupEvent;
+        return std::exchange<PlayState>(playState, PlayState::None) == PlayState::PopupEvent;
     }
 
     // The keys of the notices whose showings start within that many frames of a second each.

@@ -149,7 +149,7 @@ TEST_F(TutorialTest, AStartDialogKeepsTheNextLineWaitingUntilItCloses) {
     for (const int line : {1, 2}) xQuestData[line].steps[0].startDialog = line - 1;
     prcQuest();
     EXPECT_EQ(std::pair(xQuest.lines[1].state, xQuest.lines[2].state), std::pair(QuestState::New, QuestState::Closed));
-    EXPECT_EQ(std::pair(xDialog.questLine, playState), std::pair(1, PlayState::Dialog));
+    EXPECT_EQ(std::pair(xDialog.questLine, static_cast<PlayState>(playState)), std::pair(1, PlayState::Dialog));
 
     readDialog();
     runDialog(51);
