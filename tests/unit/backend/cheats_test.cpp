@@ -29,6 +29,10 @@ void PrintTo(const Cheat& cheat, std::ostream* out) { *out << cheat.name; }
 
 class BackendCheats : public BackendTest, public ::testing::WithParamInterface<Cheat> {
 public:
+    using BackendTest::client;
+    using BackendTest::pass;
+    using BackendTest::tables;
+
     Player enter(const char* account) {
         const std::string name = account;
         return name == "veteran" || name == "full" ? client.signIn(account) : client.newPlayer(account);
@@ -94,6 +98,41 @@ const Cheat kCheats[] = {
         },
         .protocol = 105,
         .refusal = kCannotPay,
+    },
+
+    // Takings, a claimed discount, help from anyone.
+    {
+        .name = "HelpFromAStranger",
+        .account = "낯선도우미",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const int owner = test.client.signIn("veteran").key;
+            const Json::Value booth = firstOfKind(test.client.sendAbout(player, owner, 104), ItemKind::TicketBooth);
+            return {{"help_userKey", owner}, {"socialType", 1}, {"key", booth["Character_Key"]}};
+        },
+        .protocol = 188,
+    },
+    {
+        .name = "HelpFromAFriendWhomTheOwnerBlocked",
+        .account = "full",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Player owner = test.client.signIn("veteran");
+            EXPECT_EQ(test.client.send(player, 186, {{"friend_userKey", owner.key}})["RESULT"], 0);
+            EXPECT_EQ(test.client.send(owner, 143, {{"friend_userKey", player.key}, {"Type", 1}})["RESULT"], 0);
+            const Json::Value booth = firstOfKind(test.client.sendAbout(player, owner.key, 104), ItemKind::TicketBooth);
+            return {{"help_userKey", owner.key}, {"socialType", 1}, {"key", booth["Character_Key"]}};
+        },
+        .protocol = 188,
+    },
+    {
+        .name = "ASongRequestFromABlockedPlayer",
+        .account = "full",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Player owner = test.client.signIn("veteran");
+            EXPECT_EQ(test.client.send(owner, 143, {{"friend_userKey", player.key}, {"Type", 1}})["RESULT"], 0);
+            const Json::Value song = test.client.sendAbout(player, owner.key, 183)["Music"][0];
+            return {{"music_userKey", owner.key}, {"musicKey", song["musicKey"]}};
+        },
+        .protocol = 205,
     },
 };
 

@@ -70,6 +70,7 @@ TEST_F(BackendProduction, StaffMustHaveTheJobAndEndWhatWasRunning) {
 
 TEST_F(BackendProduction, HelpPaysTheHelperWithinTheAllowanceAndTheOwnerOnce) {
     const Player helper = client.newPlayer("도우미");
+    ASSERT_EQ(client.send(helper, 186, {{"friend_userKey", player.key}})["RESULT"], 0);
     const Json::Value ticketer = first(ItemKind::TicketBooth)["Character_Key"];
     const int reward = tables().tuning("social_hearts");
     const int helperHearts = balances(helper).hearts;
