@@ -102,6 +102,14 @@ const Cheat kCheats[] = {
 
     // Takings, a claimed discount, help from anyone.
     {
+        .name = "ATenPullRepeatedWithoutTheOneBeforeIt",
+        .account = "veteran",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"action", 8}, {"type", 3}};
+        },
+        .protocol = 274,
+    },
+    {
         .name = "HelpFromAStranger",
         .account = "낯선도우미",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
