@@ -1,10 +1,21 @@
 // The shop's draws of characters and dances, and the collection books that they fill.
 
+#include <algorithm>
+
 #include "backend/families/characters.h"
 #include "backend/families/wallet.h"
 
 namespace backend {
 namespace {
+
+constexpr Sql kSchema = R"(
+    -- The reveal of the latest ten-pull offers to draw the same again, one discount step more each time.
+    CREATE TABLE IF NOT EXISTS ten_pulls (
+        user    INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+        product INTEGER NOT NULL,  -- its sales id
+        repeats INTEGER NOT NULL   -- the steps that drawing it again takes off
+    ) WITHOUT ROWID;
+)";
 
 // Sales ids. The draw for pop follows the one for gold.
 constexpr int kFirstFreeDraw = 80000;
@@ -28,8 +39,12 @@ void giveFrom(Call& call, int gacha, Reply prize) {
     }
 }
 
+// Another draw means that the player has left the reveal.
+void forgetTenPull(Call& call) { call.db.run("DELETE FROM ten_pulls WHERE user = ?", call.user); }
+
 void drawOne(Call& call, int productForGold, int gachaForGold, int gachaForPop) {
     const int forPop = call.request.integer("action", 0, 1);
+    forgetTenPull(call);
     pay(call, call.tables.offers[productForGold + forPop].price);
     giveFrom(call, forPop ? gachaForPop : gachaForGold, call.reply);
     describeBalances(call);
@@ -39,8 +54,12 @@ void drawOne(Call& call, int productForGold, int gachaForGold, int gachaForPop) 
 // The tenth comes from a better table.
 void drawTen(Call& call, int product, const char* listKey, int gachaForNine, int gachaForTenth) {
     const Offer& offer = call.tables.offers[product];
+    const int repeats = call.request.integer("type", 0, kMostRepeats);
+    require(repeats == 0 || call.db.exists("SELECT 1 FROM ten_pulls WHERE user = ? AND product = ? AND repeats = ?",
+                                           call.user, product, repeats));
+    call.db.run("REPLACE INTO ten_pulls VALUES (?, ?, ?)", call.user, product, std::min(repeats + 1, kMostRepeats));
     Price price = offer.price;
-    price.amount -= offer.repeatDiscountPercent * call.request.integer("type", 0, kMostRepeats) * price.amount / 100;
+    price.amount -= offer.repeatDiscountPercent * repeats * price.amount / 100;
     pay(call, price);
     for (int card = 0; card < 9; ++card) giveFrom(call, gachaForNine, call.reply.append(listKey));
     giveFrom(call, gachaForTenth, call.reply.append(listKey));
@@ -58,6 +77,7 @@ void drawForFree(Call& call) {
     require(!call.db.exists("SELECT 1 FROM free_draws WHERE user = ? AND slot = ? AND drawn_at > ?", call.user, slot,
                             latest));
     call.db.run("INSERT OR REPLACE INTO free_draws VALUES (?, ?, ?)", call.user, slot, call.now);
+    forgetTenPull(call);
     giveFrom(call, kFreeGachas[slot], call.reply);
 }
 
@@ -74,6 +94,7 @@ void listDanceBook(Call& call) {
 }  // namespace
 
 extern const Family kDrawsFamily = {
+    .schema = kSchema,
     .routes =
         {
             {110, buyCharacter},

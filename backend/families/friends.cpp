@@ -62,6 +62,14 @@ Reply appendAcquaintance(Call& call, std::string_view list, int other) {
     return entry;
 }
 
+// What the caller may still give at the other's club. Help is for friends, and nothing reaches one who has blocked
+// the caller; so the game offers nothing there that would be refused.
+int offeredAt(Call& call, const Allowance& allowance, int other) {
+    const bool welcome = allowance.what == Daily::SongsRequested ? !hasBlocked(call, other, call.user)
+                                                                 : mayHelpAt(call, call.user, other);
+    return welcome ? allowanceLeft(call, call.user, allowance.what, other) : 0;
+}
+
 void listRelations(Call& call) {
     const Relationship wanted = call.request.choice("Type", Relationship::Friend);
     const std::vector<int> others = call.db.integers(R"(
@@ -73,7 +81,7 @@ void listRelations(Call& call) {
     for (const int other : others) {
         Reply entry = appendAcquaintance(call, "FriendlyList", other);
         for (const Allowance& allowance : kAllowances) {
-            entry.set(allowance.clubKey, allowanceLeft(call, call.user, allowance.what, other));
+            entry.set(allowance.clubKey, offeredAt(call, allowance, other));
         }
     }
 }
@@ -191,6 +199,16 @@ void seedFriendships(World& world) {
 void befriend(World& world, int user, int other) {
     world.db.run("INSERT INTO relations (user, other, friend) VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET friend = 1",
                  user, other);
+}
+
+bool hasBlocked(World& world, int user, int other) {
+    return world.db.exists("SELECT 1 FROM relations WHERE user = ? AND other = ? AND blocked", user, other);
+}
+
+bool mayHelpAt(World& world, int helper, int owner) {
+    const bool befriended = world.db.exists(
+        "SELECT 1 FROM relations WHERE user = ? AND other = ? AND friend AND NOT blocked", helper, owner);
+    return befriended && !hasBlocked(world, owner, helper);
 }
 
 void addIntimacy(World& world, int user, int other, int points) {

@@ -12,6 +12,11 @@ enum class HelpKind { Pop = 0, Heart = 1, Notes = 2, Gold = 3, Exp = 4 };
 void befriend(World& world, int user, int other);
 void addIntimacy(World& world, int user, int other, int points);
 
+bool hasBlocked(World& world, int user, int other);
+
+// Friends help each other's clubs: the helper has the owner among their friends, and the owner has not blocked them.
+bool mayHelpAt(World& world, int helper, int owner);
+
 // `target` is a music box's key, or the key of the character that was tapped.
 void addHelpMark(World& world, int user, int helper, HelpKind kind, int target);
 

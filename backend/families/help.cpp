@@ -41,7 +41,7 @@ void giveHelp(Call& call) {
     const int owner = namedUser(call, "help_userKey");
     const HelpKind kind = call.request.choice("socialType", HelpKind::Exp);
     const HelpRule& rule = ruleOf(kind);
-    require(owner != call.user);
+    require(owner != call.user && mayHelpAt(call, call.user, owner));
     require(allowanceLeft(call, call.user, rule.allowance) > 0);
     require(allowanceLeft(call, call.user, rule.allowance, owner) > 0);
 

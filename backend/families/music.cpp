@@ -90,7 +90,7 @@ void removeFromPlaylist(Call& call) { setTurn(call, std::nullopt); }
 void requestSong(Call& call) {
     const int owner = namedUser(call, "music_userKey");
     const OwnedSong owned(call, owner);
-    require(owner != call.user);
+    require(owner != call.user && !hasBlocked(call, owner, call.user));
     require(allowanceLeft(call, call.user, Daily::SongsRequested) > 0);
     require(allowanceLeft(call, call.user, Daily::SongsRequested, owner) > 0);
     countToday(call, call.user, Daily::SongsRequested, owner);

@@ -1,10 +1,14 @@
 // The facilities' work and their staff. Incomes come from the tables and from what is stored, not from the request.
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 #include "backend/families/characters.h"
 #include "backend/families/events.h"
 #include "backend/families/layout.h"
+#include "backend/families/users.h"
 #include "backend/families/wallet.h"
 
 namespace backend {
@@ -12,6 +16,11 @@ namespace {
 
 constexpr int kOutOfRange = 2;  // a time or an amount
 constexpr int kCannotPayToFinish = 3;
+
+// Tips and takings grow every two seconds, by the dancers and the fame of the moment.
+constexpr int kAccrualSeconds = 2;
+constexpr int kIncomePerTip = 20;
+constexpr float kFameRootPerTicket = 50;
 
 // The caller's item that the request names.
 class Facility {
@@ -26,6 +35,7 @@ public:
     const Item& item() const { return call_.tables.items[withoutRotation(row_.integer("code"))]; }
     int product() const { return row_.integer("product"); }
     bool running() const { return row_.integer("state") == static_cast<int>(FacilityState::Running); }
+    bool staffed() const { return row_.integer("staff") != -1; }
     const Character& staff() const { return ownedCharacter(call_, call_.user, row_.integer("staff")); }
 
     // The fewest that an honest client can still be showing.
@@ -45,7 +55,23 @@ public:
         reset();
     }
 
+    // The most accruals that an honest client can have counted since the last collect.
+    int accrualsSince() const {
+        const Time seconds =
+            std::clamp<Time>(call_.now + kClockSlack - startedAt(), 0, std::numeric_limits<int>::max());
+        return static_cast<int>(seconds / kAccrualSeconds);
+    }
+
+    // The client's clock restarted when it collected, which is no earlier than the request came in less the slack,
+    // and no earlier than the last start plus the time that its claim needed. So the slack is granted only once.
+    void restartAfter(int accruals) const {
+        call_.db.run("UPDATE items SET started_at = ? WHERE id = ?",
+                     std::max<Time>(call_.now, startedAt() + Time{accruals} * kAccrualSeconds), key());
+    }
+
 private:
+    Time startedAt() const { return row_.time("started_at"); }
+
     Call& call_;
     Row row_;
 };
@@ -129,19 +155,61 @@ void collectPerformance(Call& call) {
     describeBalances(call);
 }
 
-// Tips and takings follow the dancers and the fame of the moment, so the client counts them; the item sets the limit.
-void collectGathered(Call& call, ItemKind kind, std::string_view goldKey) {
+// What a stage or the ticket booth has gathered after so many accruals since its last collect, before hot time.
+using Gathered = std::function<int(int accruals)>;
+
+Gathered tipsOf(Call& call, const Facility& stage) {
+    const std::vector<int> dancers = call.db.integers(R"(
+        SELECT characters.character FROM dancers JOIN characters ON characters.id = dancers.character
+        WHERE stage = ?)",
+                                                      stage.key());
+    if (dancers.empty()) return [](int) { return 0; };
+    int income = 0;
+    for (const int dancer : dancers) income += call.tables.characters[dancer].income;
+    const long long rate = std::max(income, 0) / kIncomePerTip + 1;
+    const int cap = stage.item().incomeCap;
+    return [rate, cap](int accruals) { return static_cast<int>(std::min<long long>(rate * accruals, cap)); };
+}
+
+// The fame that the club had when the client last said it.
+int clubFame(Call& call) { return userRow(call, call.user).integer("fame"); }
+
+// In floats, as the client sells them.
+Gathered takingsOf(Call& call, const Facility& booth) {
+    if (!booth.staffed()) return [](int) { return 0; };
+    const float rate = std::sqrt(static_cast<float>(std::max(clubFame(call), 0))) / kFameRootPerTicket + 1;
+    const int income = booth.staff().income;
+    const float cap = static_cast<float>(booth.item().incomeCap);
+    return [rate, income, cap](int accruals) {
+        const float sold = rate * static_cast<float>(accruals);
+        return static_cast<int>(std::min(sold + sold * static_cast<float>(income) / 100, cap));
+    };
+}
+
+// The client counts tips and takings as they grow, and the backend pays no more than has grown since the last
+// collect. The claim uses up the fewest accruals that pay it, so that no time is paid twice.
+void collectGathered(Call& call, ItemKind kind, std::string_view goldKey,
+                     Gathered (*gatheredOf)(Call&, const Facility&)) {
     const Facility facility(call, {kind});
-    const int gold = call.request.amount(goldKey);
-    require(gold <= incomeOf(call, RewardKind::Gold, facility.item().incomeCap), kOutOfRange);
-    facility.reset();
-    credit(call, call.user, RewardKind::Gold, gold);
+    const Gathered gathered = gatheredOf(call, facility);
+    const int claimed = call.request.amount(goldKey);
+    const auto pays = [&](int accruals) { return incomeOf(call, RewardKind::Gold, gathered(accruals)) >= claimed; };
+
+    int fewest = 0;
+    int most = facility.accrualsSince();
+    require(pays(most), kOutOfRange);
+    while (fewest < most) {
+        const int middle = fewest + (most - fewest) / 2;
+        pays(middle) ? most = middle : fewest = middle + 1;
+    }
+    facility.restartAfter(fewest);
+    credit(call, call.user, RewardKind::Gold, claimed);
     describeBalances(call);
 }
 
-void collectTickets(Call& call) { collectGathered(call, ItemKind::TicketBooth, "p_gold"); }
+void collectTickets(Call& call) { collectGathered(call, ItemKind::TicketBooth, "p_gold", takingsOf); }
 
-void collectTips(Call& call) { collectGathered(call, ItemKind::Stage, "gold"); }
+void collectTips(Call& call) { collectGathered(call, ItemKind::Stage, "gold", tipsOf); }
 
 void cancelSales(Call& call) { Facility(call, {ItemKind::MusicBox, ItemKind::Bar}).reset(); }
 

@@ -29,6 +29,10 @@ void PrintTo(const Cheat& cheat, std::ostream* out) { *out << cheat.name; }
 
 class BackendCheats : public BackendTest, public ::testing::WithParamInterface<Cheat> {
 public:
+    using BackendTest::client;
+    using BackendTest::pass;
+    using BackendTest::tables;
+
     Player enter(const char* account) {
         const std::string name = account;
         return name == "veteran" || name == "full" ? client.signIn(account) : client.newPlayer(account);
@@ -94,6 +98,114 @@ const Cheat kCheats[] = {
         },
         .protocol = 105,
         .refusal = kCannotPay,
+    },
+
+    // Takings, a claimed discount, help from anyone.
+    {
+        .name = "TipsCollectedAgainAtOnce",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value stage = firstOfKind(test.client.send(player, 104), ItemKind::Stage);
+            const int cap = test.tables().items[withoutRotation(stage["Item_Index"].asInt())].incomeCap;
+            const Fields full{{"Interior_Key", stage["Interior_Key"]},
+                              {"Item_Index", stage["Item_Index"]},
+                              {"gold", cap},
+                              {"eventState", 0}};
+            test.pass(kDay);
+            EXPECT_EQ(test.client.send(player, 176, full)["RESULT"], 0);
+            return full;
+        },
+        .protocol = 176,
+        .refusal = 2,
+    },
+    {
+        .name = "TakingsCollectedAgainAtOnce",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value booth = firstOfKind(test.client.send(player, 104), ItemKind::TicketBooth);
+            const int cap = test.tables().items[withoutRotation(booth["Item_Index"].asInt())].incomeCap;
+            const Fields full{{"Interior_Key", booth["Interior_Key"]},
+                              {"Item_Index", booth["Item_Index"]},
+                              {"p_gold", cap},
+                              {"eventState", 0}};
+            test.pass(kDay);
+            EXPECT_EQ(test.client.send(player, 109, full)["RESULT"], 0);
+            return full;
+        },
+        .protocol = 109,
+        .refusal = 2,
+    },
+    {
+        .name = "TipsFromAStageWithoutDancers",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value stage = firstOfKind(test.client.send(player, 104), ItemKind::Stage);
+            const Fields tips{{"Interior_Key", stage["Interior_Key"]}, {"gold", 0}, {"eventState", 0}};
+            const Json::Value dancers = test.client.send(player, 153)["StageCharacterList"];
+            for (const Json::Value& dancer : dancers) {
+                if (dancer["Interior_Key"] != stage["Interior_Key"]) continue;
+                test.client.send(player, 176, tips);
+                test.client.send(player, 155, {{"stageKey", dancer["stageKey"]}});
+            }
+            test.pass(kDay);
+            return {{"Interior_Key", stage["Interior_Key"]}, {"gold", 1}, {"eventState", 0}};
+        },
+        .protocol = 176,
+        .refusal = 2,
+    },
+    {
+        .name = "TakingsFromABoothWithoutASeller",
+        .account = "매표소주인",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Fields buy{{"ACTION", 0}, {"item_Index", 140009}, {"Interior_Key", 0}, {"x", 4},
+                             {"y", 0},      {"famous2", 0}};
+            const Json::Value booth = test.client.send(player, 105, buy)["Interior_Key"];
+            test.pass(kDay);
+            return {{"Interior_Key", booth}, {"p_gold", 1}, {"eventState", 0}};
+        },
+        .protocol = 109,
+        .refusal = 2,
+    },
+    {
+        .name = "ATenPullRepeatedWithoutTheOneBeforeIt",
+        .account = "veteran",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"action", 8}, {"type", 3}};
+        },
+        .protocol = 274,
+    },
+    {
+        .name = "HelpFromAStranger",
+        .account = "낯선도우미",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const int owner = test.client.signIn("veteran").key;
+            const Json::Value booth = firstOfKind(test.client.sendAbout(player, owner, 104), ItemKind::TicketBooth);
+            return {{"help_userKey", owner}, {"socialType", 1}, {"key", booth["Character_Key"]}};
+        },
+        .protocol = 188,
+    },
+    {
+        .name = "HelpFromAFriendWhomTheOwnerBlocked",
+        .account = "full",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Player owner = test.client.signIn("veteran");
+            EXPECT_EQ(test.client.send(player, 186, {{"friend_userKey", owner.key}})["RESULT"], 0);
+            EXPECT_EQ(test.client.send(owner, 143, {{"friend_userKey", player.key}, {"Type", 1}})["RESULT"], 0);
+            const Json::Value booth = firstOfKind(test.client.sendAbout(player, owner.key, 104), ItemKind::TicketBooth);
+            return {{"help_userKey", owner.key}, {"socialType", 1}, {"key", booth["Character_Key"]}};
+        },
+        .protocol = 188,
+    },
+    {
+        .name = "ASongRequestFromABlockedPlayer",
+        .account = "full",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Player owner = test.client.signIn("veteran");
+            EXPECT_EQ(test.client.send(owner, 143, {{"friend_userKey", player.key}, {"Type", 1}})["RESULT"], 0);
+            const Json::Value song = test.client.sendAbout(player, owner.key, 183)["Music"][0];
+            return {{"music_userKey", owner.key}, {"musicKey", song["musicKey"]}};
+        },
+        .protocol = 205,
     },
 };
 

@@ -32,12 +32,26 @@ TEST_F(DrawsAndMusicTest, ADrawIsPaidKeptAndEnteredInTheBook) {
 }
 
 TEST_F(DrawsAndMusicTest, ATenPullRoundsItsDiscountDownAndEndsOnFourStarsOrMore) {
-    const int pop = balances(veteran).pop;
+    const int pop = client.send(veteran, 275, {{"action", 9}, {"type", 0}})["total_balance"].asInt();
     const Json::Value reply = client.send(veteran, 275, {{"action", 9}, {"type", 1}});
     EXPECT_EQ(reply["total_balance"].asInt(), pop - 122);  // 135 less 13.5
     ASSERT_EQ(reply["Dances"].size(), 10U);
     EXPECT_GE(tables().dances[reply["Dances"][9]["DanceIndex"].asInt()].grade, 3);
     EXPECT_NE(client.send(veteran, 275, {{"action", 9}, {"type", 4}})["STATUS"].asInt(), 0);
+}
+
+TEST_F(DrawsAndMusicTest, OnlyTheLatestTenPullIsDrawnAgainAtADiscount) {
+    const auto again = [&](int protocol, int type) {
+        return result(veteran, protocol, {{"action", protocol == 274 ? 8 : 9}, {"type", type}});
+    };
+    EXPECT_EQ(again(275, 1), kFailed);
+    EXPECT_EQ(again(275, 0), 0);
+    EXPECT_EQ(again(274, 1), kFailed);  // the other product
+    EXPECT_EQ(again(275, 2), kFailed);  // a step too far
+    for (const int type : {1, 2, 3, 3}) EXPECT_EQ(again(275, type), 0) << type;
+
+    EXPECT_EQ(result(veteran, 110, {{"action", 0}}), 0);  // the player has left the reveal
+    EXPECT_EQ(again(275, 3), kFailed);
 }
 
 TEST_F(DrawsAndMusicTest, EachFreeDrawHasItsOwnWait) {

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "backend/families/characters.h"
 #include "backend/families/friends.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -57,6 +60,52 @@ TEST_F(BackendProduction, AmountsThatTheClientNamesAreBounded) {
     EXPECT_EQ(balances(player).notes, before.notes + 170);
 }
 
+// From the last collect, with the request queue's slack granted once.
+TEST_F(BackendProduction, TipsAndTakingsArePaidAsTheyGrow) {
+    const auto collect = [&](int protocol, ItemKind kind, const char* key, int gold) {
+        return send(protocol, kind, {{key, gold}, {"eventState", 0}});
+    };
+    const auto tips = [&](int gold) { return collect(176, ItemKind::Stage, "gold", gold); };
+    const auto takings = [&](int gold) { return collect(109, ItemKind::TicketBooth, "p_gold", gold); };
+    const auto capOf = [&](ItemKind kind) {
+        return tables().items[withoutRotation(first(kind)["Item_Index"].asInt())].incomeCap;
+    };
+    const int stage = first(ItemKind::Stage)["Interior_Key"].asInt();
+    const int ticketer = first(ItemKind::TicketBooth)["Character_Key"].asInt();
+    int dancersIncome = 0;
+    int ticketerIncome = 0;
+    int fame = 0;
+    inWorld([&](World& world) {
+        for (const int dancer : world.db.integers(R"(
+                 SELECT characters.character FROM dancers JOIN characters ON characters.id = dancers.character
+                 WHERE stage = ?)",
+                                                  stage)) {
+            dancersIncome += world.tables.characters[dancer].income;
+        }
+        ticketerIncome = ownedCharacter(world, player.key, ticketer).income;
+        fame = userRow(world, player.key).integer("fame");
+    });
+    const int tipRate = dancersIncome / 20 + 1;
+    pass(kDay);
+    ASSERT_EQ(tips(capOf(ItemKind::Stage)), 0);
+    ASSERT_EQ(takings(capOf(ItemKind::TicketBooth)), 0);
+    const int gold = balances(player).gold;
+
+    pass(100);  // 50 accruals, and 15 that the slack allows
+    EXPECT_EQ(tips(60 * tipRate), 0);
+    EXPECT_EQ(tips(6 * tipRate), 2);
+    EXPECT_EQ(tips(5 * tipRate), 0);
+    EXPECT_EQ(tips(tipRate), 2);
+    pass(10);
+    EXPECT_EQ(tips(5 * tipRate), 0);
+
+    const float sold = (std::sqrt(static_cast<float>(fame)) / 50 + 1) * 70;  // 110 seconds and the slack
+    const int sales = static_cast<int>(sold + sold * static_cast<float>(ticketerIncome) / 100);
+    EXPECT_EQ(takings(sales + 1), 2);
+    EXPECT_EQ(takings(sales), 0);
+    EXPECT_EQ(balances(player).gold, gold + 70 * tipRate + sales);
+}
+
 TEST_F(BackendProduction, StaffMustHaveTheJobAndEndWhatWasRunning) {
     const Json::Value dj = first(ItemKind::DjBooth)["Character_Key"];
     EXPECT_EQ(send(121, ItemKind::Bar, {{"Character_Key", dj}}), 1);
@@ -70,6 +119,7 @@ TEST_F(BackendProduction, StaffMustHaveTheJobAndEndWhatWasRunning) {
 
 TEST_F(BackendProduction, HelpPaysTheHelperWithinTheAllowanceAndTheOwnerOnce) {
     const Player helper = client.newPlayer("도우미");
+    ASSERT_EQ(client.send(helper, 186, {{"friend_userKey", player.key}})["RESULT"], 0);
     const Json::Value ticketer = first(ItemKind::TicketBooth)["Character_Key"];
     const int reward = tables().tuning("social_hearts");
     const int helperHearts = balances(helper).hearts;

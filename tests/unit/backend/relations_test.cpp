@@ -54,6 +54,29 @@ TEST_F(BackendRelations, AFriendIsAddedOnceAndIsHiddenWhileBlocked) {
     EXPECT_THAT(listed(kBlocked), IsEmpty());
 }
 
+// So the game shows no help bubble, and no song to request, where the backend would refuse them.
+TEST_F(BackendRelations, TheListsOfferHelpAtFriendsAndNothingWhereThePlayerIsBlocked) {
+    const auto offered = [&](List type, const char* key) {
+        const Json::Value list = client.send(me, 142, {{"Type", type}})["FriendlyList"];
+        for (const Json::Value& entry : list) {
+            if (entry["friend_userKey"] == you.key) return entry[key].asInt();
+        }
+        return -1;
+    };
+    client.send(me, 228, {{"friend_userKey", you.key}});
+    EXPECT_EQ(offered(kAcquaintances, "social_Help"), 0);
+    EXPECT_EQ(offered(kAcquaintances, "social_Heart"), 0);
+    EXPECT_EQ(offered(kAcquaintances, "social_Song"), 1);
+
+    ASSERT_EQ(add(you.key), 0);
+    EXPECT_EQ(offered(kFriends, "social_Help"), 3);
+    EXPECT_EQ(offered(kFriends, "social_Pop"), 1);
+
+    ASSERT_EQ(client.send(you, 143, {{"friend_userKey", me.key}, {"Type", kBlock}})["RESULT"], 0);
+    EXPECT_EQ(offered(kFriends, "social_Help"), 0);
+    EXPECT_EQ(offered(kFriends, "social_Song"), 0);
+}
+
 TEST_F(BackendRelations, TenFriendsMayBeDeletedInADay) {
     const std::vector<int> residents = seeded(Role::Resident);
     for (int i = 0; i <= 10; ++i) {
@@ -104,6 +127,7 @@ TEST_F(BackendRelations, OnlySeededOwnersCollectTheirMarksOvernight) {
     const auto helpers = [&](int owner) {
         return column(client.sendAbout(me, owner, 207)["SocialList"], "help_userKey");
     };
+    ASSERT_EQ(add(you.key), 0);
     for (const int owner : {guide, you.key}) {
         const Json::Value avatar = client.send(me, 226, {{"friend_userKey", owner}})["mainCharacter"];
         client.send(me, 188, {{"help_userKey", owner}, {"socialType", 0}, {"key", avatar}});
