@@ -98,10 +98,12 @@ void sendRose(Call& call) {
         *call.db.row("SELECT intimacy AS friendly FROM relations WHERE user = ? AND other = ?", call.user, other));
 }
 
+// Whoever reports a player also blocks them.
 void report(Call& call) {
-    call.db.run("INSERT INTO reports (user, reporter, reason, content, reported_at) VALUES (?, ?, ?, ?, ?)",
-                otherPlayer(call, "blacklist_userKey"), call.user, call.request.integer("Type", 0, kLastReportReason),
-                call.request.text("Content"), call.now);
+    const int other = otherPlayer(call, "blacklist_userKey");
+    call.db.run("INSERT INTO reports (user, reporter, reason, content, reported_at) VALUES (?, ?, ?, ?, ?)", other,
+                call.user, call.request.integer("Type", 0, kLastReportReason), call.request.text("Content"), call.now);
+    setBlocked(call, other, true);
 }
 
 }  // namespace

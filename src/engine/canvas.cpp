@@ -89,7 +89,8 @@ void Canvas::drawText(std::string_view text, Vec2 position, const TextStyle& sty
 void Canvas::drawTransformedText(std::string_view text, const Transform& toScreen, const TextStyle& style,
                                  Color color) {
     const RenderedText& rendered = fonts_.render(text, style);
-    const Rect box = toScreen.bounds(rendered.size).intersection(clips_.back());
+    const Rect whole = toScreen.bounds(rendered.size);
+    const Rect box = whole.intersection(clips_.back());
     if (text.empty() || box.empty() || color.a <= 0) return;
 
     const auto margin = static_cast<float>(rendered.margin);
@@ -99,7 +100,7 @@ void Canvas::drawTransformedText(std::string_view text, const Transform& toScree
     drawTexture(rendered.outline, rendered.outline.bounds(), withMargin, outline, Blend::Normal);
     drawTexture(rendered.letters, rendered.letters.bounds(), withMargin, color, Blend::Normal);
 
-    texts_.push_back({characters_.size(), text.size(), box, quads_.size()});
+    texts_.push_back({characters_.size(), text.size(), box, quads_.size(), box != whole});
     characters_ += text;
 }
 
@@ -122,7 +123,7 @@ std::vector<VisibleText> Canvas::visibleTexts(const TextFilter& wanted) const {
             return isCovered({drawn.box.x + drawn.box.width * share, drawn.box.center().y}, drawn.nextQuad);
         };
         if ((!wanted || wanted(text)) && !std::ranges::all_of(kProbes, isHidden))
-            visible.push_back({std::string(text), drawn.box});
+            visible.push_back({std::string(text), drawn.box, drawn.cut});
     }
     return visible;
 }

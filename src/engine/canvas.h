@@ -32,6 +32,7 @@ struct Quad {
 struct VisibleText {
     std::string text;
     Rect box;
+    bool cut = false;  // a clip or the screen's edge hides some of it
 };
 
 // Collects the draws of one frame, in design pixels from the top left of the screen. Textures must outlive the frame.
@@ -66,6 +67,7 @@ private:
         std::size_t length;
         Rect box;
         std::size_t nextQuad;
+        bool cut;
     };
 
     bool isCovered(Vec2 point, std::size_t firstQuad) const;

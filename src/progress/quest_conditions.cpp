@@ -158,33 +158,44 @@ const ConditionRule& ruleOf(QuestCode code) {
     return rule == std::end(kRules) ? kUnknownRule : *rule;
 }
 
-// A condition's progress after a report, which never passes its target; nothing when the report leaves it alone.
-std::optional<int> progressAfter(const QuestCondition& condition, int progress, int param, int amount) {
+// A condition's progress after a report by its code's rule. It never stays above its target, not even where the server
+// left it there and the report does not count.
+int progressAfter(const QuestCondition& condition, int progress, int param, int amount) {
     const Counting counting = ruleOf(condition.code).counting;
-    if (counting.orAnyAbove ? param < condition.parameter : param != condition.parameter) return std::nullopt;
-    if (!counting.keepsBest) return std::min(saturatedSum(progress, amount), condition.target);
-    if (amount <= progress || progress >= condition.target) return std::nullopt;
-    return std::min(amount, condition.target);
+    const bool counts = counting.orAnyAbove ? param >= condition.parameter : param == condition.parameter;
+    if (counts && !counting.keepsBest) {
+        progress = saturatedSum(progress, amount);
+    } else if (counts && amount > progress && progress < condition.target) {
+        progress = amount;
+    }
+    return std::min(progress, condition.target);
 }
 
-void addQuestgBar(XQUESTLINE& line, const QuestCondition& condition, int progress) {
-    line.ticker = format("%s(%d/%d)", getQuestInfo(condition).c_str(), progress, condition.target);
-    line.tickerFrame = 0;
-}
-
-void countReport(Quest quest, XQUESTLINE& line, QuestCode code, int param, int amount) {
-    const auto& conditions = quest.step().conditions;
-    for (int i = 0; i < conditions.size(); ++i) {
-        if (conditions[i].code != code) continue;
-        const std::optional<int> progress = progressAfter(conditions[i], line.progress[i], param, amount);
-        if (!progress) continue;
-        const int gain = *progress - std::exchange(line.progress[i], *progress);
-        if (gain < 1) continue;
-        requestQuestUpdate(quest, i, gain);
-        if (quest.kind == QuestKind::Story || quest.kind == QuestKind::Event) {
-            addQuestgBar(line, conditions[i], line.progress[i]);
+// The main and sub lines, or the lines of another family: each counts the same way.
+void countFamily(QuestKind kind, QuestCode code, int param, int amount) {
+    if (amount < 1) return;
+    for (const Quest quest : questsOf(kind)) {
+        if (!quest.live()) continue;
+        XQUESTLINE& line = quest.line();
+        const auto& conditions = quest.step().conditions;
+        for (int i = 0; i < conditions.size(); ++i) {
+            if (conditions[i].code != code) continue;
+            const int progress = progressAfter(conditions[i], line.progress[i], param, amount);
+            const int gain = progress - std::exchange(line.progress[i], progress);
+            if (gain < 1) continue;
+            requestQuestUpdate(quest, i, gain);
+            if (kind == QuestKind::Story) addQuestgBar(quest.index, i);
+            if (kind == QuestKind::Event) addEventQuestgBar(quest.index, i);
         }
     }
+}
+
+void setTicker(Quest quest, int condition) {
+    XQUESTLINE& line = quest.line();
+    const QuestCondition* shown = elementAt(quest.step().conditions, condition);
+    if (!shown) return;
+    line.ticker = format("%s(%d/%d)", getQuestInfo(*shown).c_str(), line.progress[condition], shown->target);
+    line.tickerFrame = 0;
 }
 
 }  // namespace
@@ -194,12 +205,23 @@ std::string getQuestInfo(const QuestCondition& condition) {
     return rule.wording(rule.pattern, condition);
 }
 
+void addQuestgBar(int line, int condition) { setTicker({QuestKind::Story, line}, condition); }
+
+void addEventQuestgBar(int line, int condition) { setTicker({QuestKind::Event, line}, condition); }
+
 void setQuest(QuestCode code, int param, int amount) {
     if (amount < 1) return;
-    for (const QuestKind kind : kQuestKinds) {
-        const std::span<XQUESTLINE> lines = questLines(kind);
-        for (int index = 0; index < countOf(lines); ++index) {
-            if (Quest{kind, index}.live()) countReport({kind, index}, lines[index], code, param, amount);
-        }
-    }
+    countFamily(QuestKind::Story, code, param, amount);
+    setEventQuest(code, param, amount);
+    setMissionQuest(code, param, amount);
+    setDayQuest(code, param, amount);
+    setWeekQuest(code, param, amount);
 }
+
+void setEventQuest(QuestCode code, int param, int amount) { countFamily(QuestKind::Event, code, param, amount); }
+
+void setMissionQuest(QuestCode code, int param, int amount) { countFamily(QuestKind::Mission, code, param, amount); }
+
+void setDayQuest(QuestCode code, int param, int amount) { countFamily(QuestKind::Daily, code, param, amount); }
+
+void setWeekQuest(QuestCode code, int param, int amount) { countFamily(QuestKind::Weekly, code, param, amount); }

@@ -82,8 +82,17 @@ Quests shownQuests(QuestKind kind);
 
 bool hasQuestReward(QuestKind kind);
 
-// How every feature reports progress. `param` is kNone for a code that has none.
+// How every feature reports progress. `param` is kNone for a code that has none. It counts the main and sub lines,
+// then passes the report on to the other four families.
 void setQuest(QuestCode code, int param, int amount);
+void setEventQuest(QuestCode code, int param, int amount);
+void setMissionQuest(QuestCode code, int param, int amount);
+void setDayQuest(QuestCode code, int param, int amount);
+void setWeekQuest(QuestCode code, int param, int amount);
+
+// Restarts the ticker of a story or event line, with one condition of its step and the progress of that condition.
+void addQuestgBar(int line, int condition);
+void addEventQuestgBar(int line, int condition);
 
 // What a condition asks for, in words.
 std::string getQuestInfo(const QuestCondition& condition);

@@ -47,10 +47,19 @@ base::Record<List<RisingHeart, 10>> risingHearts;
 
 bool marksShown() { return xTuto.active && !isPopupOpen(); }
 
+// A side's place, unless the bubble or its text would run off the screen there: an instruction must be read whole, and
+// while a lesson holds the touches the player cannot pan to it. Then it lies just inside the edge.
+Point bubbleMiddle(const Hint& hint) {
+    const Point offset = kSides[toInt(hint.side)].bubble;
+    const int halfWidth = std::min(std::max(imgBubble.width, getLabelWidth(hint.text.view(), kTextSize)) / 2, cx);
+    const int halfHeight = std::clamp(imgBubble.height / 2, 0, cy);
+    return {std::clamp(hint.at.x + offset.x, halfWidth, lcdW - halfWidth),
+            std::clamp(hint.at.y + offset.y, halfHeight, lcdH - halfHeight)};
+}
+
 void drawBubble(const Hint& hint) {
     if (!hasBubble(hint)) return;
-    const Point offset = kSides[toInt(hint.side)].bubble;
-    const Point middle{hint.at.x + offset.x, hint.at.y + offset.y};
+    const Point middle = bubbleMiddle(hint);
     drawImg(imgBubble, middle.x, middle.y);
     gDrawString(middle.x, middle.y, hint.text.view(), Anchor::Center, kTextSize, kTextColor);
 }

@@ -57,6 +57,11 @@ bool refusedWithNotice(const Reply& reply) {
     return !reply.ok();
 }
 
+bool startUpRefused(const Reply& reply) {
+    if (!reply.ok()) showProtocolFailure();
+    return !reply.ok();
+}
+
 bool pageRefused(const Reply& reply) {
     if (reply.result() == 1) showNotice(format("(실패코드 : %d)", toInt(xNet.protocol)));
     return !reply.ok();

@@ -46,5 +46,9 @@ bool refused(const Reply& reply);            // every refusal: showRecvFailure
 bool refusedFatally(const Reply& reply);     // RESULT 1: showProtocolFailure
 bool refusedWithNotice(const Reply& reply);  // RESULT 1: showProtocolNotice
 
+// A refused link of the start-up chain, whatever its RESULT: showProtocolFailure, as nothing else would lead on from
+// the title.
+bool startUpRefused(const Reply& reply);
+
 // The same for a page of a list.
 bool pageRefused(const Reply& reply);

@@ -2,7 +2,6 @@
 
 #include "club/world_map.h"
 #include "runtime/button.h"
-#include "runtime/icons.h"
 #include "runtime/pictures.h"
 #include "runtime/popup.h"
 #include "runtime/tables/tuning.h"
@@ -49,9 +48,7 @@ void drawRose() {
 
     gDrawString(cx, cy + 6, format("%s님에게 장미꽃을 선물하시겠습니까?", receiver.strNickName.c_str()), Anchor::Center,
                 26, kTextBrown);
-    gSetColor(kGainColor);
-    drawIconString(Icon::Intimacy, IconSize::Medium, format("친밀도 +%d 상승", tuning(Tuning::RoseIntimacy)), cx,
-                   cy + 48, Anchor::Center, 26);
+    gDrawString(cx, cy + 48, format("친밀도 +%d 상승", tuning(Tuning::RoseIntimacy)), Anchor::Center, 26, kGainColor);
 
     drawButton(giftBoxToggle, imgRose[kRoseCheckBox], kCheckBox.x, kCheckBox.y);
     if (xRose.withGiftBox) drawImg(imgPartyOpen_select, kCheckBox.x + 3, kCheckBox.y - 3);

@@ -78,9 +78,18 @@ void answer(Player& player, const Line& line) {
     player.answer(line.text(0) == "yes");
 }
 
+// Whether a visible label that contains the text is shown whole, cut neither by a clip nor by the screen's edge.
+bool seesWhole(Player& player, std::string_view text) {
+    return std::ranges::any_of(player.texts(text), [](const engine::VisibleText& label) { return !label.cut; });
+}
+
 void see(Player& player, const Line& line) {
     if (!line.isQuoted(0) && line.text(0) == "not") {
         return player.waitUntil([&] { return !player.find(line.text(1)); }, "the text stays visible", 1);
+    }
+    if (!line.isQuoted(0) && line.text(0) == "whole") {
+        return player.waitUntil([&] { return seesWhole(player, line.text(1)); },
+                                "no label with the text is whole on the screen");
     }
     labelPoint(player, line.text(0));
     if (showsFatalPopup() && xPopup.message.view().find(line.text(0)) != std::string_view::npos)
@@ -105,10 +114,11 @@ void expectColor(Player& player, const Line& line) {
 }
 
 void printTexts(Player& player, const Line&) {
-    for (auto [text, box] : player.texts()) {
-        std::ranges::replace(text, '\n', '|');
-        const Point center = centerOf(box);
-        player.print(format("%4d %3d  %3.0fx%-3.0f %s", center.x, center.y, box.width, box.height, text.c_str()));
+    for (engine::VisibleText label : player.texts()) {
+        std::ranges::replace(label.text, '\n', '|');
+        const Point center = centerOf(label.box);
+        player.print(format("%4d %3d  %3.0fx%-3.0f %s", center.x, center.y, label.box.width, label.box.height,
+                            label.text.c_str()));
     }
 }
 
@@ -192,7 +202,8 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line& line) { player.skip(line.number(0)); }},
     {"away", Acts, "SECONDS", "minimises the window for that long, and restores it",
      [](Player& player, const Line& line) { leaveFor(player, line.number(0)); }},
-    {"see", Observes, "[not] \"text\"", "waits until a visible label contains the text, or a second until none does", see},
+    {"see", Observes, "[not|whole] \"text\"",
+     "waits until a visible label contains the text (and lies whole on the screen), or a second until none does", see},
     {"watch", Observes, "SIGHT [SECONDS]", "waits until a character is seen so", watchCharacter},
     {"lifted", Observes, "SIGHT", "checks that the guest who was lifted last is seen so", checkLiftedGuest},
     {"expect", Observes, "KEY OP NUMBER", "checks a key of `state` now, with == != < > <= >=", expect},

@@ -43,7 +43,7 @@ void recvGetCharacter(const Reply& reply) {
 }
 
 void recvDanceList(const Reply& reply) {
-    if (refusedWithNotice(reply)) return;
+    if (startUpRefused(reply)) return;
     xInventoryDance = {};
     for (const Reply& element : reply.list("DanceList")) {
         if (int* copies = element.pick("DanceIndex", xInventoryDance)) *copies = element.count("amount");

@@ -103,7 +103,7 @@ void trackCompletion(const QuestPlace& place) {
 
 // A list of lines that advance step by step; those that it leaves out are closed.
 void recvLines(const Reply& reply, std::string_view listKey, std::span<XQUESTLINE> lines, int conditions) {
-    if (refusedFatally(reply)) return;
+    if (startUpRefused(reply)) return;
     for (XQUESTLINE& line : lines) line.state = QuestState::Closed;
     for (const Reply& element : reply.list(listKey)) {
         XQUESTLINE* line = element.pick("mquestType", lines);
@@ -127,7 +127,7 @@ void recvEventQuestList(const Reply& reply) {
 void recvMissionQuestList(const Reply& reply) { recvLines(reply, "MissionQuestList", xMissionQuest.lines, 1); }
 
 void recvDateQuestList(const Reply& reply) {
-    if (refusedFatally(reply)) return;
+    if (startUpRefused(reply)) return;
     const std::array<std::span<XQUESTLINE>, 2> lists{xDayQuest.lines, xWeekQuest.lines};
     for (const std::span<XQUESTLINE> list : lists) {
         for (XQUESTLINE& quest : list) {

@@ -12,8 +12,8 @@ namespace {
 constexpr int kRowHeight = 116;
 constexpr XTOUCH kView{cx - 320, cy - 208, 640, 499};
 
-// Four rows and a part of the fifth are in view.
-constexpr ListLayout kList{Axis::Vertical, cx, kView.y + kRowHeight / 2, kRowHeight, 5, kView.h - 5 * kRowHeight};
+// Four rows are in view, and the clip leaves room below them for a part of the fifth.
+constexpr ListLayout kList{Axis::Vertical, cx, kView.y + kRowHeight / 2, kRowHeight, 4};
 
 base::Record<XDRAGSCROLL> list;
 base::Record<XTOUCH> closeButton;

@@ -114,8 +114,11 @@ TEST_F(BackendRelations, ARoseIsSpentOnIntimacyAndMayBringABox) {
     EXPECT_EQ(gifts(), 1);
 }
 
-TEST_F(BackendRelations, AReportIsKept) {
-    client.send(me, 290, {{"blacklist_userKey", you.key}, {"Type", 5}, {"Content", "'; 도배"}});
+TEST_F(BackendRelations, AReportIsKeptAndBlocksTheReported) {
+    ASSERT_EQ(add(you.key), 0);
+    EXPECT_EQ(client.send(me, 290, {{"blacklist_userKey", you.key}, {"Type", 5}, {"Content", "'; 도배"}})["RESULT"], 0);
+    EXPECT_THAT(listed(kBlocked), ElementsAre(you.key));
+    EXPECT_THAT(listed(kFriends), ElementsAre(guide));
     inWorld([&](World& world) {
         const Row report = world.db.row("SELECT * FROM reports WHERE user = ?", you.key).value();
         EXPECT_EQ(report.integer("reporter"), me.key);

@@ -67,14 +67,24 @@ TEST_F(QuestTest, EachCodeCountsByItsRule) {
         QuestCondition condition;
         int before, param, amount, after;
     } cases[] = {
-        {{EarnGold, kNone, 8}, 2, kNone, 5, 7},       {{EarnGold, kNone, 8}, 6, kNone, 5, 8},
-        {{EarnGold, kNone, 8}, 8, kNone, 5, 8},       {{EarnGold, kNone, 8}, 2, kNone, -1, 2},
-        {{EarnGold, kNone, 8}, 2, kNone, INT_MAX, 8}, {{GoldHeld, kNone, 8}, 7, kNone, 5, 7},
-        {{GoldHeld, kNone, 8}, 7, kNone, 9, 8},       {{OwnCharacters, 2, 8}, 1, 3, 4, 4},
-        {{OwnCharacters, 2, 8}, 1, 1, 4, 1},          {{PartyGuestsOfGrade, 2, 8}, 1, 3, 4, 1},
-        {{DjPerformance, 60, 8}, 1, 300, 1, 2},       {{SellDrink, 2, 8}, 1, 3, 1, 1},
-        {{QuestCode{77}, 2, 8}, 1, 2, 3, 4},          {{EarnGold, kNone, 8}, 10, kNone, 1, 8},
-        {{GoldHeld, kNone, 8}, 10, kNone, 12, 10},
+        {{EarnGold, kNone, 8}, 2, kNone, 5, 7},
+        {{EarnGold, kNone, 8}, 6, kNone, 5, 8},
+        {{EarnGold, kNone, 8}, 8, kNone, 5, 8},
+        {{EarnGold, kNone, 8}, 2, kNone, -1, 2},
+        {{EarnGold, kNone, 8}, 2, kNone, INT_MAX, 8},
+        {{GoldHeld, kNone, 8}, 7, kNone, 5, 7},
+        {{GoldHeld, kNone, 8}, 7, kNone, 9, 8},
+        {{OwnCharacters, 2, 8}, 1, 3, 4, 4},
+        {{OwnCharacters, 2, 8}, 1, 1, 4, 1},
+        {{PartyGuestsOfGrade, 2, 8}, 1, 3, 4, 1},
+        {{DjPerformance, 60, 8}, 1, 300, 1, 2},
+        {{SellDrink, 2, 8}, 1, 3, 1, 1},
+        {{QuestCode{77}, 2, 8}, 1, 2, 3, 4},
+        {{EarnGold, kNone, 8}, 10, kNone, 1, 8},
+        // What the server left above the target comes down to it, whether the report counts or not.
+        {{GoldHeld, kNone, 8}, 10, kNone, 12, 8},
+        {{OwnCharacters, 2, 8}, 10, 1, 4, 8},
+        {{PartyGuestsOfGrade, 2, 8}, 10, 3, 4, 8},
     };
     for (const auto& [condition, before, param, amount, after] : cases) {
         SCOPED_TRACE(format("code %d from %d by %d", toInt(condition.code), before, amount));

@@ -368,6 +368,47 @@ TEST_F(TutorialTest, AHintsBubbleAndHandLieWhereItsKindPutsThem) {
     }
 }
 
+// Near an edge the bubble keeps its side's offset until it would leave the screen, and then lies just inside the edge;
+// the glow and the hand stay at the target.
+TEST_F(TutorialTest, ABubbleThatWouldLeaveTheScreenLiesJustInsideIt) {
+    loadPictures({imgTutoInfo});
+    runLessonAt(kRiotLesson);
+    const int half = imgTutoInfo[4].width / 2;
+    const struct {
+        Point at;
+        HintSide side;
+        Point bubble;
+    } cases[] = {
+        {{500, 400}, HintSide::UpperRight, {735, 280}},
+        {{1100, 400}, HintSide::UpperRight, {lcdW - half, 280}},
+        {{1200, 300}, HintSide::Right, {lcdW - half, 300}},
+        {{100, 300}, HintSide::LowerLeft, {half, 420}},
+        {{640, 80}, HintSide::UpperLeft, {405, imgTutoInfo[4].height / 2}},
+        {{900, 640}, HintSide::LowerRight, {lcdW - half, lcdH - imgTutoInfo[4].height / 2}},
+    };
+    for (const auto& [at, side, bubble] : cases) {
+        SCOPED_TRACE(format("%d,%d", at.x, at.y));
+        sweepFrame();
+        xTutoKey.clear();
+        addTutoKey(at, "클럽의 흥분도는 DJ가 가장 큰 영향을 미칩니다.", side);
+        xTuto.dimTicks = 10;
+        drawTutoKey();
+        const auto quads = director.record().quads();
+        const auto drawn = [&](int picture) {
+            const auto quad = std::ranges::find_if(
+                quads, [&](const engine::Quad& one) { return one.texture == imgTutoInfo[picture].texture; });
+            return quad == quads.end() ? engine::Rect{} : quad->bounds();
+        };
+        const engine::Rect box = drawn(4);
+        EXPECT_NEAR(box.center().x, bubble.x, 1);
+        EXPECT_NEAR(box.center().y, bubble.y, 1);
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.width, lcdW);
+        EXPECT_NEAR(drawn(5).center().x, at.x, 1);
+        EXPECT_NEAR(drawn(5).center().y, at.y, 1);
+    }
+}
+
 // The visit's couple is shown without a glow over it; any other hint's point glows. Each frame counts as read.
 TEST_F(TutorialTest, AHintGlowsAtItsPointButNotOverTheCouple) {
     loadPictures({imgTutoInfo});

@@ -38,6 +38,23 @@ TEST_F(StartUpTest, TheChainEndsOnTheLoadingScreen) {
     EXPECT_EQ(xLoading.target, GameState::Club);
 }
 
+// Nothing else would lead on from the title.
+TEST_F(StartUpTest, ARefusedListEndsTheGameWhateverItsResult) {
+    const std::pair<Protocol, int> cases[] = {
+        {Protocol::QuestList, 2},     {Protocol::EventQuestList, 3}, {Protocol::MissionQuestList, 1},
+        {Protocol::DateQuestList, 9}, {Protocol::DanceList, 1},      {Protocol::DanceList, -4},
+    };
+    for (const auto& [protocol, result] : cases) {
+        SCOPED_TRACE(toInt(protocol));
+        xQuest.lines[kMainLine].state = QuestState::Running;
+        xNet.protocol = protocol;
+        receive(protocol, format(R"("RESULT": %d)", result));
+        EXPECT_EQ(takePopup(Popup::Fatal), format("(%d)실패\n", toInt(protocol)));
+        EXPECT_EQ(xNet.protocol, protocol);
+        EXPECT_EQ(xQuest.lines[kMainLine].state, QuestState::Running);
+    }
+}
+
 TEST_F(StartUpTest, InsideTheClubRepliesDoNotRunTheChainAgain) {
     xWorldMap.clubEntered = true;
     for (const Protocol protocol :
