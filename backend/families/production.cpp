@@ -62,8 +62,8 @@ public:
         return static_cast<int>(seconds / kAccrualSeconds);
     }
 
-    // The client's clock restarted when it collected, which is no earlier than the request came in less the slack,
-    // and no earlier than the last start plus the time that its claim needed. So the slack is granted only once.
+    // Like every start, at most the slack after the client's own: here no earlier than now, and no earlier than the
+    // last start plus the time that the claim used up. So the slack is granted once, not with every request.
     void restartAfter(int accruals) const {
         call_.db.run("UPDATE items SET started_at = ? WHERE id = ?",
                      std::max<Time>(call_.now, startedAt() + Time{accruals} * kAccrualSeconds), key());
