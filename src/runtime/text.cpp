@@ -113,10 +113,12 @@ void drawNumPacker(int frame, int x, int y, int value, int gap, Anchor anchor) {
     drawNum(atlasFrame(frame), x, y, value, gap, anchor);
 }
 
+void clearLabelCache() {
+    if (xGame.layer) xGame.layer->removeChildByTagRKV(kCachedLabelTag);
+    xFontRe.clear();
+}
+
 void resetLabelCache() {
-    if (xFontRe.size() > kMostLabelsKept) {
-        xGame.layer->removeChildByTagRKV(kCachedLabelTag);
-        xFontRe.clear();
-    }
+    if (xFontRe.size() > kMostLabelsKept) clearLabelCache();
     for (engine::Label* label : xFontRe) label->setVisible(false);
 }

@@ -20,7 +20,7 @@ void gDrawStringBold(float x, float y, std::string_view text, Anchor anchor, int
 int getLabelWidth(std::string_view text, int size, bool bold = false);
 
 // The width within which texts wrap; 0 for none.
-inline base::Record<int> iLabelWidth = 0;
+inline base::Kept<int> iLabelWidth = 0;
 
 inline void setLabelWidth(int width) { iLabelWidth = width; }
 
@@ -38,3 +38,6 @@ inline int digitWidth(int frame) { return atlasFrame(frame).w / 10; }
 
 // Starts a drawn frame: every cached label may be used again, and a cache that has grown too large is emptied.
 void resetLabelCache();
+
+// Empties the label cache.
+void clearLabelCache();

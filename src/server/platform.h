@@ -42,7 +42,7 @@ struct XVANTO {
     int unreadCount = 0;  // in the messenger
 };
 
-inline base::Kept<XVANTO> xVanto;
+inline base::Record<XVANTO> xVanto;
 
 void vantoSend(VantoCommand command, int argument = kNone, std::string_view text1 = kVantoNoText,
                std::string_view text2 = kVantoNoText, std::string_view text3 = kVantoNoText);

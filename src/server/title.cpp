@@ -146,4 +146,14 @@ void setLoginPageState() {
     xInventoryCharacter.clear();
     xInventoryInterior = {};
     xInventoryDance = {};
+    resetAccount();
+}
+
+void resetAccount() {
+    resetProfilePhotos();
+    clearLabelCache();
+    // The platform configures the game once a start, and the login page goes on without asking again.
+    const bool configured = xVanto.configured;
+    base::resetRecords({base::Lifetime::Account});
+    xVanto.configured = configured;
 }

@@ -21,7 +21,7 @@ struct XMAINMENU {
     Text<256> noticeAddress;  // of the server notice's web page
 };
 
-inline base::Record<XMAINMENU> xMainMenu;
+inline base::Kept<XMAINMENU> xMainMenu;  // the title outlives the accounts that pass it
 
 void initMainMenu();
 void paintMainMenu();
@@ -35,3 +35,7 @@ void vantoLoginRecv(int type, std::string_view text);
 
 // Forgets the account and goes back to the login button.
 void setLoginPageState();
+
+// Puts back every record of the account as a fresh start has them, with the pictures of other players and the cached
+// labels; the device's settings, the loaded content and the platform's configuration stay.
+void resetAccount();

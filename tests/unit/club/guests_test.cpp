@@ -35,9 +35,7 @@ class Guests : public SmallClub {
 protected:
     static constexpr int kChair = interiorCode(InteriorKind::Chair, 1);
 
-    static void SetUpTestSuite() { support::loadRealTables(); }
-
-    Guests() {
+    Guests() : SmallClub(true) {
         define(kChair, {1, 1});
         for (auto& views : xSpritNpc) views[0].frames.resize(1);
         seedRandom(1);

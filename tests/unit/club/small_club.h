@@ -4,6 +4,7 @@
 
 #include "club/facilities/facilities.h"
 #include "club/floor/map.h"
+#include "support/real_tables.h"
 
 // An empty 8 x 8 floor with its door, and a catalogue of a few items. Needs no engine and no content.
 class SmallClub : public testing::Test {
@@ -13,7 +14,9 @@ protected:
     static constexpr int kPoster = interiorCode(InteriorKind::InnerWallItem, 1);
     static constexpr int kDoor = interiorCode(InteriorKind::Door, 1);
 
-    SmallClub() {
+    // With the game's own tables under the few items, or with none.
+    explicit SmallClub(bool realTables = false) {
+        if (realTables) support::loadRealTables();
         define(kTable, {1, 1});
         define(kBar, {1, 3});
         define(kPoster, {1, 2});
