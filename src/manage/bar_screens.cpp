@@ -26,7 +26,9 @@ constexpr InfoLayout kInfo{.background = imgInfoBg};
 
 struct XBAREDIT {
     XTOUCH close;
-} xBarEdit;
+};
+
+base::Record<XBAREDIT> xBarEdit;
 
 StaffedFacility& shownBar() { return xBar[xBarInfo.bar]; }
 

@@ -44,11 +44,15 @@ struct XBEATBOXSTORE {
     Columns columns;
     XTOUCH close;
     XTOUCH shopLink;
-} xBeatBoxStore;
+};
+
+base::Record<XBEATBOXSTORE> xBeatBoxStore;
 
 struct XBEATBOXEDIT {
     XTOUCH close;
-} xBeatBoxEdit;
+};
+
+base::Record<XBEATBOXEDIT> xBeatBoxEdit;
 
 BeatBox& shownBox() { return xBeatBox.boxes[xBeatBoxInfo.box]; }
 

@@ -34,12 +34,14 @@ base::Loaded<XIMG> imgEditTitle{"edittitle.png"};
 base::Loaded<XIMG> imgEditMode{"editmode.png"};
 base::Loaded<XIMG> imgInventoryIcon{"inventoryicon.png"};
 
-struct {
+struct EditButtons {
     XTOUCH shop;
     XTOUCH pickMode;
     XTOUCH storage;
     XTOUCH close;
-} buttons;
+};
+
+base::Record<EditButtons> buttons;
 
 bool holding() { return xEdit.code != kNone; }
 

@@ -36,10 +36,12 @@ constexpr Color kOutline{38, 17, 63};
 base::Loaded<XIMG> imgStageEditTitle{"stageedittitle.png"};
 base::Loaded<XIMG> imgStageEditDancerBtn{"stageeditdancerbtn.png"};
 
-struct {
+struct StageEditButtons {
     XTOUCH close;
     XTOUCH add;
-} buttons;
+};
+
+base::Record<StageEditButtons> buttons;
 
 bool placing() { return xStageEdit.chosenKey != kNone; }
 

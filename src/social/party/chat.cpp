@@ -43,7 +43,9 @@ struct Controls {
     XDRAGSCROLL members, log;
     XDRAGSCROLL* touched = nullptr;
     std::array<XTOUCH, kMembersShown + 1> photos;
-} controls;
+};
+
+base::Record<Controls> controls;
 
 void addLogRow(std::string_view text, ChatType type) {
     if (xChatting.log.full()) xChatting.log.remove(0);

@@ -47,7 +47,9 @@ struct Controls {
     bool filterOpen = false;
     XDRAGSCROLL list;
     std::array<XTOUCH, kRows.visible + 1> rows, enterButtons;
-} controls;
+};
+
+base::Record<Controls> controls;
 
 bool joinable(const XPARTYSLOT& room) {
     return room.phase == PartyPhase::Running && room.secondsLeft > 0 && !room.locked();

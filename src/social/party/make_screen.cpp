@@ -40,7 +40,9 @@ struct Controls {
     std::array<XTOUCH, kPartyConceptCount> tabs;
     XDRAGSCROLL list;
     std::array<XTOUCH, kCards.visible + 1> cards, openButtons, infoButtons;
-} controls;
+};
+
+base::Record<Controls> controls;
 
 int conceptIndex() { return toInt(xPartyTime.partyConcept); }
 int levelToClear() { return xPartyTime.clearedLevels[conceptIndex()]; }
