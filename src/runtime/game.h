@@ -75,7 +75,7 @@ struct XLOADING {
     int cardDance = 0;
 };
 
-inline base::Kept<XLOADING> xLoading;
+inline base::Record<XLOADING> xLoading;
 
 // Goes to `target` by way of the loading state.
 void setState(GameState target);

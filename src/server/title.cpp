@@ -132,8 +132,6 @@ void vantoLoginRecv(int type, std::string_view text) {
 }
 
 void setLoginPageState() {
-    xLoading.state = GameState::Title;
-    xMainMenu.state = TitleState::LoginButton;
     xWorldMap.clubEntered = xWorldMap.visiting = xWorldMap.inParty = xWorldMap.restrictedVisit = false;
     // The next login must not meet a screen that stops its chain, nor requests made for this account.
     xWorldMap.screen = Screen::Floor;
@@ -147,6 +145,8 @@ void setLoginPageState() {
     xInventoryInterior = {};
     xInventoryDance = {};
     resetAccount();
+    xLoading.state = GameState::Title;
+    xMainMenu.state = TitleState::LoginButton;
 }
 
 void resetAccount() {

@@ -4,6 +4,7 @@
 
 #include <numeric>
 #include "club/characters/npc.h"
+#include "drive/entering.h"
 
 #include "club/facilities/facilities.h"
 #include "club/floor/placement.h"
@@ -29,6 +30,10 @@
 #include "server/queue.h"
 #include "server/title.h"
 #include "server/transport.h"
+#include "social/friends.h"
+#include "social/guest_book.h"
+#include "social/messages.h"
+#include "social/party.h"
 #include "support/backend_client.h"
 
 namespace drive {
@@ -95,6 +100,18 @@ const std::vector<Key> kKeys{
     {"characters", [](Player&) { return xInventoryCharacter.size(); }},
     {"dances", [](Player&) { return std::reduce(xInventoryDance.begin(), xInventoryDance.end()); }},
     {"marks", countNewMarks},
+    {"stored",
+     [](Player&) {
+         return std::transform_reduce(xInventoryInterior.begin(), xInventoryInterior.end(), 0, std::plus{},
+                                      [](const auto& kind) { return std::reduce(kind.begin(), kind.end()); });
+     }},
+    {"friends", [](Player&) { return xFriend.rows.size() + xFriend.themeFriends.size(); }},
+    {"gifts", [](Player&) { return xMail.gifts.size(); }},
+    {"posts", [](Player&) { return xMail.posts.size(); }},
+    {"messages", [](Player&) { return xMessage.messages.size(); }},
+    {"party",
+     [](Player&) -> int { return xWorldMap.inParty || (xPartyTime.partyKey != 0 && xPartyTime.partyKey != kNone); }},
+    {"entry-closings", [](Player&) { return entryClosings(); }},
     {"music", [](Player&) { return isMusicPlaying() ? xSound.music : kNone; }},
     {"pang", [](Player&) { return toInt(xPang.state); }},
     {"pang-score", [](Player&) { return xPang.score.withFriends(); }},

@@ -146,6 +146,8 @@ const std::vector<Command> kCommands{
      [](Player& player, const Line&) { signIn(player); forgoGuestLessons(); enterClub(player); }},
     {"restart", Starts, "", "enters again with the same account",
      [](Player& player, const Line&) { enterClub(player); }},
+    {"login", Acts, "", "from the login page: signs in again in this run, closes the entry pop-ups and stops on the club floor",
+     [](Player& player, const Line&) { enterClub(player); }},
     {"update", Acts, "", "after a first launch: goes on through the resource update to the terms",
      [](Player& player, const Line&) { takeUpdate(player); }},
     {"signin", Acts, "", "after launch: goes on through the title screen to the club's loading screen",

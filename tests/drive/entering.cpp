@@ -21,6 +21,8 @@ constexpr Point kLoginButton{cx, cy};
 constexpr Point kNicknameField{cx - 240, cy - 76};
 constexpr Point kRegisterButton{cx, cy + 254};
 
+int closings = 0;  // by the entry that runs or ran last
+
 // The account's name if it can be a nickname, and else one that is made from it.
 std::string nicknameFor(std::string_view account) {
     const bool plain =
@@ -61,15 +63,19 @@ void stepTitle(Player& player) {
 bool stepClub(Player& player) {
     player.refuseFatalPopup();
     if (xLoading.state != GameState::Club || onScreen(Screen::SubLoading) || xWorldMap.connecting) return false;
+    if (playState == PlayState::Dialog || (onScreen(Screen::Floor) && playState == PlayState::None)) {
+        if (!player.app().host().showsDialog() && !xWebView.open && !isPopupOpen()) return netEventCount() == 0;
+    }
     if (player.app().host().showsDialog() || xWebView.open) {
         player.pressKey(engine::Key::Back);
     } else if (isPopupOpen()) {
         player.answer(xPopup.buttons == PopupButtons::One);
-    } else if (playState == PlayState::Dialog || (onScreen(Screen::Floor) && playState == PlayState::None)) {
-        return netEventCount() == 0;
     } else if (xBackKey.target.x != kNoTouch.x) {
         player.tap(xBackKey.target.center());
+    } else {
+        return false;
     }
+    ++closings;
     return false;
 }
 
@@ -99,7 +105,10 @@ void signIn(Player& player) {
     repeatUntil(player, step, "the title screen does not lead to the club");
 }
 
+int entryClosings() { return closings; }
+
 void enterClub(Player& player) {
+    closings = 0;
     signIn(player);
     int quietFrames = 0;
     const auto step = [&] {

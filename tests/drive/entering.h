@@ -7,6 +7,9 @@ namespace drive {
 // From wherever the start-up stands to the club floor, with the entry pop-ups closed. A tutorial dialog stays open.
 void enterClub(Player& player);
 
+// The pop-ups, boxes and screens that the last entry closed on its way to the floor.
+int entryClosings();
+
 // The same, but only as far as the club's loading screen.
 void signIn(Player& player);
 
