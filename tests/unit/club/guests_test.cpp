@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "club/characters/stances.h"
 #include "club/club.h"
+#include "club/floor/layout.h"
 #include "engine/director.h"
 #include "progress/tutorial.h"
 #include "runtime/game.h"
@@ -233,6 +234,32 @@ TEST_F(Guests, ABarIsHeldUntilItHasServedOrItsGuestHasGone) {
     setAi(walledIn, kGoToBar);
     EXPECT_EQ(walledIn.state, Standing);
     EXPECT_EQ(bar.reservedBy, kNone);
+}
+
+// Guests at a bar know it by its place in the list, which changes when another bar is put into storage.
+TEST_F(Guests, StoringABarLeavesEveryOtherBarHeldByItsOwnGuest) {
+    xAi.weights = {};
+    Facility& first = openBar();
+    first.state = FacilityState::Idle;  // so that the first guest goes to the second
+    put(kBar, at(1, 5));
+    addBar(kBar, 6, at(1, 5))->state = FacilityState::Running;
+    XSHOPNPC& atSecond = addGuest(at(7, 7));
+    ASSERT_TRUE(setAi(atSecond, kGoToBar));
+    first.state = FacilityState::Running;
+    XSHOPNPC& atFirst = addGuest(at(7, 0));
+    ASSERT_TRUE(setAi(atFirst, kGoToBar));
+    finishWalk(atSecond);
+    finishWalk(atFirst);
+    ASSERT_EQ(xBar[1].reservedBy, atSecond.slot);
+    ASSERT_EQ(xBar[0].reservedBy, atFirst.slot);
+
+    confirmStoredItem(kBar, first.key);
+    EXPECT_EQ(atFirst.state, Standing);
+    shopNpcAi(atFirst);  // whose own bar went: it frees no other
+    EXPECT_EQ(xBar[0].reservedBy, atSecond.slot);
+    EXPECT_EQ(atSecond.state, AtBar);
+    shopNpcAi(atSecond);  // served: its bar takes the next guest
+    EXPECT_EQ(xBar[0].reservedBy, kNone);
 }
 
 // Answering, or being made to stand when a partner goes, would bring back a guest who has gone, or take one out of
