@@ -398,13 +398,30 @@ TEST_F(Guests, KeepingABoredGuestIsPaidOnlyWhileItIsThere) {
     }
 }
 
+// The riot starts on the way to the door; what the guest shows last is the leaving row's own.
 TEST_F(Guests, WhoCannotGetOutRiots) {
     put(kTable, tileInsideDoor());
     XSHOPNPC& guest = addGuest(at(3, 3));
     setAi(guest, kGoHome);
     EXPECT_EQ(guest.mood, Mood::Riot);
-    EXPECT_TRUE(isRioting(guest));
+    EXPECT_LE(guest.aiAction, 14);
+    EXPECT_EQ(guest.prevAiAction, kGoHome);
+    EXPECT_EQ(guest.emoticon.type, aiActionData(kGoHome).emoticon);
+    EXPECT_EQ(guest.aiCategory, aiActionData(kGoHome).category);
     EXPECT_TRUE(guest.leaving);  // until it comes in again
+}
+
+// The occupied tiles are those of every guest, so a partner is one who does not sit.
+TEST_F(Guests, AGuestToTalkToStandsOrActsOffTheChairs) {
+    XSHOPNPC& guest = addGuest(at(0, 0));
+    XSHOPNPC& standing = addGuest(at(5, 5));
+    XSHOPNPC& seated = addGuest(at(2, 2));
+    put(kChair, seated.tile);
+    prcOverRap();
+    ASSERT_TRUE(isCheckOverLap(standing.tile));
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(getShopNpcWait(guest.slot), standing.slot);
+    standing.state = WithPartner;
+    EXPECT_EQ(getShopNpcWait(guest.slot), kNone);
 }
 
 TEST_F(Guests, OnTheWayOutALongDetourIsNoBlockedDoor) {
