@@ -70,7 +70,7 @@ std::string spriteFile(const Animation& animation, View view, Point feet) {
     append(bytes, {0, 0, double(animation.frames.size())});
     for (const Pose& pose : animation.frames) {
         const std::vector<Part> parts = partsOf(pose, view);
-        bytes.append(40, '\0');  // of a frame's header, the game reads only the count
+        bytes.append(40, '\0');  // a frame's reserved bytes and two values that nothing draws
         append(bytes, {double(parts.size())});
         for (const Part& part : parts) {
             const Point offset = part.center + feet;

@@ -11,9 +11,7 @@ constexpr int kAnchorAboveTilePoint = 58;
 constexpr int kHeadAnchorPart = 13;  // places the hair behind the body, whether or not the part is shown
 constexpr int kMaxPixels = 32767;    // far beyond any screen, and small enough for sums not to overflow
 
-// What a sprite file carries besides its counts and parts, none of which is drawn.
-constexpr int kFileHeaderNumbers = 2;
-constexpr int kFrameHeaderNumbers = 10;
+constexpr int kFrameReservedNumbers = 8;
 
 void skipNumbers(base::BigEndianReader& in, int count) {
     for (int i = 0; i < count; ++i) in.int32();
@@ -31,8 +29,8 @@ SpritePart readPart(base::BigEndianReader& in) {
     part.rotation = in.int32() % 360;
     const bool firstFlag = in.int32() != 0;
     part.shown = in.int32() != 0 && firstFlag;
-    skipNumbers(in, 1);
-    in.int8();
+    part.value = in.int32();
+    part.flag = in.int8() != 0;
     return part;
 }
 
@@ -79,21 +77,22 @@ XSPRIT& spriteOf(Motion motion, View view) {
     return views ? (*views)[view == View::Back] : blank;
 }
 
-std::vector<SpriteFrame> parseSpriteFrames(std::string_view bytes) {
+SpriteFile parseSprite(std::string_view bytes) {
     base::BigEndianReader in(bytes);
-    skipNumbers(in, kFileHeaderNumbers);
+    SpriteFile file;
+    for (int& value : file.header) value = in.int32();
     const int frameCount = std::min(in.int32(), kMaxSpriteFrames);
 
-    std::vector<SpriteFrame> frames;
     for (int i = 0; i < frameCount; ++i) {
-        skipNumbers(in, kFrameHeaderNumbers);
+        skipNumbers(in, kFrameReservedNumbers);
         SpriteFrame frame;
+        for (int& value : frame.values) value = in.int32();
         for (int left = in.int32(); left > 0 && in.ok(); --left) frame.add(readPart(in));
         if (!in.ok()) break;
-        frames.push_back(frame);
+        file.frames.push_back(frame);
     }
-    frames.shrink_to_fit();
-    return frames;
+    file.frames.shrink_to_fit();
+    return file;
 }
 
 bool loadSpriteData(Motion motion, View view) {
@@ -104,7 +103,8 @@ bool loadSpriteData(Motion motion, View view) {
         reportMissing(name);
         return false;
     }
-    spriteOf(motion, view) = {.motion = motion, .frames = parseSpriteFrames(bytes)};
+    SpriteFile file = parseSprite(bytes);
+    spriteOf(motion, view) = {.motion = motion, .header = file.header, .frames = std::move(file.frames)};
     return true;
 }
 
@@ -112,6 +112,8 @@ void loadCharacterSprites() {
     loadMotions(Motion::Appear, Motion::Victory, View::Front);
     loadMotions(Motion::Stand, Motion::ShowDancerRight, View::Front);
     loadMotions(Motion::Stand, Motion::ThumbsUp, View::Back);
+    // Beyond those: the last two wishes and anger, and a bartender mixing behind a bar that faces away, would leave
+    // their characters undrawn; the club has more motions than the numbers up to 177 hold.
     loadMotions(Motion::WantSong, Motion::Angry, View::Front);
     loadMotions(Motion::WantSong, Motion::Angry, View::Back);
     for (const View view : {View::Front, View::Back}) {

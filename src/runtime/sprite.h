@@ -22,15 +22,26 @@ struct SpritePart {
     Point offset;      // of the part's centre from the sprite's anchor
     int rotation = 0;  // degrees clockwise
     bool shown = false;
+    int value = 0;  // this and the flag the file carries, and nothing draws
+    bool flag = false;
 };
 
-using SpriteFrame = List<SpritePart, kMaxSpriteParts>;
+struct SpriteFrame : List<SpritePart, kMaxSpriteParts> {
+    std::array<int, 2> values{};  // carried by the file, not drawn
+};
+
+// What a sprite file holds.
+struct SpriteFile {
+    std::array<int, 2> header{};  // carried, not drawn
+    std::vector<SpriteFrame> frames;
+};
 
 // One view of one motion, shared by all characters: who wears it and which frame shows are set before each draw.
 struct XSPRIT {
     Motion motion = Motion::None;
     int topStyle = 0;
     int bottomStyle = 0;
+    std::array<int, 2> header{};
     int currentFrame = 0;
     std::vector<SpriteFrame> frames;
 };
@@ -43,8 +54,8 @@ XSPRIT& spriteOf(Motion motion, View view = View::Front);
 // False when the file is missing or empty, which changes nothing.
 bool loadSpriteData(Motion motion, View view);
 
-// The frames that the bytes of a sprite file hold in full, up to the capacities.
-std::vector<SpriteFrame> parseSpriteFrames(std::string_view bytes);
+// The header and the frames that the bytes of a sprite file hold in full, up to the capacities.
+SpriteFile parseSprite(std::string_view bytes);
 
 // All fixed motions, and every dance of the dance table.
 void loadCharacterSprites();

@@ -18,7 +18,7 @@ void parseAllSprites(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = sizeof xSpritNpc;
-        for (const std::string& file : files) bytes += parseSpriteFrames(file).capacity() * sizeof(SpriteFrame);
+        for (const std::string& file : files) bytes += parseSprite(file).frames.capacity() * sizeof(SpriteFrame);
     }
     state.counters["MB"] = bytes / 1e6;
     if (bytes / 1e6 > kBudgetMegabytes) state.SkipWithError("the sprites take too much memory");

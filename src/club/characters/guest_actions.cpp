@@ -42,12 +42,13 @@ std::span<const int> specialDancesOf(const XSHOPNPC& guest) {
     return std::span(dances).first(dances.size() - std::ranges::count(dances, kNone));
 }
 
-void showAction(XSHOPNPC& guest) {
-    const AiAction& action = actionOf(guest);
+void showAction(XSHOPNPC& guest, const AiAction& action) {
     setMood(guest, action.moodChange);
     setEmoticon(guest.emoticon, action.emoticon);
     guest.aiCategory = action.category;
 }
+
+void showAction(XSHOPNPC& guest) { showAction(guest, actionOf(guest)); }
 
 // False without a motion to do it with.
 bool perform(XSHOPNPC& guest, NpcState state, std::optional<Motion> motion) {
@@ -116,9 +117,12 @@ bool goToFacility(XSHOPNPC& guest, Facilities&& facilities, int key, NpcState wa
 
 bool leave(XSHOPNPC& guest) {
     if (guest.slot == kOwnerSlot || !inOwnClub()) return setShopNpcStateAi(guest, NpcState::Standing, Motion::Stand);
+    // A door out of reach sets off a riot on the way, and the row's own line, mood and looks come after it.
+    const AiAction& action = actionOf(guest);
     guest.leaving = true;
-    showAction(guest);
-    setOut(guest, NpcState::Leaving, xDoor.tile);
+    setShopNpcStateAi(guest, NpcState::Leaving, action.walkAnimation, xDoor.tile);
+    say(guest, action.walkLine);
+    showAction(guest, action);
     return true;
 }
 

@@ -7,7 +7,8 @@
 // Fixed rules first, then draws from the tree until an action takes.
 void chooseNextAction(XSHOPNPC& guest);
 
-// True when a fixed rule has set the guest's next state. The category of its last action ends here.
+// True when a fixed rule has set the guest's next state. chooseNextAction has put the guest's own category back to
+// none before, so of the rules on categories only those on the neighbours' can take.
 bool setAiBefore(XSHOPNPC& guest);
 
 // An action from the weighted tree; kNone when a draw falls beyond the weights of its node.

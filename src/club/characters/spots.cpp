@@ -35,6 +35,8 @@ std::optional<Spot> setShopNpcMoveEnd(const XSHOPNPC& guest, const XSHOPNPC& par
     return std::nullopt;
 }
 
+// Off the chairs: the occupied tiles hold every present guest's own, so a test against them would find no one, and
+// no guest would ever go to talk to another.
 int getShopNpcWait(int slot) {
     return randomOtherGuest(slot, [](const XSHOPNPC& other) {
         return other.partnerState == PartnerState::None && inState(other, {NpcState::Acting, NpcState::Standing}) &&

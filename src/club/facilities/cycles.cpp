@@ -27,6 +27,11 @@ void countUp(int& seconds) { seconds = saturatedSum(seconds, secondsThisTick());
 // In a friend's club everything stays as it was found.
 bool runs(FacilityState state) { return state == FacilityState::Running && !xWorldMap.visiting; }
 
+// A music box or a bar waits with its work while a friend's help on it has not been taken.
+bool runsUnhelped(FacilityState state, HelpKind help, int targetKey) {
+    return runs(state) && getSocialData(help, targetKey) == kNone;
+}
+
 Bubble cycleBubble(FacilityState state, int secondsLeft, Bubble idle, Bubble done) {
     if (state == FacilityState::Idle) return idle;
     return state == FacilityState::Running && secondsLeft == 0 ? done : Bubble::None;
@@ -93,9 +98,9 @@ void gatherTips(Stage& stage) {
     const int cap = interiorData(stage.code).incomeCap;
 
     countUp(stage.elapsed);
-    stage.tipRate = std::max(income, 0) / kIncomePerTip + 1;
+    stage.tipRate = income / kIncomePerTip + 1;
     stage.tips = static_cast<int>(std::min<long long>(1LL * stage.tipRate * (stage.elapsed / kAccrualSeconds), cap));
-    stage.secondsLeft = cap / stage.tipRate * kAccrualSeconds - stage.elapsed;
+    stage.secondsLeft = stage.tipRate == 0 ? 0 : cap / stage.tipRate * kAccrualSeconds - stage.elapsed;
 }
 
 Bubble stageBubble(const Stage& stage) {
@@ -122,7 +127,7 @@ void prcBeatBox() {
     xBeatBox.storage = 0;
     for (int index = 0; BeatBox & box : xBeatBox.boxes) {
         xBeatBox.storage += interiorData(box.code).noteStorage;
-        if (runs(box.state)) produceNotes(box);
+        if (runsUnhelped(box.state, HelpKind::Notes, box.key)) produceNotes(box);
         const Bubble bubble = cycleBubble(box.state, box.secondsLeft, Bubble::BeatBoxIdle, Bubble::BeatBoxDone);
         showOrHelp(box.eventBox, index++, bubble, HelpKind::Notes, box.key);
     }
@@ -155,7 +160,7 @@ void prcBar() {
 
         standBehind(bar.staff, bar.code, bar.tile);
         prcStaff(bar.staff);
-        if (runs(bar.state)) sellDrinks(bar);
+        if (runsUnhelped(bar.state, HelpKind::Gold, bar.staff.userCharacterKey)) sellDrinks(bar);
         const Bubble bubble = cycleBubble(bar.state, bar.secondsLeft, Bubble::BarIdle, Bubble::BarDone);
         showOrHelp(bar.staff.eventBox, index, bubble, HelpKind::Gold, bar.staff.userCharacterKey);
     }
@@ -170,7 +175,8 @@ void prcStage() {
             showOrHelp(dancer.eventBox, index, Bubble::None, HelpKind::Exp, dancer.userCharacterKey);
         }
         if (stage.dancers.empty()) {
-            stage.tipRate = 0;
+            // Nothing gathers, so nothing is due.
+            stage.tipRate = stage.secondsLeft = 0;
         } else {
             gatherTips(stage);
         }

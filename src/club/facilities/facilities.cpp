@@ -4,6 +4,7 @@
 
 #include "club/characters/guest.h"
 #include "club/characters/guest_ai.h"
+#include "club/characters/stances.h"
 #include "club/inventory.h"
 #include "runtime/numbers.h"
 
@@ -67,6 +68,14 @@ void release(Facility& facility, int guestSlot) {
     if (facility.reservedBy != guestSlot) return;
     facility.reservedBy = kNone;
     facility.busy = false;
+}
+
+// Keys are the server's, one for each placed item, so the list that holds one need not be known.
+int indexOfAnyKey(int key) {
+    for (const int index : {getBarKey(key), getStageKey(key), getDjBoothKey(key)}) {
+        if (index != kNone) return index;
+    }
+    return kNone;
 }
 
 }  // namespace
@@ -165,6 +174,14 @@ void initStaffNpc(int code, int index, int characterKey) {
         hireStaff(xDjBooth.staff, NpcType::Dj, characterKey);
     } else if (interiorKind(code) == InteriorKind::Bar && inRange(index, xBar)) {
         hireStaff(xBar[index].staff, NpcType::Bartender, characterKey);
+    }
+}
+
+void refitFacilityUsers() {
+    for (XSHOPNPC& guest : xShopNpc) {
+        if (!guest.present() || guest.facilitySlot == kNone) continue;
+        guest.facilitySlot = indexOfAnyKey(guest.facilityWaitKey);
+        if (guest.facilitySlot == kNone && inState(guest, {NpcState::WalkingToBar, NpcState::AtBar})) standIdle(guest);
     }
 }
 

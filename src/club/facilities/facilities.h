@@ -124,6 +124,10 @@ void hireStaff(XSHOPNPC& staff, NpcType type, int characterKey);
 // Sets up the DJ, or the bartender of the bar with that index.
 void initStaffNpc(int code, int index, int characterKey);
 
+// After a facility has gone from its list, the guests who use one by its index find theirs again by its key. Those
+// whose bar has gone stop waiting at it.
+void refitFacilityUsers();
+
 // Releases a guest's hold on the DJ booth or a bar.
 void releaseFacilities(const XSHOPNPC& guest);
 

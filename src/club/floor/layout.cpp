@@ -3,6 +3,7 @@
 #include "club/facilities/facilities.h"
 #include "club/floor/placement.h"
 #include "club/inventory.h"
+#include "club/world_map.h"
 #include "manage/staff_select.h"
 
 namespace {
@@ -44,11 +45,12 @@ Placed* placeOf(const LayoutItem& item, Layer layer) {
 
 int knownStaff(const LayoutItem& item) { return getUserCharacterData(item.staffKey) == kNone ? kNone : item.staffKey; }
 
+// As the server has it: a state other than idle or running leaves the facility at rest.
 template <class Record>
 void resume(Record& facility, const LayoutItem& item, int Record::*clock) {
-    facility.state = FacilityState{std::clamp(item.state, toInt(FacilityState::Absent), toInt(FacilityState::Running))};
+    facility.state = FacilityState{item.state};
     facility.product = item.product;
-    facility.*clock = std::max(item.seconds, 0);
+    facility.*clock = item.seconds;
 }
 
 // False when its list is full.
@@ -83,7 +85,7 @@ bool addFacility(const LayoutItem& item, Tile tile) {
 void placeTicketBooth(const LayoutItem& item) {
     xTicketBooth.code = item.code;
     xTicketBooth.key = item.key;
-    xTicketBooth.elapsed = std::max(item.seconds, 0);
+    xTicketBooth.elapsed = item.seconds;
     hireStaff(xTicketBooth.staff, NpcType::Ticketer, knownStaff(item));
 }
 
@@ -144,7 +146,10 @@ void confirmNewItem(int code, int key, Tile tile) {
             break;
         case InteriorKind::TicketBooth:
             xTicketBooth.key = key;
-            if (xTicketBooth.staffed()) seatTicketer(xTicketBooth.staff.userCharacterKey);
+            if (!xTicketBooth.staffed()) break;
+            // Seated again as any new seller is, and the club shown; the seller is still at work at the old booth.
+            seatTicketer(xTicketBooth.staff.userCharacterKey);
+            closeScreen(xWorldMap.screen);
             break;
         default: break;
     }
@@ -163,10 +168,11 @@ void confirmMovedItem(int code, int key, Tile tile) {
 void confirmStoredItem(int code, int key) {
     switch (interiorKind(code)) {
         case InteriorKind::MusicBox: return delBeatBox(key);
-        case InteriorKind::Bar: return delBar(key);
-        case InteriorKind::Stage: return delStage(key);
+        case InteriorKind::Bar: delBar(key); break;
+        case InteriorKind::Stage: delStage(key); break;
         default: return;
     }
+    refitFacilityUsers();
 }
 
 void placeStageDancer(Stage& stage, const StageDancer& dancer) {

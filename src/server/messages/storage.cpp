@@ -166,7 +166,7 @@ void recvShopSizeUp(const Reply& reply) {
     // A step that is not priced in pop is checked, and reported, as one priced in gold.
     const bool inPop = step.currency == Currency::Pop;
     if (refusedFatally(reply) || !checkBalances(reply, {inPop ? Balance::Pop : Balance::Gold})) return;
-    trackAsset("샵 확장", format("%dx%d", step.size, step.size), inPop ? "팝" : "골드", "샵 확장");
+    trackAsset("샵 확장", format("%dx%d", xMap.w, xMap.w), inPop ? "팝" : "골드", "샵 확장");
 }
 
 void requestWorldMapSkin(int skin, SkinAction action) {

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "club/characters/stances.h"
 #include "club/club.h"
+#include "club/floor/layout.h"
 #include "engine/director.h"
 #include "progress/tutorial.h"
 #include "runtime/game.h"
@@ -233,6 +234,32 @@ TEST_F(Guests, ABarIsHeldUntilItHasServedOrItsGuestHasGone) {
     EXPECT_EQ(bar.reservedBy, kNone);
 }
 
+// Guests at a bar know it by its place in the list, which changes when another bar is put into storage.
+TEST_F(Guests, StoringABarLeavesEveryOtherBarHeldByItsOwnGuest) {
+    xAi.weights = {};
+    Facility& first = openBar();
+    first.state = FacilityState::Idle;  // so that the first guest goes to the second
+    put(kBar, at(1, 5));
+    addBar(kBar, 6, at(1, 5))->state = FacilityState::Running;
+    XSHOPNPC& atSecond = addGuest(at(7, 7));
+    ASSERT_TRUE(setAi(atSecond, kGoToBar));
+    first.state = FacilityState::Running;
+    XSHOPNPC& atFirst = addGuest(at(7, 0));
+    ASSERT_TRUE(setAi(atFirst, kGoToBar));
+    finishWalk(atSecond);
+    finishWalk(atFirst);
+    ASSERT_EQ(xBar[1].reservedBy, atSecond.slot);
+    ASSERT_EQ(xBar[0].reservedBy, atFirst.slot);
+
+    confirmStoredItem(kBar, first.key);
+    EXPECT_EQ(atFirst.state, Standing);
+    shopNpcAi(atFirst);  // whose own bar went: it frees no other
+    EXPECT_EQ(xBar[0].reservedBy, atSecond.slot);
+    EXPECT_EQ(atSecond.state, AtBar);
+    shopNpcAi(atSecond);  // served: its bar takes the next guest
+    EXPECT_EQ(xBar[0].reservedBy, kNone);
+}
+
 // Answering, or being made to stand when a partner goes, would bring back a guest who has gone, or take one out of
 // the player's hand.
 TEST_F(Guests, AGuestOnTheFingerOrGoneIsLeftAsItIs) {
@@ -369,13 +396,30 @@ TEST_F(Guests, KeepingABoredGuestIsPaidOnlyWhileItIsThere) {
     }
 }
 
+// The riot starts on the way to the door; what the guest shows last is the leaving row's own.
 TEST_F(Guests, WhoCannotGetOutRiots) {
     put(kTable, tileInsideDoor());
     XSHOPNPC& guest = addGuest(at(3, 3));
     setAi(guest, kGoHome);
     EXPECT_EQ(guest.mood, Mood::Riot);
-    EXPECT_TRUE(isRioting(guest));
+    EXPECT_LE(guest.aiAction, 14);
+    EXPECT_EQ(guest.prevAiAction, kGoHome);
+    EXPECT_EQ(guest.emoticon.type, aiActionData(kGoHome).emoticon);
+    EXPECT_EQ(guest.aiCategory, aiActionData(kGoHome).category);
     EXPECT_TRUE(guest.leaving);  // until it comes in again
+}
+
+// The occupied tiles are those of every guest, so a partner is one who does not sit.
+TEST_F(Guests, AGuestToTalkToStandsOrActsOffTheChairs) {
+    XSHOPNPC& guest = addGuest(at(0, 0));
+    XSHOPNPC& standing = addGuest(at(5, 5));
+    XSHOPNPC& seated = addGuest(at(2, 2));
+    put(kChair, seated.tile);
+    prcOverRap();
+    ASSERT_TRUE(isCheckOverLap(standing.tile));
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(getShopNpcWait(guest.slot), standing.slot);
+    standing.state = WithPartner;
+    EXPECT_EQ(getShopNpcWait(guest.slot), kNone);
 }
 
 TEST_F(Guests, OnTheWayOutALongDetourIsNoBlockedDoor) {

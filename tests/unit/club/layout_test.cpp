@@ -65,7 +65,8 @@ TEST_F(Layout, FacilitiesResumeTheirClocksAndOnlyKnownStaffIsHired) {
     meetUserCharacter(77)->index = 12;
     placeLayoutItem({.code = kMusicBox, .key = 1, .place = {4, 0}, .state = 2, .product = 3, .seconds = 40});
     placeLayoutItem({.code = kBar, .key = 2, .place = {1, 4}, .state = 2, .seconds = 50, .staffKey = 77});
-    placeLayoutItem({.code = kDjBooth, .key = 3, .place = {1, 1}, .state = 9, .seconds = 60, .staffKey = 78});
+    placeLayoutItem({.code = kDjBooth, .key = 3, .place = {1, 1}, .state = 2, .seconds = 60, .staffKey = 78});
+    placeLayoutItem({.code = kBar, .key = 4, .place = {3, 4}, .state = 9, .seconds = -5});
 
     EXPECT_EQ(xBeatBox.boxes[0].tile, at(4, 0));
     EXPECT_EQ(xBeatBox.boxes[0].product, 3);
@@ -75,6 +76,9 @@ TEST_F(Layout, FacilitiesResumeTheirClocksAndOnlyKnownStaffIsHired) {
     EXPECT_EQ(xDjBooth.secondsLeft, 60);
     EXPECT_EQ(xDjBooth.state, FacilityState::Running);
     EXPECT_FALSE(xDjBooth.staffed());
+    // As the server has them.
+    EXPECT_EQ(toInt(xBar[1].state), 9);
+    EXPECT_EQ(xBar[1].elapsed, -5);
 }
 
 TEST_F(Layout, ASecondTileOnACellReplacesTheFirst) {

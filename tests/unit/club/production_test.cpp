@@ -10,7 +10,9 @@
 #include "manage/staff_candidates.h"
 #include "manage/staff_select.h"
 #include "progress/hot_time.h"
+#include "progress/options.h"
 #include "runtime/pictures.h"
+#include "runtime/push.h"
 #include "runtime/save.h"
 #include "runtime/sound.h"
 #include "runtime/tables.h"
@@ -224,14 +226,40 @@ TEST_F(FacilityWork, TheTopmostBubbleUnderTheFingerIsTapped) {
     EXPECT_EQ(xBeatBoxShop.box, 1);
 }
 
-TEST_F(FacilityWork, AFriendsMarkCoversTheBubbleButDoesNotStopTheClock) {
+// Until the player takes what a friend has left there, a music box or a bar waits with its work.
+TEST_F(FacilityWork, AFriendsMarkHoldsAMusicBoxAndABarUntilItIsTaken) {
+    const StaffedFacility& bar = staffedBar();
     startSales(kBox, 0, 0);
+    startSales(kBar, 0, 0);
     xSocialData.add({.helpKey = 7, .kind = HelpKind::Notes, .targetKey = box.key, .helperKey = kFriend});
+    xSocialData.add({.helpKey = 8, .kind = HelpKind::Gold, .targetKey = bar.staff.userCharacterKey});
     pass(5);
     EXPECT_EQ(box.eventBox.type, Bubble::HelpMark);
+    EXPECT_EQ(bar.staff.eventBox.type, Bubble::HelpMark);
+    EXPECT_EQ(box.secondsLeft, 5);
+    EXPECT_EQ(bar.elapsed, 0);
+
     EXPECT_TRUE(acceptHelp(xSocialData[0]));
-    pass(0);
+    EXPECT_TRUE(acceptHelp(xSocialData[1]));
+    pass(5);
     EXPECT_EQ(box.eventBox.type, Bubble::BeatBoxDone);
+    EXPECT_EQ(bar.elapsed, 5);
+}
+
+// A stage whose last dancer has gone would otherwise be reminded of tips that no one gathers.
+TEST_F(FacilityWork, AStageWithoutDancersIsNeverDueToFill) {
+    xOption.push = xOption.nightPush = true;
+    Stage& stage = *addStage(kStage, 4, {});
+    placeStageDancer(stage, {.characterKey = own(5, {.income = 10})});
+    pass(2);
+    prcPush();
+    EXPECT_EQ(xPush.seconds[4], 98);
+
+    stage.dancers.clear();
+    pass(0);
+    prcPush();
+    EXPECT_EQ(stage.secondsLeft, 0);
+    EXPECT_EQ(xPush.seconds[4], kNone);
 }
 
 TEST_F(FacilityWork, TheEleventhPopMarkOfADayStays) {

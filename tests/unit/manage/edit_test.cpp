@@ -207,6 +207,7 @@ TEST_F(EditTest, AReplacedTicketBoothKeepsItsSellerUnderTheNewKey) {
     EXPECT_EQ(seating["Character_Key"], 40);
     EXPECT_EQ(xTicketBooth.key, 8);
     EXPECT_EQ(xTicketBooth.staff.userCharacterKey, 40);
+    EXPECT_TRUE(onScreen(Screen::Floor));
 }
 
 TEST_F(EditTest, AFillUsesStoredPiecesFirstAndStoresWhatItCovers) {

@@ -1,12 +1,17 @@
+#include "base/files.h"
 #include "club/counters.h"
 #include "club/facilities/facilities.h"
 #include "club/inventory.h"
 #include "club/world_map.h"
 #include "engine/node.h"
+#include "host/host.h"
 #include "manage/purchases.h"
 #include "manage/shop/view.h"
+#include "runtime/bridge.h"
 #include "runtime/tables.h"
+#include "runtime/tables/tuning.h"
 #include "runtime/text.h"
+#include "server/messages/storage.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
 
@@ -232,6 +237,20 @@ TEST_F(ShopScreenTest, AFreeExtensionIsCheckedAgainstTheGold) {
 
     answerQueued(R"("gold": 500, "total_balance": 999)");
     EXPECT_EQ(takePopup(Popup::Fatal), "");
+}
+
+// The club has its new size when the answer comes, however many steps were bought before it.
+TEST_F(ShopScreenTest, AnExtensionIsReportedAtTheSizeOfTheClubWhenItIsConfirmed) {
+    host::Host host{director, {"http://127.0.0.1:9", "tester", dataFolder.path(), "", false}};
+    attachHost(&host);
+    xChs[toInt(Tuning::AnalyticsOn)] = 1;
+    requestShopSizeUp(0);
+    setFloorSize(kLargestFloor);
+    sendQueued();
+    answerQueued(format(R"("gold": %d, "total_balance": %d)", xPlayer.gold, xPlayer.pop));
+    const std::string log = base::readFile(dataFolder.path() + "analytics.log").value_or("");
+    EXPECT_THAT(log, testing::HasSubstr(format("\t샵 확장\t%dx%d\t", kLargestFloor, kLargestFloor)));
+    attachHost(nullptr);
 }
 
 TEST_F(ShopScreenTest, AReachedInstallLimitSaysWhenItLifts) {

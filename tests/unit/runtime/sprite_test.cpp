@@ -48,17 +48,26 @@ TEST(SpriteFile, KeepsOnlyWholeFramesOfATruncatedFile) {
     const std::size_t frameBytes = (bytes.size() - kHeaderBytes) / 3;
     for (std::size_t size = 0; size <= bytes.size(); ++size) {
         const std::size_t whole = size < kHeaderBytes ? 0 : (size - kHeaderBytes) / frameBytes;
-        EXPECT_EQ(parseSpriteFrames(bytes.substr(0, size)).size(), whole) << size;
+        EXPECT_EQ(parseSprite(bytes.substr(0, size)).frames.size(), whole) << size;
     }
 }
 
 TEST(SpriteFile, ReadsOverWhatExceedsTheCapacities) {
     std::vector<PartRecord> parts(kMaxSpriteParts + 3, kHeadPart);
     parts[0] = kPlainPart;
-    const auto frames = parseSpriteFrames(spriteFile(kMaxSpriteFrames + 5, parts));
+    const auto frames = parseSprite(spriteFile(kMaxSpriteFrames + 5, parts)).frames;
     ASSERT_EQ(countOf(frames), kMaxSpriteFrames);
     EXPECT_EQ(frames.back().size(), kMaxSpriteParts);
     EXPECT_EQ(frames.back()[0].offset, (Point{30, 8}));
+}
+
+// Values that nothing draws are kept as the file has them.
+TEST(SpriteFile, KeepsTheValuesThatTheFileCarries) {
+    const SpriteFile file = parseSprite(spriteFile(1, {kPlainPart}));
+    EXPECT_THAT(file.header, testing::Each(0x01010101));
+    EXPECT_THAT(file.frames[0].values, testing::Each(0x02020202));
+    EXPECT_EQ(file.frames[0][0].value, 0x03030303);
+    EXPECT_TRUE(file.frames[0][0].flag);
 }
 
 class SpriteTest : public EngineTest {
@@ -162,13 +171,31 @@ TEST_F(SpriteTest, TheLoadingCardsCharacterDancesAtDoubleSize) {
     EXPECT_GE(first.bounds().width, 2 * first.source.width - 1);
     for (int frame = 0; frame < 4; ++frame) hairBehind();
     EXPECT_NE(hairBehind().bounds(), first.bounds());
+
+    // It blinks with everybody else, whichever dance of the highest grade it has. (Its first frames show the face.)
+    const engine::Rect closedEyes(64, 0, 64, 64);
+    for (const int dance : xDance.byGrade.back()) {
+        SCOPED_TRACE(dance);
+        xLoading.cardDance = dance;
+        for (const int blink : {1, 5}) {
+            sharedFace.blinkCountdown = blink;
+            xLoading.cardSpriteFrame = 0;
+            sweepFrame();
+            drawLoadingCharacter();
+            const auto quads = director.record().quads();
+            const bool closed =
+                std::ranges::any_of(quads, [&](const engine::Quad& quad) { return quad.source == closedEyes; });
+            EXPECT_EQ(closed, blink == 1);
+        }
+    }
 }
 
 TEST_F(SpriteTest, EveryMotionAndDanceOfTheContentIsAShortLoopOfItsOwn) {
     support::loadRealTables();
     loadCharacterSprites();
     loadFaceImg(kCharacter);
-    std::vector<Motion> motions{Motion::MixDrink};
+    // Those past the numbers up to 177, and the back views past 175, are loaded too: their characters would go undrawn.
+    std::vector<Motion> motions{Motion::MixDrink, Motion::WantSong, Motion::WantShow, Motion::Angry};
     for (int number = 100; number <= 175; ++number) motions.push_back(Motion{number});
     for (const int dance : xDance.all) motions.push_back(danceData(dance).animation);
 
