@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/floor/tile.h"
 #include "club/screen.h"
 #include "runtime/common.h"
 #include "runtime/tables/party.h"
@@ -9,6 +10,7 @@
 // What stands for "no password", here and on the wire.
 constexpr std::string_view kNoPassword = "-1";
 
+// As the server gives them: a phase or a member's state of another value is neither of these.
 enum class PartyPhase { Running = 0, Succeeded = 1, Failed = 2 };
 enum class MemberState { Inside = 0, AtDoor = 1 };
 
@@ -83,7 +85,9 @@ struct XPARTYTIME {
 inline base::Record<XPARTYTIME> xPartyTime;
 
 inline bool partyRunning() { return xPartyTime.phase == PartyPhase::Running; }
+inline bool partyEnded() { return xPartyTime.phase == PartyPhase::Succeeded || xPartyTime.phase == PartyPhase::Failed; }
 inline bool insideParty() { return xPartyTime.myState == MemberState::Inside; }
+inline bool waitingAtPartyDoor() { return xPartyTime.myState == MemberState::AtDoor; }
 inline bool hostingParty() { return xPartyTime.hostKey == xPlayer.userKey; }
 inline bool hasPangPartner() { return xPartyTime.members.size() > 1 || xPartyTime.specialPartnerUses > 0; }
 
@@ -97,6 +101,9 @@ void chooseParty(const XPARTYSLOT& room);
 void enterParty(const XPARTYSLOT& room, std::string_view password = kNoPassword);
 // The same for the party of the club being visited, which may be the player's own already.
 void enterVisitedParty(std::string_view password);
+
+// The player's avatar at the door of the host's club comes in on that tile, as the player's own.
+void comeInFromPartyDoor(Tile tile);
 
 // Leaves for the host's club.
 void initPartyTime();

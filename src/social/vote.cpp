@@ -46,11 +46,10 @@ int memberIndex(int userKey) {
     return findIndex(xVote.members, [&](const VoteMember& member) { return member.userKey == userKey; });
 }
 
-VoteKind kindGiven(int voterKey, int userKey) {
-    for (const Recommendation& vote : rowAt(xVote.members, memberIndex(userKey)).received) {
-        if (vote.voterKey == voterKey) return vote.kind;
-    }
-    return VoteKind::None;
+const Recommendation* recommendationBy(int voterKey, int userKey) {
+    const auto& received = rowAt(xVote.members, memberIndex(userKey)).received;
+    const auto* vote = std::ranges::find(received, voterKey, &Recommendation::voterKey);
+    return vote == received.end() ? nullptr : &*vote;
 }
 
 int recommenderAt(const VoteMember& member, int index) {
@@ -156,11 +155,14 @@ void voteSort() {
                  [](const VoteMember& a, const VoteMember& b) { return a.received.size() > b.received.size(); });
 }
 
-VoteKind getVoteType(int userKey) { return kindGiven(xPlayer.userKey, userKey); }
+VoteKind getVoteType(int userKey) {
+    const Recommendation* mine = recommendationBy(xPlayer.userKey, userKey);
+    return mine ? mine->kind : VoteKind::None;
+}
 
 int getVoteMatch(int userKey) {
     for (const Recommendation& vote : rowAt(xVote.members, memberIndex(userKey)).received) {
-        if (kindGiven(userKey, vote.voterKey) != VoteKind::None) return vote.voterKey;
+        if (recommendationBy(userKey, vote.voterKey)) return vote.voterKey;
     }
     return kNone;
 }

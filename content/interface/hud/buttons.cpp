@@ -88,8 +88,12 @@ void drawPartyButton(Canvas& cell, int lit) {
     sparkles(cell, cell.bounds().inset(16).topPart(50), lit ? 9 : 4, 9, 3);
 }
 
-void signFrame(int id, Color color, std::string_view label) {
-    frame(id, 96, 30, [&](Canvas& canvas) { tag(canvas, canvas.bounds(), color, label); });
+// A small sign over the party button; it holds no words, as the lock mark may lie over it.
+void signFrame(int id, Color color, Glyph icon) {
+    frame(id, 96, 30, [&](Canvas& canvas) {
+        tag(canvas, canvas.bounds(), color);
+        glyph(canvas, icon, canvas.center(), 22, kWhite);
+    });
 }
 
 void makeRightEdge() {
@@ -99,10 +103,10 @@ void makeRightEdge() {
                   filled ? gaugeFill(cell, cell.bounds().inset(2, 3), kGold) : gaugeTrack(cell, cell.bounds());
               }));
     frame(4073, 104, 28, [](Canvas& canvas) { glassPill(canvas, canvas.bounds(), kGold); });
-    signFrame(4074, kGreen, "파티 성공");
-    signFrame(4075, kSlate, "파티 실패");
-    signFrame(4076, kPink, "파티 중");
-    signFrame(4077, kGreen, "입장하기");
+    signFrame(4074, kGreen, checkGlyph);
+    signFrame(4075, kSlate, crossGlyph);
+    signFrame(4076, kPink, mirrorBallGlyph);
+    signFrame(4077, kGreen, doorGlyph);
 }
 
 void makeQuestButtons() {

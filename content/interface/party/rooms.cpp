@@ -27,7 +27,6 @@ void drawListBackdrop(Canvas& canvas) {
     bokeh(canvas, Rect::around({0, 0}, 1280, 720), 26);
     nightPanel(canvas, {-596, -274, 1192, 660}, kMagenta, 22, 0.6);
     sticker(canvas, mirrorBallGlyph, {-552, -316}, 68);
-    neonText(canvas, "파티 목록", {-404, -316}, 46);
 }
 
 void drawRoomRow(Canvas& canvas) {
@@ -48,8 +47,7 @@ void drawOpenRow(Canvas& canvas) {
     }
     gloss(canvas, rounded(kRow.inset(4), 15), 0.18);
     sticker(canvas, popperGlyph, {-500, 0}, 96);
-    headline(canvas, "내 클럽에서 파티 열기", {-190, -14}, 42, kYellow);
-    caption(canvas, "컨셉을 고르고 친구들과 목표 점수에 도전하세요", {-190, 32}, 22);
+    for (const int x : {-330, -190, -50}) sticker(canvas, x == -190 ? mirrorBallGlyph : sparkleGlyph, {x, 0}, 76);
     button(canvas, Rect::around({450, 0}, 216, 76), kConfirmColor, "파티개설", plusGlyph);
 }
 
@@ -77,19 +75,19 @@ void drawFilterMenu(Canvas& canvas) {
 }
 
 void drawPasswordBox(Canvas& canvas) {
-    panel(canvas, Rect::around({0, 0}, 520, 320), "비밀번호", kGold);
+    bandedPanel(canvas, Rect::around({0, 0}, 520, 320), 64, kGold);
+    glyph(canvas, lockGlyph, {0, -128}, 40);
     darkWell(canvas, Rect::around({0, -22}, 400, 72), 36);
     glyph(canvas, keyGlyph, {-158, -22}, 44);
 }
 
 void drawMakeWindow(Canvas& canvas) {
     bandedPanel(canvas, {-580, -318, 1160, 636}, 84);
-    neonText(canvas, "파티 개설", {-460, -274}, 38);
+    sticker(canvas, popperGlyph, {-460, -274}, 56);
     darkWell(canvas, Rect::around({-50, -274}, 540, 54), 27);
     glyph(canvas, pencilGlyph, {190, -274}, 32);
     checkbox(canvas, {280, -274});
-    caption(canvas, "비밀번호", {360, -274}, 24);
-    glyph(canvas, lockGlyph, {430, -274}, 32);
+    glyph(canvas, lockGlyph, {340, -274}, 32);
     well(canvas, {-540, -104, 1080, 408});
     for (const double x : {-556.0, 556.0})
         glyph(canvas, x < 0 ? chevronLeftGlyph : chevronRightGlyph, {x, 100}, 24, kSand);
@@ -115,8 +113,7 @@ void drawLevelCard(Canvas& canvas) {
 }
 
 void drawCardButton(Canvas& cell, int claims) {
-    button(cell, cell.bounds(), claims ? kActionColor : kConfirmColor, claims ? "보상받기" : "");
-    if (!claims) caption(cell, "개설", {150, 31}, 28, kConfirmColor.darker(0.65));
+    button(cell, cell.bounds(), claims ? kActionColor : kConfirmColor, "", claims ? giftGlyph : nullptr);
 }
 
 void drawCardCover(Canvas& canvas) {
@@ -126,7 +123,10 @@ void drawCardCover(Canvas& canvas) {
 
 void drawCardMark(Canvas& cell, int index) {
     if (index == 0) sticker(cell, giftGlyph, cell.center(), 116);
-    if (index == 1) stamp(cell, cell.center(), 44, kRed, "클리어");
+    if (index == 1) {
+        stamp(cell, cell.center(), 44, kRed, "");
+        glyph(cell, checkGlyph, cell.center(), 40, kRed);
+    }
 }
 
 void makeListScreen() {
@@ -135,7 +135,8 @@ void makeListScreen() {
     picture("partylist2.chs", 1160, 122, centered(drawOpenRow));
     picture("partylist3.chs", 220, 26, [](Canvas& canvas) { gaugeFill(canvas, canvas.bounds(), kPink); });
     savePicture("partylist4.chs", grid(2, 1, 104, 104, [](Canvas& cell, int failed) {
-                    stamp(cell, cell.center(), 48, failed ? kSlate : kRed, failed ? "실패" : "성공");
+                    stamp(cell, cell.center(), 48, failed ? kSlate : kRed, "");
+                    glyph(cell, failed ? crossGlyph : checkGlyph, cell.center(), 44, failed ? kSlate : kRed);
                 }));
     picture("partylist5.chs", 1228, 388, centered(drawSearchWindow));
     picture("partylistconcept0.png", 200, 56, centered(drawFilterButton));

@@ -31,12 +31,12 @@ void drawPresence(Canvas& cell, int present) {
     caption(cell, present ? "ON" : "OFF", cell.center(), 14);
 }
 
-Drawing wordsWindow(std::string_view title, std::string_view hint, Color accent) {
+Drawing wordsWindow(Glyph icon, Color accent) {
     return centered([=](Canvas& canvas) {
-        panel(canvas, Rect::around({0, 0}, 520, 360), title, accent);
+        bandedPanel(canvas, Rect::around({0, 0}, 520, 360), 64, accent);
+        sticker(canvas, icon, {0, -146}, 48);
         well(canvas, Rect::around({0, -30}, 460, 124));
         glyph(canvas, pencilGlyph, {224, -88}, 40);
-        text(canvas, hint, {0, 54}, {.size = 19, .paint = kTan, .font = Font::Plain});
         button(canvas, Rect::around({0, 120}, 180, 72), kConfirmColor);
     });
 }
@@ -46,8 +46,8 @@ void makeWindows() {
     frame(11006, 384, 60, [](Canvas& canvas) { drawMemberRow(canvas, kLavender, kPaper); });
     frame(11007, 384, 60, [](Canvas& canvas) { drawMemberRow(canvas, kGold, kYellow.lighter(0.55)); });
     saveFrame(11008, grid(1, 2, 44, 24, drawPresence));
-    picture("partytitle0.png", 548, 388, wordsWindow("방제목", "제목을 누르면 바꿀 수 있어요", kViolet));
-    picture("partytoday0.png", 548, 388, wordsWindow("오늘의 한마디", "파티에서 내 캐릭터가 하는 말이에요", kOrange));
+    picture("partytitle0.png", 548, 388, wordsWindow(flagGlyph, kViolet));
+    picture("partytoday0.png", 548, 388, wordsWindow(chatGlyph, kOrange));
 }
 
 const Job kJob(makeWindows);

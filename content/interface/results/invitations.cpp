@@ -6,9 +6,10 @@ namespace {
 
 void drawInvite(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, {-376, -286, 752, 632}, "친구 초대", kCyan);
+    bandedPanel(canvas, {-376, -286, 752, 632}, 64, kCyan);
+    sticker(canvas, addFriendGlyph, {0, -252}, 50);
     darkWell(canvas, Rect::around({0, -188}, 704, 44));
-    text(canvas, "남은 초대", {-344, -128}, {.size = 26, .paint = kBrown, .align = Align::Left});
+    glyph(canvas, mailGlyph, {-290, -128}, 40);
     well(canvas, Rect::around({-170, -128}, 66, 46));
     darkWell(canvas, {180, -150, 164, 44}, 22);
     glyph(canvas, heartGlyph, {196, -128}, 50);
@@ -26,11 +27,9 @@ void drawFriendRow(Canvas& canvas) {
 void drawInbox(Canvas& canvas) {
     canvas.translate(canvas.center());
     bandedPanel(canvas, {-306, -301, 626, 637}, 72, kPink);
-    caption(canvas, "파티 초대장", {80, -265}, 34);
     closeButton(canvas, {280, -265});
     photoWindow(canvas, Rect::around({-186, -244}, 179, 179), kGold);
     sticker(canvas, mailGlyph, {-100, -172}, 64);
-    text(canvas, "도착한 초대장", {110, -184}, {.size = 24, .paint = kBrown, .align = Align::Right});
     badge(canvas, {150, -184}, 28, kPink);
     well(canvas, {-282, -135, 564, 446});
 }

@@ -18,18 +18,17 @@ void drawGlow(Canvas& canvas) {
 
 void drawTitle(Canvas& canvas) {
     canvas.translate(canvas.center());
-    headline(canvas, "PARTY", {0, 0}, 96, kPink);
-    for (const int side : {-1, 1}) sticker(canvas, side < 0 ? mirrorBallGlyph : popperGlyph, {238 * side, 0}, 104);
+    sticker(canvas, starGlyph, {0, 0}, 132, kPink);
+    for (const int side : {-1, 1}) sticker(canvas, side < 0 ? mirrorBallGlyph : popperGlyph, {200 * side, 0}, 112);
 }
 
 void drawFailureMark(Canvas& canvas) {
     canvas.translate(canvas.center());
-    headline(canvas, "실패...", {-60, 0}, 140, kBlue);
-    sticker(canvas, sadGlyph, {230, 6}, 130, kCyan);
+    sticker(canvas, sadGlyph, {0, 6}, 190, kCyan);
 }
 
 void drawSuccessMark(Canvas& canvas) {
-    headline(canvas, "대성공!", canvas.center(), 156);
+    sticker(canvas, trophyGlyph, canvas.center(), 200, kGold);
     sparkles(canvas, canvas.bounds().inset(20), 12, 18, 3);
 }
 
@@ -37,7 +36,7 @@ void drawLuckyWindow(Canvas& canvas) {
     canvas.translate(canvas.center());
     nightPanel(canvas, {-290, -250, 580, 460}, kMint, 30, 1);
     bokeh(canvas, {-250, -150, 500, 240}, 14, 4);
-    neonText(canvas, "행운 추첨", {0, -192}, 54, kMint);
+    sticker(canvas, cloverGlyph, {0, -192}, 72, kMint);
     for (const int side : {-1, 1}) glyph(canvas, cloverGlyph, {180 * side, -192}, 60, {}, 14 * side);
     darkWell(canvas, Rect::around({0, 148}, 460, 68));
     canvas.outlined(rounded(Rect::around({142, 148}, 88, 54), 14), shaded(kPink), kInk, 2);
@@ -55,21 +54,21 @@ void drawNumberBox(Canvas& canvas) {
 }
 
 // One side of the window: a card with a photo, over a list.
-void drawColumn(Canvas& canvas, int x, std::string_view role, std::string_view heading, Glyph icon, Color color) {
+void drawColumn(Canvas& canvas, int x, Glyph role, Glyph heading, Color color) {
     const Rect top = Rect::around({x, -140}, 526, 100);
     canvas.outlined(rounded(top, 16), rgb(255, 241, 210), kSand.darker(0.1), 2);
     photoWindow(canvas, Rect::around({x - 213.5, -140}, 79, 79), color);
-    tag(canvas, {x - 263, -203, 100, 30}, color, role);
+    tag(canvas, {x - 263, -203, 100, 30}, color);
+    glyph(canvas, role, {x - 213, -188}, 24, kWhite);
     well(canvas, {x - 263, -48, 526, 302});
-    glyph(canvas, icon, {x - 70, -67}, 32);
-    text(canvas, heading, {x + 8, -67}, {.size = 24, .paint = color.darker(0.25)});
+    glyph(canvas, heading, {x, -67}, 34);
 }
 
 void drawLists(Canvas& canvas) {
     canvas.translate(canvas.center());
     bandedPanel(canvas, {-556, -274, 1112, 622}, 72);
-    drawColumn(canvas, -271, "호스트", "점수 순위", flameGlyph, kViolet);
-    drawColumn(canvas, 271, "행운 추첨", "인기 순위", heartGlyph, kPink);
+    drawColumn(canvas, -271, crownGlyph, flameGlyph, kViolet);
+    drawColumn(canvas, 271, cloverGlyph, heartGlyph, kPink);
     button(canvas, Rect::around({0, 299}, 200, 72), kConfirmColor);
 }
 
@@ -89,20 +88,21 @@ void drawMedal(Canvas& cell, int place) {
 }
 
 void drawPoints(Canvas& canvas) {
-    constexpr std::array kSources{"기본", "팡 게임", "점수 순위", "호스트"};
+    constexpr std::array kSources{starGlyph, gamepadGlyph, medalGlyph, crownGlyph};
     constexpr std::array kColors{kGreen, kBlue, kViolet, kPink};
     canvas.translate(canvas.center());
-    panel(canvas, {-240, -206, 480, 520}, "파티 포인트 획득!", kGold);
+    bandedPanel(canvas, {-240, -206, 480, 520}, 64, kGold);
+    sticker(canvas, popperGlyph, {0, -172}, 50);
     card(canvas, Rect::around({0, -66}, 400, 100), kLime);
     confetti(canvas, {-190, -108, 80, 84}, 7, 2);
     confetti(canvas, {110, -108, 80, 84}, 7, 5);
     for (int i = 0; i < base::countOf(kSources); ++i) {
         const Point at{-150 + 100 * i, 39};
         well(canvas, Rect::around(at + Point{0, 14}, 94, 96));
-        text(canvas, kSources[i], at + Point{0, 42}, {.size = 20, .paint = kColors[i].darker(0.3), .maxWidth = 86});
+        glyph(canvas, kSources[i], at + Point{0, 42}, 26, kColors[i].darker(0.1));
     }
     card(canvas, Rect::around({0, 167}, 400, 60));
-    text(canvas, "이번 주 합계", {-182, 167}, {.size = 24, .paint = kBrown, .align = Align::Left});
+    glyph(canvas, calendarGlyph, {-160, 167}, 34);
     button(canvas, Rect::around({-3, 254}, 180, 80), kConfirmColor);
 }
 
@@ -123,11 +123,21 @@ void makeOutcome() {
     frame(6001, 248, 248, drawNumberBox);
 
     frame(6002, 1136, 720, drawLists);
-    frame(6003, 360, 76, [](Canvas& canvas) { ribbon(canvas, canvas.bounds(), kPink, "파티 성공!"); });
-    frame(6004, 360, 76, [](Canvas& canvas) { ribbon(canvas, canvas.bounds(), kGrey, "파티 실패"); });
+    frame(6003, 360, 76, [](Canvas& canvas) {
+        ribbon(canvas, canvas.bounds(), kPink);
+        glyph(canvas, trophyGlyph, canvas.center() - Point{0, 4}, 46, kPink.darker(0.55));
+        for (const int side : {-1, 1}) glyph(canvas, starGlyph, canvas.center() + Point{56 * side, -4}, 30, kYellow);
+    });
+    frame(6004, 360, 76, [](Canvas& canvas) {
+        ribbon(canvas, canvas.bounds(), kGrey);
+        glyph(canvas, sadGlyph, canvas.center() - Point{0, 4}, 46, kGrey.darker(0.55));
+    });
     saveFrame(6005, grid(1, 2, 520, 74, drawListRow));
     saveFrame(11013, grid(3, 1, 54, 54, drawMedal));
-    picture("partywinning.png", 54, 54, [](Canvas& canvas) { burstBadge(canvas, canvas.center(), 26, kRed, "당첨"); });
+    picture("partywinning.png", 54, 54, [](Canvas& canvas) {
+        burstBadge(canvas, canvas.center(), 26, kRed);
+        glyph(canvas, cloverGlyph, canvas.center(), 26, kWhite);
+    });
 
     picture("partyrankresult0.chs", 504, 652, drawPoints);
     picture("partyrankresult1.chs", 80, 46, drawNoPoints);

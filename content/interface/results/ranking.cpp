@@ -10,22 +10,23 @@ void drawPartyPoint(Canvas& canvas) {
     glyph(canvas, popperGlyph, canvas.center(), 40);
 }
 
-void drawStanding(Canvas& canvas, Rect area, std::string_view label, Color color) {
+void drawStanding(Canvas& canvas, Rect area, Glyph icon, Color color) {
     card(canvas, area);
-    tag(canvas, {area.x + 5, area.y + 4, textWidth(label, 18) + 34, 32}, color, label);
+    tag(canvas, {area.x + 5, area.y + 4, 52, 32}, color);
+    glyph(canvas, icon, {area.x + 31, area.y + 20}, 22, kWhite);
 }
 
 void drawRanking(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, {-480, -306, 936, 646}, "주간 파티 랭킹", kGold, 72);
+    bandedPanel(canvas, {-480, -306, 936, 646}, 72, kGold);
+    sticker(canvas, medalGlyph, {-12, -270}, 56);
     for (const int side : {-1, 1}) glyph(canvas, trophyGlyph, {-12 + 196 * side, -270}, 50, {}, 12 * side);
     closeButton(canvas, {450, -270});
     well(canvas, {-458, -226, 608, 514});
-    drawStanding(canvas, {160, -222, 268, 100}, "내 순위", kPink);
-    drawStanding(canvas, {160, -116, 268, 88}, "등급", kViolet);
-    drawStanding(canvas, {160, -22, 268, 88}, "파티 포인트", kBlue);
+    drawStanding(canvas, {160, -222, 268, 100}, medalGlyph, kPink);
+    drawStanding(canvas, {160, -116, 268, 88}, crownGlyph, kViolet);
+    drawStanding(canvas, {160, -22, 268, 88}, popperGlyph, kBlue);
     button(canvas, Rect::around({226, 112}, 130, 60), kActionColor);
-    text(canvas, "파티에서 포인트를 모아 보세요!", {294, 170}, {.size = 19, .paint = kTan});
     button(canvas, Rect::around({292, 240}, 250, 90), kConfirmColor);
     darkWell(canvas, Rect::around({-12, 313}, 908, 36), 12);
 }
@@ -44,7 +45,8 @@ void drawRankingRow(Canvas& cell, int state) {
 void drawRewardTable(Canvas& canvas) {
     constexpr std::array kColors{kGold, kPink, kViolet, kCyan};
     canvas.translate(canvas.center());
-    panel(canvas, {-430, -296, 900, 574}, "랭킹 보상 목록", kGold, 72);
+    bandedPanel(canvas, {-430, -296, 900, 574}, 72, kGold);
+    sticker(canvas, giftGlyph, {20, -260}, 56);
     closeButton(canvas, {430, -260});
     for (int row = 0; row < 4; ++row) {
         const Rect area = Rect::around({20, -165 + 74 * row}, 820, 68);
@@ -60,8 +62,8 @@ void drawRewardTable(Canvas& canvas) {
 
 void drawClaim(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, {-290, -262, 580, 600}, "지난주 랭킹 보상", kGold);
-    text(canvas, "지난주 나의 등급", {0, -166}, {.size = 24, .paint = kBrown});
+    bandedPanel(canvas, {-290, -262, 580, 600}, 64, kGold);
+    sticker(canvas, giftGlyph, {0, -228}, 50);
     card(canvas, Rect::around({0, -105}, 400, 76), kLime);
     glyph(canvas, trophyGlyph, {142, -105}, 58, {}, 10);
     const Rect stage = Rect::around({0, 84}, 520, 262);
@@ -70,7 +72,6 @@ void drawClaim(Canvas& canvas) {
         canvas.clip(rounded(stage, 18));
         nightBackdrop(canvas, stage, kViolet);
     }
-    caption(canvas, "선물함에서 받아 가세요!", {0, -16}, 22);
     button(canvas, Rect::around({0, 278}, 230, 80), kConfirmColor);
 }
 

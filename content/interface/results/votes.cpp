@@ -20,14 +20,15 @@ Rect smallPhoto(Point center) { return Rect::around(center, 48, 48); }
 
 void drawWindow(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, {-586, -296, 1172, 642}, "파티원 추천");
+    bandedPanel(canvas, {-586, -296, 1172, 642}, 64);
+    sticker(canvas, thumbGlyph, {0, -262}, 50);
     darkWell(canvas, Rect::around({0, -184}, 1128, 60));
     glyph(canvas, thumbGlyph, {516, -184}, 48);
     const TextStyle heading{.size = 20, .paint = kBrown};
-    text(canvas, "파티원", {-440, -118}, heading);
-    text(canvas, "커플", {-306, -118}, heading);
-    text(canvas, "추천한 사람", {-10, -118}, heading);
-    text(canvas, "더보기", {270, -118}, heading);
+    glyph(canvas, personGlyph, {-440, -118}, 26, kBrown);
+    glyph(canvas, heartGlyph, {-306, -118}, 26, kBrown);
+    glyph(canvas, thumbGlyph, {-10, -118}, 26, kBrown);
+    glyph(canvas, infoGlyph, {270, -118}, 26, kBrown);
     for (int i = 0; i < 3; ++i) text(canvas, kKinds[i].name, {377 + 70 * i, -118}, heading);
     well(canvas, {-566, -97, 1132, 346});
     button(canvas, Rect::around({0, 296}, 200, 70), kConfirmColor);
@@ -59,7 +60,8 @@ void drawMatch(Canvas& cell, int match) {
 
 void drawRecommenders(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, {-320, -254, 640, 524}, "추천한 사람들");
+    bandedPanel(canvas, {-320, -254, 640, 524}, 64);
+    sticker(canvas, thumbGlyph, {0, -220}, 50);
     photoWindow(canvas, Rect::around({-2, -126}, 81, 81), kPink.lighter(0.3));
     for (int slot = 0; slot < 30; ++slot) {
         photoWindow(canvas, smallPhoto({-257 + kPhotoPitch * (slot % 10), 2 + kPhotoPitch * (slot / 10)}), kSand);

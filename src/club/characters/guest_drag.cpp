@@ -48,7 +48,7 @@ XSHOPNPC& liftedGuest() {
 
 bool floorHasFinger() { return onScreen(Screen::Floor) && playState == PlayState::None; }
 
-bool waitsAtPartyDoor() { return xWorldMap.inParty && !insideParty(); }
+bool waitsAtPartyDoor() { return xWorldMap.inParty && waitingAtPartyDoor(); }
 
 // A guest is let go only when the floor is left; the waiting avatar also when a popup comes over it.
 bool keepsHolding() { return xDragAndDropNpc.fromQueue ? floorHasFinger() : onScreen(Screen::Floor); }

@@ -104,7 +104,7 @@ void drawPangButtons() {
 }
 
 void hintAtDoor(const XTOUCH& button, std::string_view text) {
-    if (insideParty() || !onScreen(Screen::Floor)) return;
+    if (!waitingAtPartyDoor() || !onScreen(Screen::Floor)) return;
     addTutoKeyAt({kChooseFriendStep, kAvatarLesson}, button.center(), text, HintSide::UpperLeft);
 }
 
@@ -132,7 +132,9 @@ void drawPartyHud() {
 
     drawBurst();
     if (partyRunning()) drawScoreAndTime();
-    if (partyRunning() && xPartyTime.secondsLeft > 0) insideParty() ? drawPangButtons() : drawJoinButton();
+    // A member of any other state has no button here.
+    if (partyRunning() && xPartyTime.secondsLeft > 0 && insideParty()) drawPangButtons();
+    if (partyRunning() && xPartyTime.secondsLeft > 0 && waitingAtPartyDoor()) drawJoinButton();
     if (!partyRunning()) drawEndNotice();
 
     // The button changes its face when the party ends, but not its area.

@@ -46,7 +46,7 @@ const HudAction kActions[] = {
     {xPartyButtons.vote, opens<Screen::Vote>, [] { return insideParty() && !partyRunning(); }},
     {xPartyButtons.friendsPang, opens<Screen::PangLobbyFriend>, mayPlayPang},
     {xPartyButtons.couplePang, openCouplePang, mayPlayAsCouple},
-    {xPartyButtons.join, [] { offerToJoinParty(); }, [] { return partyRunning() && !insideParty(); }},
+    {xPartyButtons.join, [] { offerToJoinParty(); }, [] { return partyRunning() && waitingAtPartyDoor(); }},
     {xPartyButtons.status, offerToLeave},
     {xPartyTime.chatButton, opens<Screen::Chatting>},
 };

@@ -44,8 +44,7 @@ Request& addPartyKind(Request& request) {
 }
 
 void takePhase(const Reply& reply) {
-    if (reply.has("Party_achieve"))
-        xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
+    if (reply.has("Party_achieve")) xPartyTime.phase = static_cast<PartyPhase>(reply["Party_achieve"]);
 }
 
 // The round starts only where it was asked for; elsewhere the hearts are paid and nothing more.

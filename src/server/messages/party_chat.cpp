@@ -32,9 +32,7 @@ Request& addMembership(Request& request) {
     return request.add("Participants_Key", xPartyTime.participantsKey);
 }
 
-void readPhase(const Reply& reply) {
-    xPartyTime.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
-}
+void readPhase(const Reply& reply) { xPartyTime.phase = static_cast<PartyPhase>(reply["Party_achieve"]); }
 
 }  // namespace
 

@@ -123,7 +123,7 @@ void refuseEntry(EntryRefusal refusal) {
 
 void readMember(const Reply& element) {
     XPARTYTIME& party = xPartyTime;
-    const PartyMember member{.state = element.oneOf("State", MemberState::Inside, MemberState::AtDoor),
+    const PartyMember member{.state = static_cast<MemberState>(element["State"]),
                              .popularity = element.count("receiveScore"),
                              .score = element.count("userExcitingScore"),
                              .userKey = element["userKey"],
@@ -155,7 +155,7 @@ void readParty(const Reply& reply) {
     XPARTYTIME& party = xPartyTime;
     chooseParty(party.ownRoom);
     setPartyClock(reply.count("Time"));
-    party.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed);
+    party.phase = static_cast<PartyPhase>(reply["Party_achieve"]);
     party.name = reply.text("RoomName");
     party.password = reply.text("Password");
     party.specialPartnerUses = reply.count("nikita");
@@ -167,6 +167,7 @@ void readParty(const Reply& reply) {
 }
 
 void comeInFromDoor() {
+    comeInFromPartyDoor(floorOrigin() + xNetEnterParty.stand.tile);
     setQuest(QuestCode::JoinParty, kNone, 1);
     trackContent("추가 콘텐츠 이용", "친구 파티 참가", levelLabel(), "친구 파티 참가");
     if (partyRunning() && xPartyTime.secondsLeft > 0) {
@@ -214,10 +215,10 @@ void recvPartyMake(const Reply& reply) {
     trackContent("추가 콘텐츠 이용", "파티개설", levelLabel(), "파티개설");
 }
 
-void requestEnterParty(PartyEntry entry, std::string_view password, Tile tile, Facing facing) {
+void requestEnterParty(PartyEntry entry, std::string_view password, Tile tile, Facing facing, int participantsKey) {
     addNetEvent(NetEvent::EnterParty, xNetEnterParty,
                 {.entry = entry,
-                 .participantsKey = entry == PartyEntry::Arrive ? kNone : xPartyTime.participantsKey,
+                 .participantsKey = participantsKey,
                  .stand = {tile - floorOrigin(), facing},
                  .password = password,
                  .fromOutside = !xWorldMap.inParty});
@@ -244,7 +245,7 @@ void recvEnterParty(const Reply& reply) {
     if (!xWorldMap.inParty) {
         // A refresh that was asked for inside does not fetch back a player who has gone home since.
         if (xNetEnterParty.fromOutside) initPartyTime();
-    } else if (entry != PartyEntry::Arrive) {
+    } else if (entry == PartyEntry::Refresh) {
         reFreshPartyTimePos();
     }
     if (entry == PartyEntry::Join) comeInFromDoor();

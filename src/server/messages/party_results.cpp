@@ -179,8 +179,7 @@ void recvVoteList(const Reply& reply) {
 
     // Here, unlike in the vote itself, "recommenduserKey" is the voter.
     for (const Reply& vote : reply.list("RecommendList")) {
-        addRecommendation(vote["userKey"],
-                          {vote["recommenduserKey"], vote.oneOf("type", VoteKind::Sexy, VoteKind::Manners)});
+        addRecommendation(vote["userKey"], {vote["recommenduserKey"], static_cast<VoteKind>(vote["type"])});
     }
     voteSort();
 }

@@ -45,7 +45,7 @@ base::Record<XNETPARTYCLEARGIFT> xNetPartyClearGift;
 // A room as every list and lookup describes it; this also fills its host's directory entry.
 XPARTYSLOT readRoom(const Reply& reply, int partyKey) {
     readUser(reply["Party_MasterKey"], reply, {"lv", "Party_photo0", "strNickname", "Party_sex", "Party_famous"});
-    return {.phase = reply.oneOf("Party_achieve", PartyPhase::Running, PartyPhase::Failed),
+    return {.phase = static_cast<PartyPhase>(reply["Party_achieve"]),
             .hostKey = reply["Party_MasterKey"],
             .key = partyKey,
             .name = reply.text("Party_Name"),

@@ -18,7 +18,7 @@ void buildPartyMake(Request& request);
 void recvPartyMake(const Reply& reply);
 
 // `tile` is a tile of the map.
-void requestEnterParty(PartyEntry entry, std::string_view password, Tile tile, Facing facing);
+void requestEnterParty(PartyEntry entry, std::string_view password, Tile tile, Facing facing, int participantsKey);
 void buildEnterParty(Request& request);
 void recvEnterParty(const Reply& reply);
 

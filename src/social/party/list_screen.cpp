@@ -92,7 +92,10 @@ void drawProgress(const XPARTYSLOT& room, int y) {
         gDrawString(cx + 348, y, setTimeNum(room.secondsLeft), Anchor::Center, 22, kTextBrown);
         return;
     }
-    const bool failed = room.phase == PartyPhase::Running ? room.score < target : room.phase == PartyPhase::Failed;
+    // An ended party shows how it ended; any other shows a stamp by its score once its time is over.
+    const bool ended = room.phase == PartyPhase::Succeeded || room.phase == PartyPhase::Failed;
+    if (!ended && room.secondsLeft > 0) return;
+    const bool failed = ended ? room.phase == PartyPhase::Failed : room.score < target;
     drawImg(whole(imgStamps).column(failed, 2), cx + 348, y);
 }
 
@@ -161,9 +164,7 @@ void drawPartySearch() {
     drawPopupBg();
     drawImg(imgSearchWindow, cx, cy);
     setBackTarget(kSearchClose);
-    const bool blank = list.searchText.empty();
-    gDrawString(cx, kSearchBox.center().y, blank ? "방장의 닉네임을 입력하세요" : list.searchText.view(),
-                Anchor::Center, 28, blank ? kTextTan : kWhite);
+    gDrawString(cx, kSearchBox.center().y, list.searchText.view(), Anchor::Center, 28, kWhite);
     if (list.searchFailed) gDrawString(cx, kFoundY, "검색실패", Anchor::Center, 32, kTextBrown);
     if (!list.found) return;
     countDown(*list.found);

@@ -1,5 +1,6 @@
 // A running party: its members, its clock, and the way to its result.
 
+#include "club/characters/guest.h"
 #include "club/characters/overlays.h"
 #include "club/effects/rewards.h"
 #include "club/floor/map.h"
@@ -28,7 +29,9 @@ constexpr int kChatPollSeconds = 10;
 constexpr int kBonusHeight = 120;
 
 void requestEntry(PartyEntry entry, std::string_view password) {
-    requestEnterParty(entry, password, floorOrigin() + Tile{xMap.w / 2, xMap.h / 2}, Facing::DownRight);
+    const int participantsKey = entry == PartyEntry::Arrive ? kNone : xPartyTime.participantsKey;
+    requestEnterParty(entry, password, floorOrigin() + Tile{xMap.w / 2, xMap.h / 2}, Facing::DownRight,
+                      participantsKey);
 }
 
 XSHOPNPC* ownAvatarAtDoor() {
@@ -72,7 +75,7 @@ void watchForTheEnd() {
     if (partyRunning()) {
         if (party.secondsLeft > 0 || std::exchange(xWorldMap.connecting, true)) return;
         addNetEvent(NetEvent::PartyTimeFail);
-    } else if (!party.resultRequested && insideParty()) {
+    } else if (partyEnded() && !party.resultRequested && insideParty()) {
         reFreshPartyTime(true);
         setWorldMapState(Screen::PartyEnded);
     }
@@ -127,7 +130,8 @@ void enterParty(const XPARTYSLOT& room, std::string_view password) {
 void enterVisitedParty(std::string_view password) {
     const bool mine = xPartyTime.partyKey == xPartyTime.room.key;
     chooseParty(xPartyTime.room);
-    requestEntry(mine ? PartyEntry::Refresh : PartyEntry::Arrive, password);
+    requestEnterParty(mine ? PartyEntry::Refresh : PartyEntry::Arrive, password,
+                      floorOrigin() + Tile{xMap.w / 2, xMap.h / 2}, Facing::DownRight, kNone);
 }
 
 void initPartyTime() {
@@ -168,7 +172,8 @@ int getPartyTimeGuestSlotUserKey(int userKey) {
 
 void sortPartyTimeGuestSlot() {
     auto& members = xPartyTime.members;
-    xPartyTime.presentCount = static_cast<int>(std::ranges::count(members, MemberState::Inside, &PartyMember::state));
+    xPartyTime.presentCount = static_cast<int>(
+        std::ranges::count_if(members, [](const PartyMember& member) { return member.state != MemberState::AtDoor; }));
     exchangeSort(members,
                  [](const PartyMember&, const PartyMember& ahead) { return ahead.state == MemberState::AtDoor; });
     exchangeSort(std::span(members).first(xPartyTime.presentCount),
@@ -224,7 +229,22 @@ void joinParty() {
     const XSHOPNPC* avatar = ownAvatarAtDoor();
     xWorldMap.connecting = true;
     requestEnterParty(PartyEntry::Join, xPartyTime.password, xSelectTile.tile,
-                      avatar ? avatar->facing : Facing::DownRight);
+                      avatar ? avatar->facing : Facing::DownRight, xPartyTime.participantsKey);
+}
+
+void comeInFromPartyDoor(Tile tile) {
+    XSHOPNPC* waiting = ownAvatarAtDoor();
+    if (!waiting) return;
+    XSHOPNPC model = *waiting;
+    model.tile = tile;
+    setWaitNpcState(*waiting, NpcState::Free, Motion::Stand);
+    const int slot = makeShopNpc(model);
+    XSHOPNPC* guest = elementAt(xShopNpc, slot);
+    if (!guest) return;
+    setShopNpcStateAi(*guest, NpcState::Sitting, Motion::Cheer);
+    std::swap(*guest, xShopNpc[kOwnerSlot]);
+    guest->slot = slot;
+    xShopNpc[kOwnerSlot].slot = kOwnerSlot;
 }
 
 void cancelJoinParty() {

@@ -73,8 +73,7 @@ void drawHeaderPhotos() {
 void drawHost() {
     const auto [x, y] = kHostAt;
     gDrawString(x + 60, y - 18, userOf(xPartyTime.hostKey).strNickName, Anchor::Left, 28, kTextBrown);
-    drawIconString(Icon::Excitement, IconSize::Small, setCommaNum(memberOf(xPartyTime.hostKey).score), x + 60, y + 20,
-                   Anchor::Left, 24);
+    gDrawString(x + 60, y + 20, setCommaNum(memberOf(xPartyTime.hostKey).score), Anchor::Left, 24, kTextBrown);
     if (partySucceeded()) drawGiftBox(x + 420, y, partyRules().hostBox, IconSize::Medium);
 }
 
@@ -93,10 +92,8 @@ void drawTitle() {
     const std::string title = format("%s님의 %s파티(Lv.%d)", userOf(xPartyTime.hostKey).strNickName.c_str(),
                                      getPartyConceptName(toInt(xPartyTime.partyConcept)), xPartyTime.level + 1);
     gDrawString(cx - 271, kTitleY, title, Anchor::Center, 30, kWhite);
-    drawIconString(Icon::Excitement, IconSize::Medium, setCommaNum(xPartyTime.score), cx + 145, kTitleY, Anchor::Center,
-                   28);
-    drawIconString(Icon::Time, IconSize::Medium, setTimeNum(partyRules().seconds), cx + 400, kTitleY, Anchor::Center,
-                   28);
+    gDrawString(cx + 145, kTitleY, setCommaNum(xPartyTime.score), Anchor::Center, 28, kWhite);
+    gDrawString(cx + 400, kTitleY, setTimeNum(partyRules().seconds), Anchor::Center, 28, kWhite);
     drawPacker(partySucceeded() ? kSuccessStampFrame : kFailureStampFrame, cx, cy - 310);
 }
 

@@ -128,6 +128,16 @@ TEST_F(PartyOutcome, VotesAreSortedMatchedAndUsedUp) {
     EXPECT_TRUE(xVote.members.back().received.full());
 }
 
+// A kind is kept as the server gives it, and a mutual recommendation is one whatever its kind.
+TEST_F(PartyOutcome, AVotesKindIsTakenAsItComes) {
+    seat({3, 2});
+    receive(Protocol::VoteList, R"("RecommendList": [{"userKey": 101, "recommenduserKey": 100, "type": 7},
+        {"userKey": 100, "recommenduserKey": 101, "type": -1}])");
+    EXPECT_EQ(toInt(getVoteType(101)), 7);
+    EXPECT_EQ(getVoteMatch(kUserKey), 101);
+    EXPECT_EQ(getVoteMatch(101), kUserKey);
+}
+
 TEST_F(PartyOutcome, GradesGoByPlaceOrPercentile) {
     EXPECT_EQ(getPartyRankGrade(1, 1000), 0);
     xPartyRankGrade[7].limit = 1;

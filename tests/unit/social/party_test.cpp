@@ -1,5 +1,6 @@
 #include "club/characters/npc.h"
 #include "club/counters.h"
+#include "club/floor/select_tile.h"
 #include "club/world_map.h"
 #include "runtime/game.h"
 #include "runtime/text.h"
@@ -87,7 +88,8 @@ TEST_F(PartyTest, ARefusedEntryLeavesThePlayerInTheListWithoutAParty) {
     }
 }
 
-// From the list a player always asks at the door; only the visited club's party may be theirs already.
+// From the list a player always asks at the door; only the visited club's party may be theirs already. Neither sends
+// the player's participants key.
 TEST_F(PartyTest, TheDoorDecidesWhetherAnEntryArrivesOrRefreshes) {
     struct Case {
         PartyDoor door;
@@ -98,7 +100,7 @@ TEST_F(PartyTest, TheDoorDecidesWhetherAnEntryArrivesOrRefreshes) {
     constexpr int kMe = 33;
     for (const auto [door, myParty, type, participantsKey] :
          {Case{PartyDoor::List, kParty, 2, kNone}, Case{PartyDoor::List, kNone, 2, kNone},
-          Case{PartyDoor::VisitedFriend, kParty, 1, kMe}, Case{PartyDoor::VisitedFriend, kNone, 2, kNone}}) {
+          Case{PartyDoor::VisitedFriend, kParty, 1, kNone}, Case{PartyDoor::VisitedFriend, kNone, 2, kNone}}) {
         xPartyList.rooms.clear();
         xPartyList.rooms.add({.key = kParty});
         xPartyList.selected = 0;
@@ -161,6 +163,21 @@ TEST_F(PartyTest, GoingBackFromAVisitLeadsToTheOwnPartyNotTheFriends) {
     EXPECT_EQ(xPartyTime.level, 0);
 }
 
+// "No party" is about the club that was asked about, wherever the player has gone since.
+TEST_F(PartyTest, ALookupThatFindsNoPartyForgetsOnlyTheOneAskedFor) {
+    for (const bool askedAtHome : {true, false}) {
+        xPartyTime.partyKey = kParty;
+        xWorldMap.ownerKey = 6;
+        xWorldMap.ownerPartyKey = 9;
+        xWorldMap.visiting = !askedAtHome;
+        requestMyPartyTime();
+        xWorldMap.visiting = askedAtHome;
+        exchange(Protocol::MyPartyTime, R"("RESULT": 2)");
+        EXPECT_EQ(xPartyTime.partyKey, askedAtHome ? kNone : kParty);
+        EXPECT_EQ(xWorldMap.ownerPartyKey, askedAtHome ? 9 : kNone);
+    }
+}
+
 TEST_F(PartyTest, ALateRefreshDoesNotFetchThePlayerBackFromHome) {
     beInParty();
     reFreshPartyTime(false);
@@ -201,6 +218,71 @@ TEST_F(PartyTest, WithNoResultToComeThePlayerReturnsToTheFloor) {
         EXPECT_TRUE(onScreen(Screen::Floor));
         EXPECT_EQ(netEventCount(), 0);
     }
+}
+
+// Only the two states that the club knows place a member, inside or at the door; any other is counted as present.
+TEST_F(PartyTest, AMembersStateIsTakenAsItComes) {
+    beInParty();
+    reFreshPartyTime(false);
+    exchange(Protocol::EnterParty, format(R"("ParticipantsUser": [
+        {"userKey": 1, "Character_Key": 11, "State": 0}, {"userKey": 2, "Character_Key": 12, "State": 1},
+        {"userKey": 3, "Character_Key": 13, "State": 2}, {"userKey": %d, "Character_Key": 14, "State": -1}])",
+                                          kUserKey));
+    EXPECT_EQ(xPartyTime.presentCount, 3);
+    EXPECT_EQ(toInt(xPartyTime.myState), -1);
+    EXPECT_FALSE(insideParty() || waitingAtPartyDoor());
+    const auto placed = [](std::span<const XSHOPNPC> npcs) {
+        std::vector<int> owners;
+        for (const XSHOPNPC& npc : npcs) {
+            if (npc.present()) owners.push_back(npc.ownerKey);
+        }
+        return owners;
+    };
+    EXPECT_THAT(placed(xShopNpc), ElementsAre(1));
+    EXPECT_THAT(placed(xWaitNpc.npcs), ElementsAre(2));
+}
+
+// An ended party is one that has succeeded or failed; a phase of any other value leads nowhere.
+TEST_F(PartyTest, APhaseOfAnotherValueDoesNothing) {
+    for (const int phase : {3, -1}) {
+        beInParty();
+        xPartyTime.resultRequested = false;
+        xPartyTime.elapsed = 500;
+        xPartyTime.phase = static_cast<PartyPhase>(phase);
+        tick();
+        tick();
+        EXPECT_EQ(netEventCount(), 0) << phase;
+        EXPECT_TRUE(onScreen(Screen::Floor));
+    }
+}
+
+// The avatar at the door comes in on the tile that the join chose, cheering, as the player's own; nobody else moves.
+TEST_F(PartyTest, AJoinBringsOnlyTheAvatarIn) {
+    beInParty();
+    xPartyTime.myState = MemberState::AtDoor;
+    XSHOPNPC& waiting = xWaitNpc.npcs[0];
+    waiting = {.ownerKey = kUserKey};
+    waiting.state = NpcState::QueueWaiting;
+    XSHOPNPC& other = xShopNpc[1];
+    other = {.slot = 1, .ownerKey = 2};
+    other.state = NpcState::Wandering;
+    other.tile = {4, 4};
+    xSelectTile.tile = {3, 5};
+
+    joinParty();
+    exchange(Protocol::EnterParty, format(R"("heart": 9, "ParticipantsUser": [{"userKey": 2, "Character_Key": 12},
+        {"userKey": %d, "Character_Key": 14}])",
+                                          kUserKey));
+    const XSHOPNPC& avatar = xShopNpc[kOwnerSlot];
+    EXPECT_EQ(avatar.ownerKey, kUserKey);
+    EXPECT_EQ(avatar.slot, kOwnerSlot);
+    EXPECT_EQ(avatar.tile, (Tile{3, 5}));
+    EXPECT_EQ(avatar.state, NpcState::Sitting);
+    EXPECT_EQ(avatar.anim, Motion::Cheer);
+    EXPECT_FALSE(waiting.present());
+    EXPECT_EQ(other.state, NpcState::Wandering);
+    EXPECT_EQ(other.tile, (Tile{4, 4}));
+    EXPECT_EQ(std::ranges::count_if(xShopNpc, [](const XSHOPNPC& npc) { return npc.present(); }), 2);
 }
 
 TEST_F(PartyTest, MembersAreOrderedByScoreWithThoseAtTheDoorLast) {
