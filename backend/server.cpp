@@ -1,27 +1,25 @@
 #include "backend/server.h"
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
-#include <thread>
 
 #include "backend/core/service.h"
 #include "backend/families/photos.h"
 #include "backend/families/platform.h"
 #include "backend/families/wallet.h"
+#include "backend/http_server.h"
 #include "base/files.h"
 #include "base/text.h"
 
 namespace backend {
 namespace {
 
-constexpr std::size_t kLargestBody = 1 << 20;  // bytes; a photo is the largest
-constexpr int kWorkerThreads = 6;
 constexpr char kJson[] = "application/json";
-constexpr char kPhotoPath[] = R"(/photos/profile(\d{1,9})_([0-6])\.png)";
+const std::regex kPhotoPath(R"(/photos/profile(\d{1,9})_([0-6])\.png)");
+const std::regex kContentPath("/content/(.{1,200})");
 
 // Holds the requests of chosen protocols, as a server that hangs would.
 class Stalls {
@@ -96,15 +94,15 @@ const char* mediaType(std::string_view name) {
     return name.ends_with(".png") ? "image/png" : "application/octet-stream";
 }
 
-std::string bearerToken(const httplib::Request& request) {
+std::string bearerToken(const HttpRequest& request) {
     constexpr std::string_view kScheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
+    const std::string& header = request.authorization;
     return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
 }
 
-PhotoId photoNamedBy(const httplib::Request& request) {
-    return {base::toInt(request.matches.str(1)), base::toInt(request.matches.str(2))};
-}
+PhotoId photoNamedBy(const std::smatch& matches) { return {base::toInt(matches.str(1)), base::toInt(matches.str(2))}; }
+
+HttpAnswer json(std::string text) { return {.type = kJson, .body = std::move(text)}; }
 
 }  // namespace
 
@@ -113,118 +111,86 @@ public:
     Http(const ServerOptions& options, const base::Clock& clock)
         : service(databaseIn(options.dataFolder), options.contentFolder + "/server/DATA/" + kDataVersion, clock,
                   options.seed),
-          servedFolder_(options.contentFolder + "/server/") {
-        routeGame("/login", Endpoint::Login);
-        routeGame("/game", Endpoint::Game);
-        routePlatform();
-        routePhotos();
-        routeContent();
-        listen(options);
-    }
+          servedFolder_(options.contentFolder + "/server/"),
+          host_(options.host),
+          server_(options.host, options.port, [this](const HttpRequest& request) { return answer(request); }) {}
 
-    ~Http() {
-        stalls.abandon();
-        server_.stop();
-        listener_.join();
-    }
+    // Before the server's end, which waits for the requests that are held.
+    ~Http() { stalls.abandon(); }
+
+    std::string url() const { return base::format("http://%s:%d", host_.c_str(), server_.port()); }
 
     Service service;
     Stalls stalls;
     Refusals refusals;
-    std::string url;
 
 private:
-    // Outside the game's own protocol a refusal's number is the HTTP status.
-    void transact(httplib::Response& response, const std::function<void(World&)>& work) {
-        try {
-            service.transact(work);
-        } catch (const Refusal& refusal) {
-            response.status = refusal.result;
-        } catch (const Malformed&) {
-            response.status = kBadRequest;
-        }
-    }
-
-    void routeGame(const char* path, Endpoint endpoint) {
-        server_.Post(path, [this, endpoint](const httplib::Request& request, httplib::Response& response) {
-            const auto holdOrRefuse = [this](int protocol) {
-                stalls.hold(protocol);
-                refusals.apply(protocol);
-            };
-            response.set_content(service.answer(endpoint, request.body, bearerToken(request), holdOrRefuse), kJson);
-        });
-    }
-
-    void routePlatform() {
-        for (const PlatformRoute& route : platformRoutes()) {
-            server_.Post(route.path, [this, route](const httplib::Request& request, httplib::Response& response) {
-                transact(response, [&](World& world) {
-                    Call call{world, Request::parse(request.body)};
-                    route.handle(call);
-                    response.set_content(call.reply.json(), kJson);
-                });
-            });
-        }
-        server_.Get("/platform/products", [this](const httplib::Request&, httplib::Response& response) {
-            transact(response, [&](World& world) { response.set_content(productList(world).json(), kJson); });
-        });
-    }
-
-    void routePhotos() {
-        server_.Put(kPhotoPath, [this](const httplib::Request& request, httplib::Response& response) {
-            transact(response, [&](World& world) {
-                storePhoto(world, photoNamedBy(request), bearerToken(request), request.body);
-            });
-        });
-        server_.Get(kPhotoPath, [this](const httplib::Request& request, httplib::Response& response) {
-            transact(response, [&](World& world) {
-                response.set_content(loadPhoto(world, photoNamedBy(request), servedFolder_ + "photos/"), "image/png");
-            });
-        });
-    }
-
-    void routeContent() {
-        server_.Get("/content/(.{1,200})", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::string name = request.matches.str(1);
-            const auto bytes = base::isSafeRelativePath(name) ? base::readFile(servedFolder_ + name) : std::nullopt;
-            if (bytes) {
-                response.set_content(*bytes, mediaType(name));
-            } else {
-                response.status = kNotFound;
+    HttpAnswer answer(const HttpRequest& request) {
+        const std::string& path = request.path;
+        std::smatch matches;
+        if (request.method == "POST") {
+            if (path == "/login") return game(Endpoint::Login, request);
+            if (path == "/game") return game(Endpoint::Game, request);
+            for (const PlatformRoute& route : platformRoutes()) {
+                if (path == route.path) return platform(route, request);
             }
+        } else if (request.method == "GET") {
+            if (path == "/platform/products") {
+                return transact([&](World& world) { return json(productList(world).json()); });
+            }
+            if (std::regex_match(path, matches, kPhotoPath)) {
+                return transact([&](World& world) {
+                    return HttpAnswer{.type = "image/png",
+                                      .body = loadPhoto(world, photoNamedBy(matches), servedFolder_ + "photos/")};
+                });
+            }
+            if (std::regex_match(path, matches, kContentPath)) return content(matches.str(1));
+        } else if (request.method == "PUT" && std::regex_match(path, matches, kPhotoPath)) {
+            return transact([&](World& world) {
+                storePhoto(world, photoNamedBy(matches), bearerToken(request), request.body);
+                return HttpAnswer{};
+            });
+        }
+        return {.status = kNotFound};
+    }
+
+    HttpAnswer game(Endpoint endpoint, const HttpRequest& request) {
+        const auto holdOrRefuse = [this](int protocol) {
+            stalls.hold(protocol);
+            refusals.apply(protocol);
+        };
+        return json(service.answer(endpoint, request.body, bearerToken(request), holdOrRefuse));
+    }
+
+    HttpAnswer platform(const PlatformRoute& route, const HttpRequest& request) {
+        return transact([&](World& world) {
+            Call call{world, Request::parse(request.body)};
+            route.handle(call);
+            return json(call.reply.json());
         });
     }
 
-    void listen(const ServerOptions& options) {
-        server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-        server_.set_payload_max_length(kLargestBody);
-        server_.set_tcp_nodelay(true);
-        // An idle connection would keep a worker, and the server's end, waiting for seconds.
-        server_.set_keep_alive_max_count(1);
-        // The library's default would let a second server share the port unnoticed.
-        server_.set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-
-        const int port = bind(options);
-        if (port < 0)
-            throw std::runtime_error(base::format("cannot listen on %s:%d", options.host.c_str(), options.port));
-        url = base::format("http://%s:%d", options.host.c_str(), port);
-
-        listener_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() does nothing to a server that has not started yet.
-        while (!server_.is_running()) std::this_thread::yield();
+    HttpAnswer content(const std::string& name) const {
+        if (!base::isSafeRelativePath(name)) return {.status = kNotFound};
+        return {.type = mediaType(name), .file = servedFolder_ + name};
     }
 
-    int bind(const ServerOptions& options) {
-        if (options.port == 0) return server_.bind_to_any_port(options.host);
-        return server_.bind_to_port(options.host, options.port) ? options.port : -1;
+    // Outside the game's own protocol a refusal's number is the HTTP status.
+    HttpAnswer transact(const std::function<HttpAnswer(World&)>& work) {
+        HttpAnswer answer;
+        try {
+            service.transact([&](World& world) { answer = work(world); });
+        } catch (const Refusal& refusal) {
+            answer = {.status = refusal.result};
+        } catch (const Malformed&) {
+            answer = {.status = kBadRequest};
+        }
+        return answer;
     }
 
     const std::string servedFolder_;
-    httplib::Server server_;
-    std::thread listener_;
+    const std::string host_;
+    HttpServer server_;  // last: it answers from its construction on, with all of the above
 };
 
 Server::Server(const ServerOptions& options, const base::Clock& clock)
@@ -232,7 +198,7 @@ Server::Server(const ServerOptions& options, const base::Clock& clock)
 
 Server::~Server() = default;
 
-std::string Server::url() const { return http_->url; }
+std::string Server::url() const { return http_->url(); }
 
 std::optional<Balances> Server::balances(int userKey) const {
     std::optional<Balances> found;
