@@ -180,10 +180,13 @@ void recvMakeWorldMapNpc(const Reply& reply) {
             xMakeWorldMapNpc.visitorCharacterKey = reply["CharacterKey"];
             readNextVisitor(reply);
             break;
-        case VisitorResult::Failed: showProtocolNotice(); break;
         case VisitorResult::Nobody: xMakeWorldMapNpc.phase = SpawnPhase::Idle; break;
         case VisitorResult::TablesOutdated: showFatal("최신 데이타버전으로 업데이트를\n위해 재실행합니다."); break;
         case VisitorResult::Maintenance: showFatal("서버점검중입니다."); break;
+        case VisitorResult::Failed: showProtocolNotice(); [[fallthrough]];
+        default:
+            // Left waiting for a visitor who will not come, the street would stay empty until the next start.
+            xMakeWorldMapNpc.phase = SpawnPhase::Idle;
     }
 }
 

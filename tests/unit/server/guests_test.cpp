@@ -24,18 +24,26 @@ TEST_F(GuestMessages, AnEntryGetsItsKeyUnlessTheSlotHasChangedHands) {
     EXPECT_EQ(guest.guestKey, 0);
 }
 
+// A refusal that does not end the game lets the street go on with the next passer-by.
 TEST_F(GuestMessages, TheVisitorReplyMovesTheSpawnerOn) {
-    const std::pair<const char*, SpawnPhase> cases[] = {
-        {R"("RESULT": 0, "guestuserKey": 5, "CharacterKey": 50, "Character_Index": 3, "strNickName": "미나")",
-         SpawnPhase::Ready},
-        {R"("RESULT": 2)", SpawnPhase::Idle},
-        {R"("RESULT": 4)", SpawnPhase::AskingServer}};
-    for (const auto& [reply, phase] : cases) {
+    const struct {
+        const char* reply;
+        SpawnPhase phase;
+        const char* notice;
+    } cases[] = {{R"("RESULT": 0, "guestuserKey": 5, "CharacterKey": 50, "Character_Index": 3, "strNickName": "미나")",
+                  SpawnPhase::Ready, ""},
+                 {R"("RESULT": 1)", SpawnPhase::Idle, "(180)실패\n"},
+                 {R"("RESULT": 2)", SpawnPhase::Idle, ""},
+                 {R"("RESULT": 7)", SpawnPhase::Idle, ""},
+                 {R"("RESULT": 4)", SpawnPhase::AskingServer, ""}};
+    for (const auto& [reply, phase, notice] : cases) {
+        SCOPED_TRACE(reply);
         xMakeWorldMapNpc.phase = SpawnPhase::AskingServer;
         requestVisitor(VisitorKind::Friend);
         EXPECT_EQ(sendQueued()["npcType"], 1);
         answerQueued(reply);
         EXPECT_EQ(xMakeWorldMapNpc.phase, phase);
+        EXPECT_EQ(takePopup(Popup::Notice), notice);
     }
     EXPECT_EQ(userOf(xMakeWorldMapNpc.visitorKey).strNickName.view(), "미나");
     EXPECT_EQ(userCharacter(50).index, 3);
