@@ -34,7 +34,6 @@ void takePlace(XSHOPNPC& npc) {
     }
     const bool grumbles = ranDom(0, 99) < kGrumblePercent;
     npc.timer = 0;
-    npc.facing = spot.facing;
     setWaitNpcState(npc, NpcState::QueueWaiting, grumbles ? Motion::Complain : Motion::Stand);
     if (grumbles) say(npc, "줄이 와이리 기노");
 }
@@ -50,8 +49,9 @@ void waitInLine(XSHOPNPC& npc) {
 }
 
 void buyTicket(XSHOPNPC& npc) {
+    // Near the club's corner the way to the door turns there first; the ticket is bought at the door itself.
     if (npc.tile != xDoor.tile) return waitInLine(npc);
-    if (xTicketBooth.staffed()) setStaffState(xTicketBooth.staff, NpcState::StaffBusy, Motion::SellTicket);
+    setStaffState(xTicketBooth.staff, NpcState::StaffBusy, Motion::SellTicket);
     setWaitNpcState(npc, NpcState::QueueBuyingTicket, Motion::BuyTicket);
 }
 
@@ -69,6 +69,8 @@ void becomeGuest(XSHOPNPC& npc) {
     countAdmission(*guest);
 }
 
+// By the door's front and the lanes: the street has no obstacles, and the shortest way to a lane's end crosses the
+// club.
 void walkAway(XSHOPNPC& npc) {
     XSHOPNPC* passerBy = elementAt(xWorldMapNpc, makeWorldMapNpc(npc));
     if (passerBy) setWorldMapNpcState(*passerBy, NpcState::StreetWalking, Motion::Walk, tileOutsideDoor());

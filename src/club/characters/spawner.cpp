@@ -105,7 +105,7 @@ void considerQueue(XSHOPNPC& npc) {
     XSHOPNPC& place = xWaitNpc.npcs[npc.queueSlot];
     place.state = NpcState::QueueReserved;
     place.reservedBy = npc.slot;
-    place.ownerKey = npc.ownerKey;
+    place.ownerKey = npc.ownerKey;  // else it would still count as its last occupant, who may want to visit again
 }
 
 // The tutorial's first guest does not queue.

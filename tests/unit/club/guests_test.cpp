@@ -78,8 +78,10 @@ protected:
             for (XSHOPNPC& npc : xWaitNpc.npcs) prcWaitNpc(npc);
             for (const std::span<XSHOPNPC> table : {std::span<XSHOPNPC>(xWorldMapNpc), {xWaitNpc.npcs}}) {
                 for (const XSHOPNPC& npc : table) {
-                    const bool real = npc.type == NpcType::Street ? npc.present() : holdsQueuePlace(npc);
-                    trespassed |= real && onFloor(npc.tile) && npc.tile != tileInsideDoor();
+                    const bool street = npc.type == NpcType::Street;
+                    const bool real = street ? npc.present() : holdsQueuePlace(npc);
+                    const bool entering = street ? isEntering(npc) : npc.state == QueueEntering;
+                    trespassed |= real && onFloor(npc.tile) && !(entering && npc.tile == tileInsideDoor());
                 }
             }
         }
@@ -485,6 +487,8 @@ TEST_F(Guests, PassersByStillComeAfterTheClockIsSetBack) {
     xChs = tuned;
 }
 
+// Nobody steps on the floor before the ticket is bought: the way to the door turns at the club's corner, and one who
+// is turned away leaves by the door's front and the lanes.
 TEST_F(Guests, TheQueueFillsAroundAnyDoorWithoutCrossingTheFloor) {
     // For the sound of the door.
     support::TemporaryFolder folder;
@@ -511,8 +515,59 @@ TEST_F(Guests, TheQueueFillsAroundAnyDoorWithoutCrossingTheFloor) {
             EXPECT_EQ(xWaitNpc.npcs[position].state, QueueWaiting);
             EXPECT_EQ(xWaitNpc.npcs[position].tile, queueSpot(position).tile);
         }
+
+        // With room for one more, the head of the queue buys its ticket, finds the way in blocked, and goes.
+        xShopNpc[1].state = Free;
+        xSpritNpc[toInt(Motion::BuyTicket)][0].frames.resize(90);  // three seconds at the door
+        const XSHOPNPC& head = xWaitNpc.npcs[0];
+        for (int second = 0; second < 60 && head.state != QueueBuyingTicket; ++second) ASSERT_FALSE(runOutside());
+        ASSERT_EQ(head.state, QueueBuyingTicket);
+        put(kTable, tileInsideDoor());
+        for (int second = 0; second < 60; ++second) ASSERT_FALSE(runOutside());
+        EXPECT_EQ(xWorldMap.guestCount, 11);
+        EXPECT_EQ(head.tile, queueSpot(0).tile);
+        placedAt(Layer::Object, tileInsideDoor())->code = 0;
         dropWaitingNetEvents();
     }
+}
+
+// A place in the queue is kept only for the passer-by on its way to it; and a kept place no longer counts as the one
+// who stood there last.
+TEST_F(Guests, AQueuePlaceIsKeptOnlyForWhoIsOnItsWay) {
+    const base::Held<decltype(xChs)> tuned = xChs;
+    xChs[toInt(Tuning::VisitorWeightByKind)] = 100;
+    xChs[toInt(Tuning::CapacityByExtraWidth)] = 12;
+    xChs[toInt(Tuning::SpawnSeconds)] = 1;
+    const auto spawnJoiner = [] {
+        xMakeWorldMapNpc.phase = SpawnPhase::Ready;
+        xMakeWorldMapNpc.kind = VisitorKind::Common;
+        xMakeWorldMapNpc.characterIndex = 0;
+        makeWorldMapNpcPrc();
+        return std::ranges::find_if(xWorldMapNpc, &XSHOPNPC::joinQueue);
+    };
+    initMakeNpc();
+    xSound.jukebox = true;
+    const int visitPercent = std::exchange(xCharacterData[0].visitPercent, 100);
+
+    xWaitNpc.npcs[0].ownerKey = 5;  // who stood there last
+    XSHOPNPC* comer = spawnJoiner();
+    ASSERT_NE(comer, xWorldMapNpc.end());
+    EXPECT_EQ(xWaitNpc.npcs[0].state, QueueReserved);
+    EXPECT_NE(xWaitNpc.npcs[0].ownerKey, 5);
+
+    // Let in at once from the street, or gone, it needs the place no more.
+    for (const auto& leave :
+         {+[](XSHOPNPC& npc) { npc.state = Free; }, +[](XSHOPNPC& npc) { npc.joinQueue = false; }}) {
+        leave(*comer);
+        makeWorldMapNpcPrc();
+        EXPECT_EQ(getWaitSlot(), 0);
+        comer->state = Free;
+        comer = spawnJoiner();
+        ASSERT_NE(comer, xWorldMapNpc.end());
+        EXPECT_EQ(comer->queueSlot, 0);
+    }
+    xChs = tuned;
+    xCharacterData[0].visitPercent = visitPercent;
 }
 
 }  // namespace
