@@ -140,7 +140,7 @@ bool setShopNpcStateAi(XSHOPNPC& guest, NpcState state, Motion anim, Tile goal) 
     guest.prevState = std::exchange(guest.state, state);
     guest.anim = anim;
     guest.frame = 0;
-    guest.offset = {};  // of a walk that is cut short
+    guest.offset = {};  // a walk cut short ends in the middle of the tile that the guest is counted on
     if (!isWalkingGuest(guest)) return true;
     if (!planWalk(guest, goal)) return giveUpWalk(guest);
     if (guest.path.empty()) shopNpcAi(guest);

@@ -70,16 +70,13 @@ void liftFromQueue(int position) {
     setWaitNpcState(liftedGuest(), NpcState::Dragged, Motion::Stand);
 }
 
-bool startsLift() {
+void startLift() {
     if (waitsAtPartyDoor()) {
-        if (!floorHasFinger()) return false;
-        const int position = waitingAvatarUnderFinger();
+        const int position = floorHasFinger() ? waitingAvatarUnderFinger() : kNone;
         if (position != kNone) liftFromQueue(position);
-        return position != kNone;
+    } else if (selectTile(Select::Guest)) {
+        lift(xSelectTile.slot);
     }
-    if (!selectTile(Select::Guest)) return false;
-    lift(xSelectTile.slot);
-    return true;
 }
 
 // Anywhere on the floor asks to come in; the popup's answer, or a refusal, puts the avatar back in line.
@@ -144,7 +141,8 @@ void prcMoveEventTime() {
     if (atTutoStep(kMoodLesson)) return;  // that lesson wants a tap on the guest, not a lift
     if (++xWorldMap.pressTicks != kLongPressTicks) return;
     followFinger();
-    if (xDragAndDropNpc.phase == DragPhase::None && startsLift()) checkDragAndDropInfoBox();
+    // A second finger's long press would take another guest and leave the first held for good.
+    if (xDragAndDropNpc.phase == DragPhase::None) startLift();
 }
 
 void prcDragAndDropNpc() {
@@ -155,6 +153,7 @@ void prcDragAndDropNpc() {
     } else if (drag.phase == DragPhase::Dragging && !keepsHolding()) {
         drag.phase = DragPhase::Dropped;
     } else if (drag.phase == DragPhase::Dragging) {
+        // By the finger on the screen: in map space the margins would lie inside the screen, or beyond it, when zoomed.
         xMap.origin.x += scrollAt(xTouch.x, lcdW);
         xMap.origin.y += scrollAt(xTouch.y, lcdH);
         followFinger();

@@ -36,6 +36,7 @@ bool pleases(const XSHOPNPC& guest, DropKind kind) {
 
 void react(XSHOPNPC& guest, DropKind kind, std::optional<QuestCode> quest = std::nullopt) {
     const bool pleased = pleases(guest, kind);
+    // Still lifted, a guest whose row does not take (a dance without dances) would hang there for good.
     if (!setAi(guest, kPleasedOnChair + 2 * toInt(kind) + (pleased ? 0 : 1))) standIdle(guest);
     setMood(guest, pleased ? 1 : -1);
     if (!pleased) return;
@@ -64,7 +65,7 @@ template <class Facilities>
 void dropOnFacility(XSHOPNPC& guest, Facilities&& facilities, const DropTarget& target) {
     guest.facilitySlot = findIndex(facilities, [&](const Facility& each) { return each.tile == target.tile; });
     Facility* facility = elementAt(facilities, guest.facilitySlot);
-    if (!facility) return putBack(guest);
+    if (!facility) return putBack(guest);  // the item there has no such facility, or none any more
     guest.facilityWaitKey = facility->key;
 
     react(guest, target.kind);

@@ -456,17 +456,85 @@ TEST_F(Guests, ADropPleasesUnlessSomethingElseWasWishedFor) {
     }
 }
 
+// A dropped guest is always let go: when the row it is given does not take, or what it was dropped on has gone, it
+// stands; and one lifted between two tiles is put down in the middle of one.
+TEST_F(Guests, ADroppedGuestIsNeverLeftOnTheFinger) {
+    const base::Held<decltype(xDance)> dances = xDance;
+    xDance.all.clear();
+    XSHOPNPC& dancer = addGuest(at(3, 3));
+    setAi(dancer, kWantChair + 4);  // room to dance, which it cannot without a dance
+    drop(dancer, {DropKind::Floor, dancer.tile});
+    EXPECT_EQ(dancer.state, Standing);
+    xDance = dances;
+
+    XSHOPNPC& drinker = addGuest(at(3, 3));
+    drop(drinker, {DropKind::Bar, at(1, 1)});
+    EXPECT_EQ(drinker.state, Standing);
+    EXPECT_EQ(drinker.tile, at(3, 3));
+
+    put(kChair, at(5, 5));
+    prcChair();
+    XSHOPNPC& walker = addGuest(at(3, 3));
+    setShopNpcStateAi(walker, WalkingToHold, Motion::Walk, at(3, 6));
+    for (int tick = 0; tick < 3; ++tick) prcShopNpc(walker);
+    ASSERT_NE(walker.offset, Point{});
+    drop(walker, {DropKind::Chair, at(5, 5)});
+    EXPECT_EQ(walker.tile, at(5, 5));
+    EXPECT_EQ(walker.offset, Point{});
+}
+
+// A second finger's long press while a guest is held lifts nobody else: the first would be held for good.
 TEST_F(Guests, OnlyALongPressLiftsAndAGuestIsNoTargetForItself) {
     XSHOPNPC& guest = addGuest(at(3, 3));
+    XSHOPNPC& other = addGuest(at(6, 6));
     setAi(guest, kWantChair + 2);
-    const Point body = getMapPos(guest.tile);
-    xTouchS = {body.x, body.y - 50, 2, 2};
-    xWorldMap.tapValid = true;
+    const auto pressOn = [](const XSHOPNPC& npc) {
+        const Point body = getMapPos(npc.tile);
+        xTouchS = {body.x, body.y - 50, 2, 2};
+        xWorldMap.tapValid = true;
+        xWorldMap.pressTicks = 0;
+    };
+    pressOn(guest);
     for (int tick = 1; tick <= 10; ++tick) {
         prcMoveEventTime();
         EXPECT_EQ(guest.state == Dragged, tick == 10);
     }
+    xTouch = {cx, cy, 2, 2};
+    prcDragAndDropNpc();
+    EXPECT_TRUE(xDragAndDropNpc.phase == DragPhase::Dragging);
     EXPECT_FALSE(xDragAndDropNpc.valid);
+
+    pressOn(other);
+    for (int tick = 1; tick <= 10; ++tick) prcMoveEventTime();
+    EXPECT_EQ(other.state, Standing);
+    EXPECT_EQ(xDragAndDropNpc.slot, guest.slot);
+}
+
+// The club scrolls under a carried guest while the finger is near the edge of the screen, at any zoom.
+TEST_F(Guests, ACarriedGuestScrollsTheClubAtTheScreensEdge) {
+    XSHOPNPC& guest = addGuest(at(3, 3));
+    setShopNpcStateAi(guest, Dragged, Motion::Stand);
+    const struct {
+        float zoom;
+        Point finger;
+        Point scroll;
+    } cases[] = {{0.63f, {200, 300}, {0, 0}},
+                 {0.63f, {20, 300}, {10, 0}},
+                 {2.0f, {20, 700}, {10, -10}},
+                 {2.0f, {1270, 20}, {-10, 10}},
+                 {1.0f, {cx, cy}, {0, 0}}};
+    for (const auto& [zoom, finger, scroll] : cases) {
+        SCOPED_TRACE(format("zoom %.2f at %d, %d", zoom, finger.x, finger.y));
+        xDragAndDropNpc = {.phase = DragPhase::Dragging, .slot = guest.slot};
+        xWorldMap.zoom = zoom;
+        xTouch = {finger.x, finger.y, 2, 2};
+        const Point inMap = getWorldMapPosTouch(finger);
+        xTouchS = {inMap.x, inMap.y, 2, 2};
+        const Point before = xMap.origin;
+        prcDragAndDropNpc();
+        EXPECT_EQ(xMap.origin.x - before.x, scroll.x);
+        EXPECT_EQ(xMap.origin.y - before.y, scroll.y);
+    }
 }
 
 // A clock that is put back does not keep the street empty until it has caught up again.
