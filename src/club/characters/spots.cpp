@@ -28,7 +28,7 @@ Spot setInteriorMoveEnd(int code, Tile itemTile) {
 std::optional<Spot> setShopNpcMoveEnd(const XSHOPNPC& guest, const XSHOPNPC& partner) {
     for (const Facing side : {partner.facing, Facing::DownLeft, Facing::DownRight, Facing::UpRight, Facing::UpLeft}) {
         const Tile tile = partner.tile + stepOf(side);
-        if (onFloor(tile) && setAstar(guest.tile - floorOrigin(), tile - floorOrigin(), Obstacles::Objects)) {
+        if (setAstar(guest.tile - floorOrigin(), tile - floorOrigin(), Obstacles::Objects)) {
             return Spot{tile, oppositeOf(side)};
         }
     }

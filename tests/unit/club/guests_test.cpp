@@ -14,6 +14,7 @@
 #include "runtime/tables.h"
 #include "server/queue.h"
 #include "social/party.h"
+#include "social/profiles.h"
 #include "support/real_tables.h"
 #include "support/sandbox.h"
 #include "unit/club/small_club.h"
@@ -27,6 +28,7 @@ constexpr int kWantChair = 16;
 constexpr int kCourt = 23;
 constexpr int kSitDown = 32;
 constexpr int kGoToBar = 42;
+constexpr int kOrderDrink = 43;
 constexpr int kTalk = 48;
 constexpr int kLookAround = 53;
 constexpr int kGoHome = 55;
@@ -50,9 +52,9 @@ protected:
         return guest;
     }
 
-    static Facility& openBar() {
+    static StaffedFacility& openBar() {
         put(kBar, at(1, 1));
-        Facility& bar = *addBar(kBar, 5, at(1, 1));
+        StaffedFacility& bar = *addBar(kBar, 5, at(1, 1));
         bar.state = FacilityState::Running;
         return bar;
     }
@@ -100,6 +102,38 @@ TEST_F(Guests, WalkATileInTwelveTicksInEveryDirection) {
         }
         EXPECT_EQ(guest.offset, Point{});
     }
+
+    // Told to walk where it stands, a passer-by decides at once, and takes no step on in its old direction.
+    XSHOPNPC& passerBy = xWorldMapNpc[makeWorldMapNpc(newNpc({}), at(9, 2))];
+    setWorldMapNpcState(passerBy, StreetWalking, Motion::Walk, passerBy.tile);
+    EXPECT_EQ(stepAlongPath(passerBy), WalkStep::Arrived);
+    EXPECT_EQ(passerBy.tile, at(9, 2));
+    EXPECT_EQ(passerBy.offset, Point{});
+}
+
+// A club that opens is peopled afresh: from its own chairs, with nobody on the finger or being let in at once, and
+// with an avatar that brings nothing along from the club that was left.
+TEST_F(Guests, AClubThatOpensIsPeopledAfresh) {
+    XSHOPNPC& avatar = xShopNpc[kOwnerSlot];
+    avatar.mood = Mood::Riot;
+    avatar.speak.shown = true;
+    avatar.eventBox.type = Bubble::PopGift;
+    xDragAndDropNpc.phase = DragPhase::Dragging;
+    xGuestProfile.instantEntry = true;
+    initMakeNpc();
+    EXPECT_EQ(avatar.mood, Mood::Normal);
+    EXPECT_FALSE(avatar.speak.shown);
+    EXPECT_EQ(avatar.eventBox.type, Bubble::None);
+    EXPECT_EQ(xDragAndDropNpc.phase, DragPhase::None);
+    EXPECT_FALSE(xGuestProfile.instantEntry);
+
+    put(kChair, at(0, 0));
+    xChair.clear();  // as the last club left it
+    xWorldMap.inParty = true;
+    xPartyTime.members.add({.state = MemberState::Inside, .userKey = 9, .characterKey = 90});
+    initMakeNpc();
+    EXPECT_EQ(xShopNpc[1].tile, at(0, 0));
+    EXPECT_EQ(xShopNpc[1].state, Sitting);
 }
 
 TEST_F(Guests, AWalkThatIsCutShortDoesNotShortenTheNext) {
@@ -262,6 +296,20 @@ TEST_F(Guests, StoringABarLeavesEveryOtherBarHeldByItsOwnGuest) {
     EXPECT_EQ(xBar[0].reservedBy, kNone);
 }
 
+// An action that nobody is to answer is done alone: drawn among no answers, the bartender's would be anything.
+TEST_F(Guests, AnOrderThatHasNoAnswerIsServedInSilence) {
+    const auto actions = xAi.actions;
+    xAi.actions[kOrderDrink].responses.clear();
+    StaffedFacility& bar = openBar();
+    bar.staff.state = StaffIdle;
+    XSHOPNPC& drinker = addGuest(at(7, 7));
+    ASSERT_TRUE(setAi(drinker, kOrderDrink));
+    finishWalk(drinker);
+    EXPECT_EQ(drinker.state, AtBar);
+    EXPECT_EQ(bar.staff.state, StaffIdle);
+    xAi.actions = actions;
+}
+
 // Answering, or being made to stand when a partner goes, would bring back a guest who has gone, or take one out of
 // the player's hand.
 TEST_F(Guests, AGuestOnTheFingerOrGoneIsLeftAsItIs) {
@@ -359,6 +407,16 @@ TEST_F(Guests, PartnersTalkAndPartAgain) {
     guest.bored = false;
     shopNpcAi(guest);
     EXPECT_EQ(guest.partnerState, PartnerState::None);
+
+    // Dropped on one who has no free side, a guest stays where it was lifted: no spot looked for before, such as the
+    // far side of a bar, is taken for one beside its partner.
+    for (const Facing side : {Facing::DownLeft, Facing::DownRight, Facing::UpRight, Facing::UpLeft}) {
+        put(kTable, other.tile + stepOf(side));
+    }
+    guest.tile = at(1, 6);
+    drop(guest, {DropKind::Friend, other.tile, other.slot});
+    EXPECT_EQ(guest.tile, at(1, 6));
+    EXPECT_EQ(guest.state, Acting);
 }
 
 TEST_F(Guests, BoredomComesHalfAMinuteBeforeLeaving) {
@@ -471,6 +529,11 @@ TEST_F(Guests, ADroppedGuestIsNeverLeftOnTheFinger) {
     drop(drinker, {DropKind::Bar, at(1, 1)});
     EXPECT_EQ(drinker.state, Standing);
     EXPECT_EQ(drinker.tile, at(3, 3));
+    XSHOPNPC& gone = addGuest(at(5, 5));
+    gone.state = Free;
+    drop(drinker, {DropKind::Friend, gone.tile, gone.slot});
+    EXPECT_EQ(drinker.state, Standing);
+    EXPECT_FALSE(gone.present());
 
     put(kChair, at(5, 5));
     prcChair();
