@@ -100,6 +100,7 @@ bool planPath(XSHOPNPC& npc, Tile goal, Obstacles obstacles, int expansions) {
 }
 
 WalkStep stepAlongPath(XSHOPNPC& npc) {
+    // Already there: a step on in the old direction would leave the path, into furniture or across the club.
     if (npc.pathIndex + 1 >= npc.path.size()) return WalkStep::Arrived;
 
     const Tile step = stepOf(npc.facing);

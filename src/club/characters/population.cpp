@@ -103,6 +103,8 @@ void initMakeNpc() {
     for (const std::span<XSHOPNPC> table : {std::span<XSHOPNPC>(xShopNpc), {xWaitNpc.npcs}, {xWorldMapNpc}}) {
         for (XSHOPNPC& npc : table) npc.state = NpcState::Free;
     }
+    // Nothing of the club that was left: a lift or an instant entry would take whoever has that slot now, and its
+    // chairs and blocked tiles would seat and place this club's people.
     xDragAndDropNpc = {};
     xGuestProfile.instantEntry = false;
     checkMapDataAstar(Layer::Object);
