@@ -59,8 +59,11 @@ void countFloorItem(int code) {
 
 void countInterior() {
     xInteriorTotals = {};
+    // The floor and the row and column just beyond it, where the outer walls stand.
     for (const Grid<Placed>& layer : xMap.cells) {
-        forEachFloorTile([&](Tile tile) { countFloorItem(layer[tile.x][tile.y].code); });
+        forEachTileOf(floorOrigin(), {xMap.w + 1, xMap.h + 1}, [&](Tile tile) {
+            if (onMap(tile)) countFloorItem(layer[tile.x][tile.y].code);
+        });
     }
 
     const auto addFame = [](int code) { xInteriorTotals.fame += code == 0 ? 0 : interiorData(code).fame; };

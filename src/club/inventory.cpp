@@ -93,7 +93,7 @@ int interiorSaleValue(int code, int count) {
     constexpr int kGoldPerPop = 100;
     const InteriorItem& item = interiorData(code);
     const long long each = item.currency == Currency::Pop ? 1LL * item.price * kGoldPerPop : item.price / 10;
-    return static_cast<int>(std::clamp<long long>(each * count, 0, INT_MAX));
+    return static_cast<int>(std::clamp<long long>(each * count, INT_MIN, INT_MAX));
 }
 
 void outputInventoryInterior(int code, int count, bool sell) {

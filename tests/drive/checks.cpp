@@ -59,6 +59,26 @@ int countStaff(Player&) {
     return count;
 }
 
+int countHeldBars(Player&) {
+    return std::ranges::count_if(xBar, [](const Facility& bar) { return bar.reservedBy != kNone; });
+}
+
+// Holds that a guest would let go of in the wrong place: a bar held by a guest that knows it under another index,
+// and a guest at or on its way to a bar that is not the one its index names.
+int countMisheldBars(Player&) {
+    int count = 0;
+    for (int index = 0; index < xBar.size(); ++index) {
+        const XSHOPNPC* holder = elementAt(xShopNpc, xBar[index].reservedBy);
+        count += holder && holder->facilitySlot != index;
+    }
+    for (const XSHOPNPC& guest : xShopNpc) {
+        if (guest.state != NpcState::WalkingToBar && guest.state != NpcState::AtBar) continue;
+        const StaffedFacility* bar = elementAt(xBar, guest.facilitySlot);
+        count += !bar || bar->reservedBy != guest.slot;
+    }
+    return count;
+}
+
 int countNewMarks(Player&) {
     const auto isNew = [](const InventoryCharacter& character) { return checkNewCharacter(character.key); };
     return std::ranges::count_if(xInventoryCharacter, isNew) + std::ranges::count_if(xDance.all, checkNewDance);
@@ -97,6 +117,9 @@ const std::vector<Key> kKeys{
     {"show", [](Player&) { return toInt(xInfiniteBattle.state); }},
     {"held", [](Player&) { return xEdit.code; }},
     {"staff", countStaff},
+    {"bars", [](Player&) { return xBar.size(); }},
+    {"held-bars", countHeldBars},
+    {"misheld-bars", countMisheldBars},
     {"characters", [](Player&) { return xInventoryCharacter.size(); }},
     {"dances", [](Player&) { return std::reduce(xInventoryDance.begin(), xInventoryDance.end()); }},
     {"marks", countNewMarks},

@@ -36,8 +36,6 @@ void drawLogoScreen(Canvas& canvas) {
     canvas.fill(radial(canvas.center(), 760, kNight, kMidnight));
     bokeh(canvas, canvas.bounds(), 24, 4);
     gameLogo(canvas, canvas.center() - Point{0, 10}, 760);
-    text(canvas, "즐거운 파티도 쉬어 가며 즐겨 주세요.", canvas.bounds().at(0.5, 0.92),
-         {.size = 22, .paint = kLavender, .font = Font::Plain});
 }
 
 // The middle stays free for the spinner and the login button.
@@ -59,35 +57,34 @@ void drawCharacterCard(Canvas& canvas) {
     const Rect sheet = Rect::around({-310, -55}, 470, 400);
     canvas.glow(rounded(sheet, 28), kPink.alpha(0.7), 18);
     nightPanel(canvas, sheet, kPink, 28);
-    ribbon(canvas, Rect::around(sheet.at(0.5, 0), 320, 64), kPink, "오늘의 스타");
+    ribbon(canvas, Rect::around(sheet.at(0.5, 0), 320, 64), kPink);
     halo(canvas, {-310, -20}, 70, kViolet.alpha(0.7));
     nightPanel(canvas, Rect::around({330, -240}, 580, 72), kCyan, 34);
     podium(canvas, {240, 164}, 170);
     rays(canvas, {240, 10}, 250, kYellow.alpha(0.4));
 }
 
-struct Tip {
+// The other loading pictures: the club at night, each in a colour of its own and with the sign of one pastime.
+struct Theme {
     Color color;
     Glyph icon;
-    const char* title;
-    const char* words;
 };
 
-constexpr std::array<Tip, 9> kTips{{
-    {kBlue, headphonesGlyph, "음악이 먼저!", "DJ가 공연하는 동안에만 손님이 찾아와요."},
-    {kCyan, musicBoxGlyph, "음표를 모아요", "뮤직박스에서 만든 음표로 공연을 열고 음료를 준비해요."},
-    {kMint, glassGlyph, "한 잔 어때요?", "목마른 손님을 바로 데려다 주면 기분이 좋아져요."},
-    {kOrange, chairGlyph, "나만의 인테리어", "클럽을 멋지게 꾸밀수록 명성도가 올라가요."},
-    {kViolet, stageGlyph, "오늘의 무대", "스테이지에 댄서를 세우면 팁이 쌓여요."},
-    {kPink, popperGlyph, "파티 타임!", "친구들과 파티를 열고 목표 점수에 도전해 보세요."},
-    {kRed, roseGlyph, "마음을 전해요", "친구에게 장미를 선물하면 친밀도가 올라가요."},
-    {kMagenta, cardsGlyph, "더 높은 등급으로", "캐릭터를 합성해 새로운 캐릭터를 만나 보세요."},
-    {kGold, towerGlyph, "무한 스테이지", "최고의 댄서 팀을 꾸려 꼭대기 층에 도전하세요."},
+constexpr std::array<Theme, 9> kThemes{{
+    {kBlue, headphonesGlyph},
+    {kCyan, musicBoxGlyph},
+    {kMint, glassGlyph},
+    {kOrange, chairGlyph},
+    {kViolet, stageGlyph},
+    {kPink, popperGlyph},
+    {kRed, roseGlyph},
+    {kMagenta, cardsGlyph},
+    {kGold, towerGlyph},
 }};
 
-void drawTip(Canvas& canvas, int index) {
-    const Tip& tip = kTips[index];
-    clubScene(canvas, canvas.bounds(), tip.color, index + 2);
+void drawTheme(Canvas& canvas, int index) {
+    const Theme& theme = kThemes[index];
+    clubScene(canvas, canvas.bounds(), theme.color, index + 2);
     constexpr std::array kMoves = {"disco",      "cheer", "twist", "samba",   "locking",
                                    "air-guitar", "vogue", "idol",  "hands-up"};
     constexpr std::array<Point, 4> kPlaces{{{450, 545}, {830, 545}, {210, 590}, {1070, 590}}};
@@ -97,11 +94,9 @@ void drawTip(Canvas& canvas, int index) {
         drawDancer(canvas, {character, kMoves[turn % kMoves.size()], kPlaces[i], i < 2 ? 1.8 : 2.3,
                             i == 1 ? Expression::Happy : Expression::Normal});
     }
-    headline(canvas, tip.title, {kWidth / 2, 110}, 76, tip.color);
-    const Rect strip = Rect::around({kWidth / 2, 648}, 940, 84);
-    nightPanel(canvas, strip, tip.color, 40);
-    sticker(canvas, tip.icon, strip.at(0.04, 0.36), 124);
-    caption(canvas, tip.words, strip.at(0.54, 0.5), 31, kInk, strip.w * 0.82);
+    const Point sign{kWidth / 2, 150};
+    halo(canvas, sign, 110, theme.color.alpha(0.7));
+    sticker(canvas, theme.icon, sign, 170);
 }
 
 void makeScenes() {
@@ -110,15 +105,15 @@ void makeScenes() {
     picture("loading0.chs", kWidth, kHeight, drawCharacterCard);
 }
 
-void makeTips() {
-    parallelFor(base::countOf(kTips), [](int index) {
+void makeThemes() {
+    parallelFor(base::countOf(kThemes), [](int index) {
         picture(base::format("loading%d.chs", index + 1), kWidth, kHeight,
-                [&](Canvas& canvas) { drawTip(canvas, index); });
+                [&](Canvas& canvas) { drawTheme(canvas, index); });
     });
 }
 
 const Job kScenesJob(makeScenes);
-const Job kTipsJob(makeTips);
+const Job kThemesJob(makeThemes);
 
 }  // namespace
 }  // namespace content

@@ -113,6 +113,7 @@ Bubble stageBubble(const Stage& stage) {
 bool sellTickets(XTICKETBOOTH& booth) {
     const float cap = interiorData(booth.code).incomeCap;
     countUp(booth.elapsed);
+    // No root of a fame below zero: the takings would be no number, and no gold could be paid from them.
     booth.rate = std::sqrt(static_cast<float>(std::max(xPlayer.fame, 0))) / kFameRootPerTicket + 1;
     booth.secondsUntilFull = static_cast<int>(kAccrualSeconds * cap / booth.rate) - booth.elapsed;
 

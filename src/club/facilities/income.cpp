@@ -41,7 +41,7 @@ Production productionOf(const StaffedFacility& facility) {
 int withHotTime(HotTimeKind kind, int income, Production& production) {
     const HotTime& window = xHotTime[toInt(kind)];
     if (!window.active) return income;
-    const int raised = static_cast<int>(std::clamp<double>(income * (1.0 + window.rate), 0, INT_MAX));
+    const int raised = static_cast<int>(std::clamp<double>(income * (1.0 + window.rate), INT_MIN, INT_MAX));
     production.hotTime |= raised != income;
     return raised;
 }
@@ -260,6 +260,7 @@ void fastTimePopSales(int code, int index) {
     }
 }
 
+// A tuning table without the seconds that a pop buys would divide by zero.
 int getFastTimePop(int seconds) {
     return seconds / std::max(tuning(Tuning::FinishNowSecondsPerPop), 1) + tuning(Tuning::FinishNowBasePrice);
 }

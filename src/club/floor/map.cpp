@@ -82,7 +82,9 @@ int toMap(int onScreen, int center) {
     return static_cast<int>(onScreen + (onScreen - center) * (1 / xWorldMap.zoom - 1));
 }
 
-// Shifts one coordinate of the origin, in steps, until both edges of the background lie off the screen.
+// Shifts one coordinate of the origin, in steps, until both edges of the background lie off the screen. An edge that
+// a fling has carried further than the steps reach is moved the whole reach, and the next frame goes on: it would
+// stay in sight otherwise.
 void coverAxis(int& origin, int pictureCenter, int pictureSize, int screenSize, int step, int reach) {
     const auto firstShift = [&](auto hidesEdge) {
         for (int shift = 0; shift < reach; shift += step) {
@@ -165,6 +167,7 @@ void initMapPoint() {
 
 void setScaleRotLimit() {
     xWorldMap.zoom = std::clamp(xWorldMap.zoom, kMinZoom, kMaxZoom);
+    // Without the picture its edges are unknown; taken as a point, they would pull the club to a corner of the screen.
     if (!imgWorldMapBg.loaded()) return;
 
     if (xWorldMap.zoom <= kMinZoom) {

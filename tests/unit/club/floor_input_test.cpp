@@ -123,6 +123,15 @@ TEST_F(FloorInputTest, TheStreetCoversTheScreenAfterAFarPan) {
     }
 }
 
+TEST_F(FloorInputTest, WithoutTheStreetsPictureTheMapStaysWherePanned) {
+    ASSERT_FALSE(imgWorldMapBg.loaded());
+    xWorldMap.zoom = 1.0f;
+    initMapPoint();
+    const Point panned = xMap.origin;
+    setScaleRotLimit();
+    EXPECT_EQ(xMap.origin, panned);
+}
+
 // Tapping through a lesson's dialog: the last page starts to close on one release, the next press still lands on it,
 // and its release comes once it has gone.
 TEST_F(FloorInputTest, ATouchThatADialogTookEndsWithIt) {

@@ -120,10 +120,16 @@ TEST_F(Facilities, FameIsCountedAtHomeAndKeptOnAVisit) {
     EXPECT_EQ(xPlayer.fame, 5) << "wall items add nothing";
     EXPECT_EQ(xInteriorTotals.conceptScores[toInt(PartyConcept::Beach)], 5);
 
+    // The count takes in the row and the column beyond the floor, not those before it.
+    put(kTable, at(xMap.w, xMap.h));
+    put(kTable, at(-1, 0));
+    prcFame();
+    EXPECT_EQ(xPlayer.fame, 10);
+
     xWorldMap.visiting = true;
     put(kTable, at(1, 1));
     prcFame();
-    EXPECT_EQ(xPlayer.fame, 5);
+    EXPECT_EQ(xPlayer.fame, 10);
 }
 
 }  // namespace

@@ -173,6 +173,19 @@ TEST_F(FacilityWork, TipsAndTakingsGrowEveryOtherSecondUpToTheirCaps) {
     EXPECT_EQ(stage.eventBox.type, Bubble::None);
 }
 
+// A fame below zero sells tickets as none does, and a table that prices no seconds charges the base price.
+TEST_F(FacilityWork, FiguresOutsideTheFormulasBreakNothing) {
+    xPlayer.fame = -100;
+    xTicketBooth.code = kTicketBooth;
+    hireStaff(xTicketBooth.staff, NpcType::Ticketer, own(9));
+    pass(10);
+    EXPECT_FLOAT_EQ(xTicketBooth.takings, 5);
+
+    xChs[toInt(Tuning::FinishNowSecondsPerPop)] = 0;
+    xChs[toInt(Tuning::FinishNowBasePrice)] = 3;
+    EXPECT_EQ(getFastTimePop(40), 43);
+}
+
 TEST_F(FacilityWork, HotTimeRaisesAnIncomeAndIsReportedWithTheBalancesToConfirm) {
     hireDj({.income = 10, .performanceSeconds = 100, .performanceExp = 8});
     startPerformance();
@@ -346,6 +359,20 @@ TEST_F(FacilityWork, EveryoneAtWorkCountsAsWorking) {
     EXPECT_TRUE(isWorking(lastBartender));
     EXPECT_TRUE(isWorking(lastDancer));
     EXPECT_FALSE(isWorking(own(3)));
+}
+
+// Away from home the staff is not counted again, and a new main character could be sold until the player was back.
+TEST_F(FacilityWork, AMainCharacterChangedAtAPartyIsAtWorkAtOnce) {
+    const int first = own(3);
+    const int second = own(4);
+    xPlayer.mainCharacter = first;
+    prcWorking();
+    xWorldMap.inParty = true;
+    xPlayer.mainCharacter = second;
+    updateWorkingMainCharacter();
+    prcWorking();
+    EXPECT_TRUE(isWorking(second));
+    EXPECT_FALSE(isWorking(first));
 }
 
 TEST_F(FacilityWork, AWholeInventoryOfDancersIsListed) {
