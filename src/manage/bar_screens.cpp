@@ -22,7 +22,7 @@ base::Loaded<XIMG> imgLockedSlot{"barshopslot2.chs"};
 base::Loaded<XIMG> imgSpecialBadge{"specialbaritem.png"};
 base::Loaded<XIMG> imgInfoBg{"barinfobg.chs"};
 
-constexpr InfoLayout kInfo{.background = imgInfoBg};
+constexpr InfoLayout kInfo{.background = imgInfoBg, .staffed = true, .discards = true};
 
 struct XBAREDIT {
     XTOUCH close;
@@ -141,16 +141,13 @@ void barInfoPictures(bool load) {
 void drawBarInfo() {
     const StaffedFacility& bar = shownBar();
     const XBARDATA& drink = drinkData(bar.product);
-    const XCHARACTERDATA& bartender = bartenderOf(xBarInfo.bar);
     InfoButtons& buttons = xBarInfo.buttons;
 
     drawInfoPanel(kInfo, buttons, format("%s를\n판매중입니다.", drink.name.c_str()), "바텐더변경");
     drawInfoStaff(bar.staff.face.id);
-    drawBarItem(kInfoPortrait.x + 56, kInfoPortrait.y + 42, bar.product, 45);
-    drawInfoYield(Icon::Gold, format("+%d", drinkGold(drink, bartender)));
-    drawInfoGauge(kInfo, drink.servings - servingsToCome(bar), drink.servings, setTimeNum2(bar.secondsLeft));
+    drawInfoGauge(kInfo, drink.servings - servingsToCome(bar), drink.servings);
     drawDiscardButton(kInfo, buttons, cx - 235);
-    drawInfoStat(Icon::SalesSpeed, format("+%d%%", bartender.jobPercent));
+    drawInfoValue(Icon::SalesSpeed, format("+%d%%", bartenderOf(xBarInfo.bar).jobPercent));
     drawFinishButton(kInfo, buttons, bar.secondsLeft);
 }
 

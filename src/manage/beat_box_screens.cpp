@@ -10,6 +10,7 @@
 #include "progress/menu_locks.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
+#include "runtime/sound.h"
 #include "runtime/tables.h"
 #include "server/player.h"
 
@@ -33,11 +34,11 @@ constexpr int kRecipeLesson = 9000;
 base::Loaded<XIMG> imgShopBg{"product_beatboxbg.png"};
 base::Loaded<XIMG> imgRecipeSlot{"product_slotbg1.png"};  // the card above, the cover of a locked one below
 base::Loaded<XIMG> imgInfoBg{"beatboxinfobg.chs"};
-base::Loaded<XIMG> imgNotes{"interiorshop_iconbeat.png"};
 base::Loaded<XIMG> imgStoreBg{"beatboxstorebg.chs"};
 base::Loaded<XIMG> imgStoreSlot{"beatboxstoreslot.png"};
 
-constexpr InfoLayout kInfo{.background = imgInfoBg, .gaugeY = cy + 62, .buttonsY = cy + 156, .closeTop = cy - 200};
+constexpr InfoLayout kInfo{
+    .background = imgInfoBg, .discards = true, .gaugeY = cy + 62, .buttonsY = cy + 156, .closeTop = cy - 200};
 
 struct XBEATBOXSTORE {
     Screen caller = Screen::Floor;
@@ -147,8 +148,9 @@ void keyBeatBoxShop(const ScreenTouch&) {
     }
 
     const int recipe = tappedColumn(xBeatBoxShop.columns, kColumns);
-    if (recipe == kNone || xBeatBoxShop.caller != Screen::Floor || xPlayer.lv < recipeData(recipe).requiredLevel)
-        return;
+    if (recipe == kNone) return;
+    playSnd(Sound::Tap);  // also where the recipe cannot be made
+    if (xBeatBoxShop.caller != Screen::Floor || xPlayer.lv < recipeData(recipe).requiredLevel) return;
     xBeatBoxShop.recipe = recipe;
     closeScreen(Screen::BeatBoxShop, Screen::BeatBoxEdit);
     startPickedRecipe();
@@ -166,7 +168,7 @@ void keyBeatBoxEdit(const ScreenTouch& touch) {
 }
 
 void beatBoxInfoPictures(bool load) {
-    loadOrFreePictures(load, {imgInfoBg, imgNotes});
+    loadOrFreePictures(load, {imgInfoBg});
     infoPanelPictures(load);
 }
 
@@ -176,13 +178,9 @@ void drawBeatBoxInfo() {
     InfoButtons& buttons = xBeatBoxInfo.buttons;
 
     drawInfoPanel(kInfo, buttons, "음표 생산중입니다.", "메뉴보기");
-    drawPacker(kFirstRecipeFrame + box.product, kInfoPortrait.x, kInfoPortrait.y - 4);
-    drawImg(imgNotes, kInfoYield.x - 135, kInfoYield.y);
-    gDrawString(kInfoYield.x + 15, kInfoYield.y, format("%s x%d", recipe.name.c_str(), recipe.notes), Anchor::Center,
-                24, kTextBrown);
     drawInfoGauge(kInfo, recipe.seconds - box.secondsLeft, recipe.seconds, setTimeNum2(box.secondsLeft));
     drawDiscardButton(kInfo, buttons, cx - 230, 20);
-    drawInfoStat(Icon::BeatStorage, format("%d/%d", xBeatBox.boxes.size(), levelData(xPlayer.lv).musicBoxLimit));
+    drawInfoValue(format("%d/%d", xBeatBox.boxes.size(), levelData(xPlayer.lv).musicBoxLimit));
     drawFinishButton(kInfo, buttons, box.secondsLeft);
     if (box.secondsLeft > 0 && atTutoStep(kMusicBoxLesson)) {
         addTutoKey(buttons.main.center(), "팝을 사용해 뮤직박스\n생산을 즉시 완료하실 수 있습니다.",

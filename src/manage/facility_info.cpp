@@ -11,11 +11,10 @@
 namespace {
 
 base::Loaded<XIMG> imgDjBoothBg{"djboothinfobg.chs"};
-base::Loaded<XIMG> imgGold{"interiorshop_icongold.png"};
 base::Loaded<XIMG> imgTicketBoothBg{"ticketboothinfobg.png"};
 base::Loaded<XIMG> imgStageBg{"stageinfobg.png"};
 
-constexpr InfoLayout kDjBooth{.background = imgDjBoothBg, .buttonsY = cy + 146};
+constexpr InfoLayout kDjBooth{.background = imgDjBoothBg, .staffed = true, .buttonsY = cy + 146};
 constexpr InfoLayout kTicketBooth{.background = imgTicketBoothBg};
 constexpr InfoLayout kStage{.background = imgStageBg};
 
@@ -29,14 +28,14 @@ void pointAt(int step, const XTOUCH& button, std::string_view hint = kNoHint) {
 // Tips or takings, and how fast they grow.
 void drawGathered(const InfoLayout& layout, int code, int gold, double rate) {
     const int cap = interiorData(code).incomeCap;
-    drawInfoYield(Icon::Gold, format("%.2f/초", rate / kAccrualSeconds));
+    drawInfoValue(format("%.2f/초", rate / kAccrualSeconds));
     drawInfoGauge(layout, gold, cap, format("%s/%s", setCommaNum(gold).c_str(), setCommaNum(cap).c_str()));
 }
 
 }  // namespace
 
 void djBoothInfoPictures(bool load) {
-    loadOrFreePictures(load, {imgDjBoothBg, imgGold});
+    loadOrFreePictures(load, {imgDjBoothBg});
     infoPanelPictures(load);
 }
 
@@ -47,12 +46,8 @@ void drawDjBoothInfo() {
 
     drawInfoPanel(kDjBooth, buttons, "음악재생중입니다.", "DJ변경");
     drawInfoStaff(xDjBooth.staff.face.id);
-    drawImg(imgGold, kInfoYield.x - 125, kInfoYield.y);
-    gDrawString(kInfoYield.x - 105, kInfoYield.y, format("+%d", performanceGold(dj)), Anchor::Left, 26, kTextBrown);
-    drawIconString(Icon::Exp, IconSize::Medium, format("+%d", dj.performanceExp), kInfoYield.x + 25, kInfoYield.y,
-                   Anchor::Left, 26);
-    drawInfoGauge(kDjBooth, dj.performanceSeconds - secondsLeft, dj.performanceSeconds, setTimeNum2(secondsLeft));
-    drawInfoStat(Icon::Excitement, format("+%d%%", dj.jobPercent));
+    drawInfoGauge(kDjBooth, dj.performanceSeconds - secondsLeft, dj.performanceSeconds);
+    drawInfoValue(format("+%d%%", dj.jobPercent));
     drawFinishButton(kDjBooth, buttons, secondsLeft);
 
     pointAt(kBackToFloorStep, buttons.close);
@@ -96,9 +91,7 @@ void drawTicketInfo() {
 
     drawInfoPanel(kTicketBooth, buttons, format("게스트의 방문확률이\n%d%% 증가합니다.", ticketer.jobPercent),
                   "티케터변경");
-    drawInfoStaff(booth.staff.face.id);
     drawGathered(kTicketBooth, booth.code, static_cast<int>(booth.takings), booth.rate * (1 + ticketer.income / 100.0));
-    drawInfoStat(Icon::VisitRate, format("+%d%%", ticketer.jobPercent));
     drawCollectButton(kTicketBooth, buttons, "수익 회수하기");
 
     pointAt(kDjBoothLesson, buttons.close);
@@ -124,9 +117,7 @@ void stageInfoPictures(bool load) {
 void drawStageInfo() {
     const Stage& stage = xStage[xStageInfo.stage];
     drawInfoPanel(kStage, xStageInfo.buttons, "댄서 공연으로 팁수익이\n발생되고 있습니다.", "댄서변경");
-    if (!stage.dancers.empty()) drawInfoStaff(stage.dancers[0].face.id);
     drawGathered(kStage, stage.code, stage.tips, stage.tipRate);
-    drawInfoStat(Icon::Dancers, format("%d/%d", stage.dancers.size(), interiorData(stage.code).dancerCapacity));
     drawCollectButton(kStage, xStageInfo.buttons, "팁 회수하기");
 }
 

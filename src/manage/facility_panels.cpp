@@ -7,7 +7,6 @@
 #include "manage/price_button.h"
 #include "runtime/button.h"
 #include "runtime/pictures.h"
-#include "runtime/sound.h"
 #include "runtime/sprite.h"
 #include "runtime/tables/characters.h"
 
@@ -24,12 +23,17 @@ constexpr int kColumnButtonDrop = 163;
 constexpr int kColumnButtonTextSize = 25;
 
 constexpr int kBannerY = 100;
-constexpr int kBannerHeight = 52;
 
 constexpr int kInfoButtonHeight = 80;
 constexpr int kInfoCaptionSize = 22;
 constexpr int kMainButtonX = cx + 170;
-constexpr int kGaugeX = cx + 28;
+
+// The middles of the panel's areas.
+constexpr Point kStaffPlace{cx - 170, cy - 40};
+constexpr Point kMessageBesideStaff{cx + 90, cy - 40};
+constexpr Point kMessageAlone{cx, cy - 40};
+constexpr Point kValuePlace{cx - 168, cy + 151};
+constexpr int kGaugeAfterDiscardX = cx + 28;
 
 base::Loaded<XIMG> imgGarbage{"product_icongarbage.png"};
 base::Loaded<XIMG> imgJewel{"interiorshop_iconjewel.png"};
@@ -62,10 +66,8 @@ void drawLink(XTOUCH& touch, const XTOUCH& area, std::string_view caption) {
 int tappedColumn(Columns& columns, const ColumnLayout& layout) {
     const Rect& clip = layout.clip;
     if (!feedListTapped(columns.scroll) || !touchCheck({clip.x, clip.y, clip.w, clip.h})) return kNone;
-    int item = dragScrollPrcTouch(columns.scroll, columns.buttons);
-    if (item == kNone) item = dragScrollPrcTouch(columns.scroll, columns.bodies);
-    if (item != kNone) playSnd(Sound::Tap);
-    return item;
+    const int item = dragScrollPrcTouch(columns.scroll, columns.buttons);
+    return item != kNone ? item : dragScrollPrcTouch(columns.scroll, columns.bodies);
 }
 
 void drawColumnButton(XTOUCH& touch, const ListRow& column, std::string_view caption, bool enabled) {
@@ -85,11 +87,6 @@ void drawLevelLock(const ListRow& column, int level) {
 }
 
 void drawPickBanner(XTOUCH& close, std::string_view text) {
-    {
-        ScopedAlpha alpha(200);
-        gSetColor(kNightOutline);
-        fillRect(0, kBannerY - kBannerHeight / 2, lcdW, kBannerHeight);
-    }
     gDrawString(cx, kBannerY, text, Anchor::Center, 25, kWhite);
     drawCloseButton(close, lcdW - 60, 40);
 }
@@ -108,31 +105,32 @@ void infoPanelPictures(bool load) {
 }
 
 void drawInfoPanel(const InfoLayout& layout, InfoButtons& buttons, std::string_view message, std::string_view side) {
+    const Point text = layout.staffed ? kMessageBesideStaff : kMessageAlone;
     drawPopupBg();
     drawImg(layout.background, cx, cy);
     drawCloseArea(buttons.close, {cx + 195, layout.closeTop, 100, 100});
-    gDrawString(kInfoYield.x, cy - 72, message, Anchor::Center, 27, kTextBrown);
+    gDrawString(text.x, text.y, message, Anchor::Center, 27, kTextBrown);
     drawInfoButton(buttons.side, imgSideButton, cx, layout.buttonsY);
     gDrawStringBold(cx, layout.buttonsY, side, Anchor::Center, kInfoCaptionSize, kWhite, kAmberOutline);
 }
 
-void drawInfoStaff(int character) { drawAtWork(character, kInfoPortrait.x, kInfoPortrait.y + 46, 82); }
+void drawInfoStaff(int character) { drawAtWork(character, kStaffPlace.x, kStaffPlace.y + 46, 82); }
 
-void drawInfoYield(Icon icon, std::string_view text) {
-    gSetColor(kTextBrown);
-    drawIconString(icon, IconSize::Medium, text, kInfoYield.x, kInfoYield.y, Anchor::Center, 26);
+void drawInfoValue(std::string_view text) {
+    gDrawString(kValuePlace.x, kValuePlace.y, text, Anchor::Center, 24, kWhite);
 }
 
-void drawInfoStat(Icon icon, std::string_view text) {
+void drawInfoValue(Icon icon, std::string_view text) {
     gSetColor(kWhite);
-    drawIconString(icon, IconSize::Medium, text, kInfoStat.x, kInfoStat.y, Anchor::Center, 24);
+    drawIconString(icon, IconSize::Medium, text, kValuePlace.x, kValuePlace.y, Anchor::Center, 24);
 }
 
 void drawInfoGauge(const InfoLayout& layout, int value, int full, std::string_view text) {
     const Cutout gauge = imgGauge;
-    drawImg(gauge.upper(), kGaugeX, layout.gaugeY);
-    drawImg(gauge.lower().filled(value, full), kGaugeX - gauge.w / 2, layout.gaugeY, Anchor::Left);
-    gDrawStringBold(kGaugeX, layout.gaugeY, text, Anchor::Center, 23, kWhite, kNightOutline);
+    const int x = layout.discards ? kGaugeAfterDiscardX : cx;
+    drawImg(gauge.upper(), x, layout.gaugeY);
+    drawImg(gauge.lower().filled(value, full), x - gauge.w / 2, layout.gaugeY, Anchor::Left);
+    if (!text.empty()) gDrawStringBold(x, layout.gaugeY, text, Anchor::Center, 23, kWhite, kNightOutline);
 }
 
 void drawDiscardButton(const InfoLayout& layout, InfoButtons& buttons, int x, int margin) {

@@ -48,7 +48,7 @@ void drawColumns(Columns& columns, const ColumnLayout& layout, int count, Draw d
     }
 }
 
-// Drags the list. Gives the item whose button or body was tapped, with the tap's sound, or kNone.
+// Drags the list. Gives the item whose button or body was tapped, or kNone; it plays no sound.
 int tappedColumn(Columns& columns, const ColumnLayout& layout);
 
 // The button at the foot of a tall column, with a caption, a price in notes, or the reason why it cannot be used.
@@ -65,10 +65,12 @@ void drawPickBanner(XTOUCH& close, std::string_view text);
 // Pans and closes. True for a tap on the club.
 bool tappedClub(const XTOUCH& close, const ScreenTouch& touch);
 
-// The panel about one working facility.
+// The panel about one working facility: what goes on there, a gauge, one value in the corner, and two buttons.
 
 struct InfoLayout {
     XIMG& background;
+    bool staffed = false;   // shows who works there, at the left of what goes on
+    bool discards = false;  // has a discard button before the gauge
     int gaugeY = cy + 75;
     int buttonsY = cy + 151;
     int closeTop = cy - 210;
@@ -81,20 +83,15 @@ struct InfoButtons {
     XTOUCH discard;
 };
 
-// The middles of its areas.
-constexpr Point kInfoPortrait{cx - 170, cy - 40};
-constexpr Point kInfoYield{cx + 90, cy + 4};
-constexpr Point kInfoStat{cx - 168, cy + 151};
-
 void infoPanelPictures(bool load);
 
 // The window, what is going on, and the side button.
 void drawInfoPanel(const InfoLayout& layout, InfoButtons& buttons, std::string_view message, std::string_view side);
 
 void drawInfoStaff(int character);
-void drawInfoYield(Icon icon, std::string_view text);
-void drawInfoStat(Icon icon, std::string_view text);
-void drawInfoGauge(const InfoLayout& layout, int value, int full, std::string_view text);
+void drawInfoValue(std::string_view text);
+void drawInfoValue(Icon icon, std::string_view text);
+void drawInfoGauge(const InfoLayout& layout, int value, int full, std::string_view text = {});
 void drawDiscardButton(const InfoLayout& layout, InfoButtons& buttons, int x, int margin = 0);
 void drawCollectButton(const InfoLayout& layout, InfoButtons& buttons, std::string_view caption);
 

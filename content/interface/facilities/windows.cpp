@@ -25,10 +25,6 @@ void window(std::string_view name, std::optional<Color> scene, const Drawing& dr
     });
 }
 
-void drawAdvice(Canvas& canvas, std::string_view words, Point at, Align align) {
-    text(canvas, words, at, {.size = 22, .paint = kBrown, .align = align, .font = Font::Plain});
-}
-
 // A dark niche with a light in it, for a figure or a product.
 void drawNiche(Canvas& canvas, Rect rect, Color color) {
     darkWell(canvas, rect);
@@ -51,19 +47,17 @@ void drawLockedCover(Canvas& canvas, int height) {
     sticker(canvas, lockGlyph, {0, -52}, 84);
 }
 
-// The recipes and the storage.
+// The recipes and the storage. The game writes the notes held over what the boxes store in the dark well.
 void drawNotesWindow(Canvas& canvas, std::string_view title) {
     panel(canvas, {-574, -238, 1148, 506}, title, kCyan, kBandHeight);
     well(canvas, {-540, -106, 1080, 354});
-    darkWell(canvas, Rect::around({-245, -138}, 260, 46), 22);
-    glyph(canvas, noteGlyph, {-351, -138}, 34);
+    darkWell(canvas, Rect::around({-230, -138}, 260, 46), 22);
 }
 
 void makeMusicBoxWindows() {
     window("product_beatboxbg.png", kBlue, [](Canvas& canvas) {
         drawNotesWindow(canvas, "뮤직박스");
         button(canvas, Rect::around({-470, -138}, 156, 54), kActionColor);
-        drawAdvice(canvas, "음표가 있어야 DJ가 공연하고 바에서 음료를 팔 수 있어요.", {-90, -138}, Align::Left);
     });
     savePicture("product_slotbg1.png", grid(1, 2, kCardWidth, kShortCard, [](Canvas& cell, int locked) {
                     cell.translate(cell.center());
@@ -75,8 +69,6 @@ void makeMusicBoxWindows() {
 
     window("beatboxstorebg.chs", {}, [](Canvas& canvas) {
         drawNotesWindow(canvas, "음표보관함");
-        drawAdvice(canvas, "현재 보관량", {-462, -138}, Align::Center);
-        drawAdvice(canvas, "뮤직박스가 많을수록 더 많이 담겨요.", {-90, -138}, Align::Left);
         button(canvas, Rect::around({425, -138}, 230, 54), kActionColor);
     });
     centered("beatboxstoreslot.png", kCardWidth, kShortCard, [](Canvas& canvas) {
@@ -87,12 +79,9 @@ void makeMusicBoxWindows() {
 }
 
 // The drinks and the staff.
-void drawTallWindow(Canvas& canvas, std::string_view title, Color accent, Glyph icon, std::string_view advice,
-                    double linkY = -185) {
+void drawTallWindow(Canvas& canvas, std::string_view title, Color accent, double linkY = -185) {
     panel(canvas, {-600, -282, 1200, 576}, title, accent, kBandHeight);
     well(canvas, {-546, -144, 1080, 418});
-    glyph(canvas, icon, {-520, -181}, 46);
-    drawAdvice(canvas, advice, {-486, -181}, Align::Left);
     button(canvas, Rect::around({440, linkY}, 170, 54), kActionColor);
 }
 
@@ -103,9 +92,7 @@ void drawDrinkCard(Canvas& canvas, Color accent) {
 }
 
 void makeBarWindow() {
-    window("barshopbg.chs", kMagenta, [](Canvas& canvas) {
-        drawTallWindow(canvas, "음료 메뉴", kMint, glassGlyph, "음료가 다 팔리면 골드와 경험치를 받아요.");
-    });
+    window("barshopbg.chs", kMagenta, [](Canvas& canvas) { drawTallWindow(canvas, "음료 메뉴", kMint); });
     centered("barshopslot0.chs", kCardWidth, kTallCard, [](Canvas& canvas) { drawDrinkCard(canvas, kMint); });
     centered("barshopslot1.chs", kCardWidth, kTallCard, [](Canvas& canvas) { drawDrinkCard(canvas, kGold); });
     centered("barshopslot2.chs", kCardWidth, kTallCard, [](Canvas& canvas) { drawLockedCover(canvas, kTallCard); });
@@ -118,8 +105,6 @@ struct StaffChoice {
     const char* background;
     const char* slot;
     const char* title;
-    const char* advice;
-    Glyph icon;
     Color accent;
     int values;
     Footer footer = Footer::None;
@@ -127,14 +112,10 @@ struct StaffChoice {
 };
 
 constexpr std::array<StaffChoice, 4> kStaffChoices{{
-    {"djselectbg.chs", "djselectslot0.png", "DJ 선택", "DJ가 공연하는 동안 게스트가 찾아와요.", headphonesGlyph, kBlue,
-     3, Footer::Length},
-    {"bartenderselectbg.chs", "bartenderselectslot0.png", "바텐더 선택",
-     "바텐더마다 만들 줄 아는 스페셜 음료가 달라요.", glassGlyph, kMint, 2, Footer::Drinks},
-    {"ticketerselectbg.png", "ticketerselectslot0.png", "티케터 선택", "티케터는 방문확률과 입장 수익을 높여 줘요.",
-     ticketGlyph, kRed, 2},
-    {"dancerselectbg.chs", "dancerselectslot0.png", "댄서 선택", "스테이지에 오른 댄서는 팁을 벌어요.", shoeGlyph,
-     kViolet, 2, Footer::None, -182},
+    {"djselectbg.chs", "djselectslot0.png", "DJ 선택", kBlue, 3, Footer::Length},
+    {"bartenderselectbg.chs", "bartenderselectslot0.png", "바텐더 선택", kMint, 2, Footer::Drinks},
+    {"ticketerselectbg.png", "ticketerselectslot0.png", "티케터 선택", kRed, 2},
+    {"dancerselectbg.chs", "dancerselectslot0.png", "댄서 선택", kViolet, 2, Footer::None, -182},
 }};
 
 void drawStaffCard(Canvas& canvas, const StaffChoice& choice) {
@@ -146,8 +127,7 @@ void drawStaffCard(Canvas& canvas, const StaffChoice& choice) {
 
     switch (choice.footer) {
         case Footer::Length:
-            well(canvas, {-108, 75, 216, 38}, 18);
-            text(canvas, "공연", {-76, 94}, {.size = 19, .paint = kTan});
+            well(canvas, {-60, 75, 170, 38}, 18);  // about the time, which the game writes at 25
             break;
         case Footer::Drinks:
             for (int place = 0; place < 3; ++place) darkWell(canvas, Rect::around({-56 + 54 * place, 91}, 52, 52), 12);
@@ -158,9 +138,8 @@ void drawStaffCard(Canvas& canvas, const StaffChoice& choice) {
 
 void makeStaffChoices() {
     for (const StaffChoice& choice : kStaffChoices) {
-        window(choice.background, {}, [&](Canvas& canvas) {
-            drawTallWindow(canvas, choice.title, choice.accent, choice.icon, choice.advice, choice.linkY);
-        });
+        window(choice.background, {},
+               [&](Canvas& canvas) { drawTallWindow(canvas, choice.title, choice.accent, choice.linkY); });
         centered(choice.slot, kCardWidth, kTallCard, [&](Canvas& canvas) { drawStaffCard(canvas, choice); });
     }
 }
@@ -169,20 +148,19 @@ struct InfoPanel {
     const char* file;
     const char* title;
     Color accent;
-    Glyph besideGauge = nullptr;  // the others have their discard button there
+    bool staffed = false;  // who works there stands at the left
 };
 
 constexpr std::array<InfoPanel, 5> kInfoPanels{{{"beatboxinfobg.chs", "뮤직박스", kCyan},
-                                                {"barinfobg.chs", "음료 바", kMint},
-                                                {"djboothinfobg.chs", "DJ 부스", kBlue, discGlyph},
-                                                {"ticketboothinfobg.png", "티켓부스", kRed, ticketGlyph},
-                                                {"stageinfobg.png", "스테이지", kViolet, pouchGlyph}}};
+                                                {"barinfobg.chs", "음료 바", kMint, true},
+                                                {"djboothinfobg.chs", "DJ 부스", kBlue, true},
+                                                {"ticketboothinfobg.png", "티켓부스", kRed},
+                                                {"stageinfobg.png", "스테이지", kViolet}}};
 
+// The game writes what goes on above the gauge, and one value in the well before the buttons.
 void drawInfoPanel(Canvas& canvas, const InfoPanel& info) {
     panel(canvas, {-286, -196, 572, 404}, info.title, info.accent, kBandHeight);
-    drawNiche(canvas, Rect::around({-170, -43}, 176, 152), info.accent);
-    well(canvas, Rect::around({90, 4}, 320, 48), 22);
-    if (info.besideGauge) glyph(canvas, info.besideGauge, {-230, 75}, 52);
+    if (info.staffed) drawNiche(canvas, Rect::around({-170, -43}, 176, 152), info.accent);
     divider(canvas, {-262, 111}, {262, 111});
     darkWell(canvas, Rect::around({-168, 151}, 176, 52), 24);
 }
@@ -200,8 +178,6 @@ void makeInfoPanels() {
         roundButton(canvas, {0, 0}, 27, kCancelColor, trashGlyph);
     });
     savePicture("interiorshop_iconjewel.png", glyphPicture(popGlyph, 30));
-    savePicture("interiorshop_iconbeat.png", glyphPicture(noteGlyph, 34));
-    savePicture("interiorshop_icongold.png", glyphPicture(goldGlyph, 34));
 }
 
 const Job kMusicBoxJob(makeMusicBoxWindows);
