@@ -79,6 +79,7 @@ void initCharacterCompose() {
     startChoosing(compose);
     const int grade = characterGrade(compose.base);
     for (const InventoryCharacter& owned : xInventoryCharacter) {
+        if (compose.candidates.size() == kMostCharacterCandidates) break;
         if (owned.key != compose.base && !isWorking(owned.key) && characterGrade(owned.key) == grade) {
             compose.candidates.add(owned.key);
         }
@@ -91,7 +92,7 @@ void initDanceCompose() {
     for (int dance = 0; dance < countOf(xInventoryDance); ++dance) {
         if (danceData(dance).grade != danceData(compose.base).grade) continue;
         const int spare = xInventoryDance[dance] - (dance == compose.base ? 1 : 0);
-        for (int copy = 0; copy < std::min(spare, kMostCopiesListed); ++copy) compose.candidates.add(dance);
+        for (int copy = 0; copy < spare && !compose.candidates.full(); ++copy) compose.candidates.add(dance);
     }
 }
 

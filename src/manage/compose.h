@@ -23,8 +23,8 @@ void prcEventCompose();
 constexpr int kComposeMaterials = 4;
 constexpr int kComposeLesson = 30002;
 
-// Of one dance. Copies have no limit, and more of them would only crowd the other dances out.
-constexpr int kMostCopiesListed = 32;
+constexpr int kMostCharacterCandidates = 128;
+constexpr int kMostDanceCandidates = 512;
 
 // The base, then the materials in the order chosen.
 using Ingredients = std::array<int, 1 + kComposeMaterials>;
@@ -35,7 +35,7 @@ enum class ComposeState { Choosing = 0, Mixing = 1, Waiting = 2, Result = 3 };
 struct XCOMPOSE {
     ComposeState state = ComposeState::Choosing;
     int base = 0;
-    List<int, kMaxDances * kMostCopiesListed> candidates;
+    List<int, kMostDanceCandidates> candidates;
     List<int, kComposeMaterials> chosen;  // places in `candidates`
 
     Currency paidWith = Currency::Gold;

@@ -93,11 +93,9 @@ TEST_F(InventoryTest, ListsHoldAllThatCanBeOwned) {
     EXPECT_EQ(xCharacterShop.cards.size(), 300);
     EXPECT_THAT(keysAndCopies(), testing::Contains(testing::Pair(testing::_, 213)));
     initCharacterCompose();
-    EXPECT_GT(xCharacterCompose.candidates.size(), 212);
+    EXPECT_EQ(xCharacterCompose.candidates.size(), kMostCharacterCandidates);
 
     xInventoryDance.fill(1'000'000);
-    initDanceCompose();
-    EXPECT_EQ(xDanceCompose.candidates.back(), kMaxDances - 1);
     xPlayer.mainCharacter = own(kNoviceDancer);
     initDancerEdit(Screen::Floor);
     EXPECT_EQ(xDancerEdit.dances.size(), 1 + kMaxDances);
@@ -136,6 +134,20 @@ TEST_F(InventoryTest, TheBaseCopyOfADanceIsNoMaterial) {
     xDanceCompose.base = 3;
     initDanceCompose();
     EXPECT_THAT(std::span<int>(xDanceCompose.candidates), ElementsAre(0, 3, 3));
+}
+
+TEST_F(InventoryTest, EveryCopyOfADanceIsAMaterialUpToFiveHundredAndTwelve) {
+    const int grade = danceData(3).grade;
+    xDanceCompose.base = 3;
+    xInventoryDance[3] = 100;
+    initDanceCompose();
+    EXPECT_EQ(xDanceCompose.candidates.size(), 99);
+
+    xInventoryDance.fill(1'000'000);
+    initDanceCompose();
+    const int first = findIndex(xDanceData, [&](const XDANCEDATA& dance) { return dance.grade == grade; });
+    EXPECT_EQ(xDanceCompose.candidates.size(), kMostDanceCandidates);
+    EXPECT_EQ(std::ranges::count(xDanceCompose.candidates, first), kMostDanceCandidates);
 }
 
 TEST_F(InventoryTest, ADiscountedPriceIsRoundedDown) {
