@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "runtime/draw.h"
 #include "runtime/pictures.h"
@@ -26,6 +27,7 @@ struct WheelList {
     Rect window;
     ScrollMode mode = ScrollMode::Pixels;
     bool wrap = false;
+    bool overRows = false;  // the window is where its rows lie, not only the clip that they are drawn in
 };
 
 base::Record<List<WheelList, kMostWheelLists>> wheelLists;  // in the order drawn
@@ -108,27 +110,40 @@ void settleInRange(XDRAGSCROLL& list) {
 }
 
 void addWheelList(XDRAGSCROLL& list, ScrollMode mode, bool wrap, const Rect& window) {
-    const Rect seen = window.w > 0 ? window : openClipArea().value_or(Rect{0, 0, lcdW, lcdH});
-    wheelLists.add({&list, seen, mode, wrap});
+    const bool overRows = window.w > 0;
+    const Rect seen = overRows ? window : openClipArea().value_or(Rect{0, 0, lcdW, lcdH});
+    wheelLists.add({&list, seen, mode, wrap, overRows});
 }
 
 bool isInside(const Rect& area, Point point) {
     return point.x >= area.x && point.x < area.x + area.w && point.y >= area.y && point.y < area.y + area.h;
 }
 
+bool canTurn(const WheelList& shown) {
+    return shown.mode == ScrollMode::Items ? shown.list->count > 1 : shown.list->floor < 0;
+}
+
+// How far the rows lie from the point: 0 over them; for a list known only by its clip, from the line of its rows.
+int rowsDistance(const WheelList& shown, Point at) {
+    if (shown.overRows) return 0;
+    const XDRAGSCROLL& list = *shown.list;
+    return list.axis == Axis::Vertical ? std::abs(at.x - list.x) : std::abs(at.y - list.y);
+}
+
+// Of the lists that reach the point, the one whose rows lie nearest; of those whose rows all lie under it, one with
+// something to scroll before one without; then the one drawn last, which lies on top.
 const WheelList* wheelListAt(Point at) {
-    const WheelList* nearest = nullptr;
-    int distance = INT_MAX;
+    const WheelList* chosen = nullptr;
+    std::pair<int, bool> best{INT_MAX, true};
     for (const WheelList& shown : wheelLists) {
         if (!isInside(shown.window, at)) continue;
-        const XDRAGSCROLL& list = *shown.list;
-        const int across = list.axis == Axis::Vertical ? std::abs(at.x - list.x) : std::abs(at.y - list.y);
-        if (across <= distance) {  // the later drawn lies on top
-            distance = across;
-            nearest = &shown;
+        const std::pair<int, bool> rank{rowsDistance(shown, at), !canTurn(shown)};
+        if (rank <= best) {
+            best = rank;
+            chosen = &shown;
         }
     }
-    return nearest;
+    return chosen;
 }
 
 int notchPixels(const XDRAGSCROLL& list) {

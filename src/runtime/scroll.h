@@ -53,7 +53,7 @@ struct ListLayout {
     int extra = 0;  // added to the floor: below 0, the list scrolls that much further
     ScrollMode mode = ScrollMode::Pixels;
     bool wrap = false;
-    Rect window;  // where the wheel reaches the list; empty: the clip that it is drawn in, else the whole screen
+    Rect window;  // where its rows lie, which the wheel reaches; empty: the clip that it is drawn in, else the screen
 };
 
 // A list's window over the area where it takes a drag.
@@ -95,7 +95,8 @@ void releaseAllLists();
 void offerToWheel(XDRAGSCROLL& list, ScrollMode mode, const Rect& window);
 
 // Turns the list under the point by the notches of a wheel, positive away from the player and so towards its first
-// rows. Of overlapping lists it takes the one whose rows run nearest the point. False when no list lies there.
+// rows. Of lists that reach the point it takes the one whose rows lie under it or nearest it; of several, one that
+// has something to scroll, and then the one drawn last. False when no list lies there.
 bool scrollByWheel(Point at, float notches);
 
 // What was drawn so far is out of the wheel's reach: at the start of each frame, and under a dimmer or a modal.

@@ -13,7 +13,9 @@ const GridCells& scrollGrid(ScrollGrid& grid, const GridLayout& layout, int coun
     const bool vertical = layout.lines.axis == Axis::Vertical;
     grid.layout = layout;
     grid.cells.clear();
-    for (const ListRow& line : scrollList(grid.list, layout.lines, (count + layout.lanes - 1) / layout.lanes)) {
+    ListLayout lines = layout.lines;
+    if (lines.window.w == 0) lines.window = layout.window;  // the wheel turns the grid over any of its cells
+    for (const ListRow& line : scrollList(grid.list, lines, (count + layout.lanes - 1) / layout.lanes)) {
         for (int lane = 0; lane < layout.lanes; ++lane) {
             const int index = line.index * layout.lanes + lane;
             const int across = lane * layout.lanePitch;

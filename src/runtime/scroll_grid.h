@@ -14,7 +14,7 @@ struct GridLayout {
     ListLayout lines;  // at the centre of the first cell
     int lanes = 0;     // cells in a line
     int lanePitch = 0;
-    Rect window;  // cells show, and take taps, only in here
+    Rect window;  // cells show, take taps and the wheel, only in here
 };
 
 struct GridCell {

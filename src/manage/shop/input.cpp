@@ -8,7 +8,6 @@
 #include "manage/purchases.h"
 #include "manage/shop/view.h"
 #include "runtime/popup.h"
-#include "runtime/sound.h"
 #include "runtime/tables/sales.h"
 #include "server/messages/characters.h"
 #include "server/player.h"
@@ -108,13 +107,12 @@ void keySubTabs() {
     const std::span<const ShopList> lists = shopListsOf(xInteriorShop.tab);
     const int subTab = feedList(xShopView.subTabList, xShopView.subTabs);
     if (!inRange(subTab, lists) || lists[subTab] == ShopList::Unavailable) return;
-    playSnd(Sound::Tap);
     selectShopTab(xInteriorShop.tab, subTab);
 }
 
 ShopScroller scrollerAt(int y) {
-    if (xInteriorShop.overlay == ShopOverlay::ThemeList || y >= kProductsY - 150) return ShopScroller::Products;
-    return std::abs(y - kSubTabsY) <= 60 ? ShopScroller::SubTabs : ShopScroller::None;
+    if (xInteriorShop.overlay == ShopOverlay::ThemeList || y >= kProductsTop) return ShopScroller::Products;
+    return std::abs(y - kSubTabsY) <= kSubTabsReach ? ShopScroller::SubTabs : ShopScroller::None;
 }
 
 void keyShelves() {
@@ -142,12 +140,9 @@ void keyShelves() {
 }  // namespace
 
 const CellControls* tappedCell(const CellRow& row) {
-    const CellControls* cell =
-        elementAt(row, findIndex(row, [](const CellControls& each) {
-                      return touchedIndex(std::array{each.price, each.picture, each.info}) != kNone;
-                  }));
-    if (cell) playSnd(Sound::Tap);
-    return cell;
+    return elementAt(row, findIndex(row, [](const CellControls& each) {
+                         return touchedIndex(std::array{each.price, each.picture, each.info}) != kNone;
+                     }));
 }
 
 void chooseItem(int code) {

@@ -26,8 +26,20 @@ constexpr int kPreviewButtonFrame = 9020;
 
 constexpr int kTicksPerVariant = 30;
 
-constexpr ListLayout kSubTabs{Axis::Horizontal, cx - 422, kSubTabsY, 140, 7};
-constexpr ListLayout kProducts{Axis::Horizontal, cx - 405, kProductsY, kShopCellWidth, 5, -238};
+// The wheel reaches each where a finger drags it.
+constexpr ListLayout kSubTabs{.axis = Axis::Horizontal,
+                              .x = cx - 422,
+                              .y = kSubTabsY,
+                              .itemSize = 140,
+                              .visible = 7,
+                              .window = {cx - 490, kSubTabsY - kSubTabsReach, 972, 2 * kSubTabsReach + 1}};
+constexpr ListLayout kProducts{.axis = Axis::Horizontal,
+                               .x = cx - 405,
+                               .y = kProductsY,
+                               .itemSize = kShopCellWidth,
+                               .visible = 5,
+                               .extra = -238,
+                               .window = {cx - 560, kProductsTop, 1120, lcdH - kProductsTop}};
 constexpr ListLayout kThemes{Axis::Horizontal, cx - 405, cy + 75, kShopCellWidth, 5, -238};
 
 // The way that a step of the tutorial leads through the shop.

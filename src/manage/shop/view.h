@@ -56,10 +56,14 @@ constexpr Color kShopBrown{136, 86, 45};
 constexpr int kSubTabsY = cy - 97;
 constexpr int kProductsY = cy + 115;
 
+// A finger, or the wheel, that starts here moves the products; one within the reach of the strip's line, the strip.
+constexpr int kProductsTop = kProductsY - 150;
+constexpr int kSubTabsReach = 60;
+
 // The rows of a list of cells, with the one whose edge may still show on the left.
 ListRows scrollCells(XDRAGSCROLL& list, const ListLayout& layout, int count);
 
-// The cell under the finger, with the tap sound; or null.
+// The cell under the finger, or null. A tap on a list plays no sound.
 const CellControls* tappedCell(const CellRow& row);
 
 // Each draws a cell of the current list, or one variant of a series, and gives its controls.

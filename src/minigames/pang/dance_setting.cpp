@@ -10,6 +10,7 @@
 #include "minigames/pang/score.h"
 #include "progress/tutorial.h"
 #include "runtime/button.h"
+#include "runtime/scroll.h"
 #include "runtime/sound.h"
 #include "runtime/text.h"
 #include "server/messages/pang.h"
@@ -115,6 +116,7 @@ void initPangEdit() {
 void drawPangEdit() {
     xPangEdit.caller == Screen::PangLobby ? drawPangLobby() : drawPangLobbyFriend();
     drawImg(imgPangEditBg, lcdW, cy, Anchor::Right);
+    forgetWheelLists();  // the panel covers the lobby's list of friends
     setCloseArea(xPangEdit.ok, kOk);
     drawSlots();
 

@@ -170,6 +170,32 @@ TEST_F(ScrollTest, OfListsThatShareAWindowTheOneWhoseRowsRunNearerTakesTheWheel)
     EXPECT_FALSE(scrollByWheel({600, 150}, -1));
 }
 
+TEST_F(ScrollTest, AListWhoseRowsLieUnderThePointTakesTheWheelFromOneWhoseLineIsNearer) {
+    forgetWheelLists();
+    XDRAGSCROLL strip, cards;
+    scrollList(strip, {.axis = Axis::Horizontal, .y = 300, .itemSize = 140, .visible = 3}, 10);
+    scrollList(cards,
+               {.axis = Axis::Horizontal, .y = 470, .itemSize = 260, .visible = 3, .window = {0, 320, 1280, 300}}, 10);
+    scrollByWheel({640, 330}, -1);
+    EXPECT_EQ(cards.offset, -260);
+    EXPECT_EQ(strip.offset, 0);
+}
+
+TEST_F(ScrollTest, OfListsOverThePointOneWithSomethingToScrollAndThenTheTopOneTakesTheWheel) {
+    const ListLayout over{.x = 50, .y = 100, .itemSize = 100, .visible = 3, .window = {0, 50, 400, 300}};
+    layout = over;
+    draw();
+    XDRAGSCROLL covered, shown;
+    scrollList(covered, over, 2);  // drawn later, with nothing to scroll
+    scrollByWheel({50, 200}, -1);
+    EXPECT_EQ(list.offset, -100);
+
+    scrollList(shown, over, 10);
+    scrollByWheel({50, 200}, -1);
+    EXPECT_EQ(shown.offset, -100);
+    EXPECT_EQ(list.offset, -100);
+}
+
 TEST_F(ScrollTest, TheFastBarJumpsToTheFinger) {
     setFastScroll(100, 600, 1000, 30, list);
     touch(TouchType::Began, 590, 605);
