@@ -63,3 +63,5 @@ void continueStartUp() {
         elementAt(kChain, findIndex(kChain, [](const Link& row) { return row.after == xNet.answering; }));
     if (link && (link->runs == Runs::Always || !xWorldMap.clubEntered)) link->next();
 }
+
+bool isStartingUp() { return !xWorldMap.clubEntered && !onScreen(Screen::SubLoading); }

@@ -28,7 +28,8 @@ void requestCharacters(int ownerKey) {
 void buildGetCharacter(Request& request) { request.addKeys(xNetGetCharacter.userKey); }
 
 void recvGetCharacter(const Reply& reply) {
-    if (reply.result() == 1) showFatal(format("캐릭터정보(%d)실패\n", reply.result()));
+    const bool stopsStartUp = !reply.ok() && isStartingUp();
+    if (reply.result() == 1 || stopsStartUp) showFatal(format("캐릭터정보(%d)실패\n", reply.result()));
     if (!reply.ok()) return;
 
     xInventoryCharacter.clear();

@@ -79,8 +79,9 @@ void confirmPaidPack(const Reply& reply, Balance balance) {
 
 }  // namespace
 
+// Only the chain at the start asks for it, so any refusal ends the game as the first does.
 void recvInteriorInvenList(const Reply& reply) {
-    if (refusedFatally(reply)) return;
+    if (!reply.ok()) return showProtocolFailure();
     xInventoryInterior = {};
     for (const Reply& element : reply.list("StorageList")) {
         const Item item = setInteriorData(element["Item_Index"]);

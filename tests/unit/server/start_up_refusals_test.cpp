@@ -1,0 +1,36 @@
+#include "club/world_map.h"
+#include "unit/server/message_fixture.h"
+
+namespace {
+
+class StartUpRefusalTest : public MessageTest {};
+
+// The title would wait for the next request of the chain for good.
+TEST_F(StartUpRefusalTest, ARefusalThatWouldStopTheChainEndsTheGame) {
+    const struct {
+        Protocol protocol;
+        int result;
+        const char* text;
+    } refusals[] = {{Protocol::InteriorInvenList, 2, "(160)실패\n"},
+                    {Protocol::GetCharacter, 3, "캐릭터정보(3)실패\n"},
+                    {Protocol::GetMusicList, 1, "(183)실패\n"},
+                    {Protocol::GetMusicList, 2, "(183)실패\n"}};
+    for (const auto& [protocol, result, text] : refusals) {
+        xNet.protocol = protocol;  // as sent
+        receive(protocol, format(R"("RESULT": %d)", result));
+        EXPECT_EQ(takePopup(Popup::Fatal), text) << toInt(protocol);
+        EXPECT_EQ(xNet.protocol, protocol);  // nothing more was sent
+    }
+}
+
+TEST_F(StartUpRefusalTest, InsideTheClubTheyAreAsTheyWere) {
+    xWorldMap.clubEntered = true;
+    xNet.protocol = Protocol::GetMusicList;
+    receive(Protocol::GetCharacter, R"("RESULT": 3)");
+    receive(Protocol::GetMusicList, R"("RESULT": 2)");
+    EXPECT_FALSE(isPopupOpen());
+    receive(Protocol::GetMusicList, R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Notice), "(183)실패\n");
+}
+
+}  // namespace
