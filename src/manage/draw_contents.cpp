@@ -25,9 +25,25 @@ struct XGACHAINFO {
 base::Record<XGACHAINFO> xGachaInfo;
 base::Loaded<XIMG> imgGachaInfo{"gachainfo0.png"};
 
-bool gives(const DrawProduct& product, int gachaGroup) {
-    return std::ranges::any_of(product.gachaTables,
-                               [&](int table) { return contains(gachaData(table).groups, gachaGroup); });
+bool admits(GachaJobs jobs, Job job) {
+    switch (jobs) {
+        case GachaJobs::Any: return true;
+        case GachaJobs::Dancer: return job == Job::Dancer;
+        case GachaJobs::Dj: return job == Job::Dj;
+        case GachaJobs::Bartender: return job == Job::Bartender;
+        case GachaJobs::Ticketer: return job == Job::Ticketer;
+    }
+    return false;
+}
+
+// Dances go by their group alone.
+bool gives(const DrawProduct& product, Prize prize, int item) {
+    const int group = prize == Prize::Dance ? danceData(item).gachaGroup : characterData(item).gachaGroup;
+    return std::ranges::any_of(product.gachaTables, [&](int table) {
+        return std::ranges::any_of(gachaData(table).entries, [&](const GachaEntry& entry) {
+            return entry.group == group && (prize == Prize::Dance || admits(entry.jobs, characterData(item).job));
+        });
+    });
 }
 
 }  // namespace
@@ -36,8 +52,7 @@ List<int, 512> drawContents(const DrawProduct& product) {
     const Prize prize = product.prize;
     List<int, 512> items;
     for (const int item : collectibles(prize)) {
-        const int group = prize == Prize::Dance ? danceData(item).gachaGroup : characterData(item).gachaGroup;
-        if (gives(product, group)) items.add(item);
+        if (gives(product, prize, item)) items.add(item);
     }
     exchangeSort(items, [&](int a, int b) { return gradeOf(prize, a) > gradeOf(prize, b); });
     return items;

@@ -62,10 +62,10 @@ void fillGifts(const TableText& table) {
 }
 
 void fillGacha(const TableText& table) {
-    for (XGACHADATA& gacha : xGachaData) gacha.groups.clear();
+    for (XGACHADATA& gacha : xGachaData) gacha.entries.clear();
     for (const TableRow& row : table) {
         XGACHADATA* gacha = elementAt(xGachaData, row.number(0));
-        if (gacha && gacha->groups.add(row.number(2))) gacha->icon = row.number(4);
+        if (gacha && gacha->entries.add({row.number(2), GachaJobs{row.number(1)}})) gacha->icon = row.number(4);
     }
 }
 

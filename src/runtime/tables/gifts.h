@@ -10,9 +10,17 @@ struct XGIFTDATA {
     List<Reward, 64> contents;
 };
 
+// Of a character group, the jobs that an entry gives. Any other value gives nobody.
+enum class GachaJobs { Any = 0, Dancer = 1, Dj = 2, Bartender = 3, Ticketer = 4 };
+
+struct GachaEntry {
+    int group = 0;  // of the characters or dances that it gives
+    GachaJobs jobs = GachaJobs::Any;
+};
+
 struct XGACHADATA {
     int icon = 0;
-    List<int, 32> groups;  // the gacha groups of the characters or dances that it gives
+    List<GachaEntry, 32> entries;
 };
 
 // Gacha tables below this give characters, the others dances.

@@ -143,6 +143,40 @@ TEST_F(DrawsTest, ContentsListEachPrizeOnceAndTheBestFirst) {
     EXPECT_THAT(std::vector(contents.begin(), contents.end()), testing::ElementsAre(5, 4, 3));
 }
 
+// A character is listed by an entry of its group whose job filter admits its job; a filter past the four jobs admits
+// nobody. Dances go by their group alone.
+TEST_F(DrawsTest, ContentsListOnlyTheJobsThatAnEntryAdmits) {
+    constexpr int kGroup = 90;
+    xStreetCharacters.all.clear();
+    for (const Job job : {Job::Dj, Job::Bartender, Job::Dancer, Job::Ticketer}) {
+        const int row = xStreetCharacters.all.size();
+        xCharacterData[row].gachaGroup = kGroup;
+        xCharacterData[row].job = job;
+        xStreetCharacters.all.add(row);
+    }
+    const auto listed = [](int filter) {
+        xGachaData[37].entries = {};
+        xGachaData[38].entries = {};
+        xGachaData[37].entries.add({kGroup, GachaJobs{filter}});
+        const auto contents = drawContents(drawProduct(kTenCharacters));
+        return std::vector(contents.begin(), contents.end());
+    };
+    EXPECT_THAT(listed(0), testing::UnorderedElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(listed(1), testing::ElementsAre(2));
+    EXPECT_THAT(listed(2), testing::ElementsAre(0));
+    EXPECT_THAT(listed(3), testing::ElementsAre(1));
+    EXPECT_THAT(listed(4), testing::ElementsAre(3));
+    EXPECT_THAT(listed(5), testing::IsEmpty());
+
+    xDance.all.clear();
+    xDance.all.add(7);
+    xDanceData[7].gachaGroup = kGroup;
+    xGachaData[109].entries = {};
+    xGachaData[110].entries = {};
+    xGachaData[109].entries.add({kGroup, GachaJobs{5}});
+    EXPECT_EQ(drawContents(drawProduct(kTenDances)).size(), 1);
+}
+
 TEST_F(DrawsTest, TheBookOpensOnItsFirstItemOrOnNone) {
     xDance.all.clear();
     initCollection();

@@ -137,7 +137,7 @@ TEST_F(TableContent, TheShopHasWhatItsScreensExpect) {
         EXPECT_GT(draw < 4 ? drawProductData(draw).freeSeconds : drawProductData(draw).price, 0);
     }
     for (const int table : {6, 8, 37, 38, 39, 40, 106, 108, 109, 110, 111, 112}) {
-        EXPECT_FALSE(gachaData(table).groups.empty()) << table;
+        EXPECT_FALSE(gachaData(table).entries.empty()) << table;
     }
     EXPECT_GE(xSoundData.size(), 8);
     for (const XSOUNDDATA& song : xSoundData)
