@@ -55,7 +55,9 @@ void requestStageList(int ownerKey) {
 void buildGetStageList(Request& request) { request.addKeys(xNetGetStageList.userKey); }
 
 void recvGetStageList(const Reply& reply) {
-    if (reply.result() == 1) showNotice(format("(스테이지정보 실패 : %d)", toInt(xNet.protocol)));
+    const std::string failure = format("(스테이지정보 실패 : %d)", toInt(xNet.protocol));
+    if (!reply.ok() && isStartingUp()) return showFatal(failure);  // the title would wait behind a notice
+    if (reply.result() == 1) showNotice(failure);
     if (!reply.ok()) return;
 
     for (Stage& stage : xStage) stage.dancers.clear();

@@ -13,6 +13,7 @@ TEST_F(StartUpRefusalTest, ARefusalThatWouldStopTheChainEndsTheGame) {
         const char* text;
     } refusals[] = {{Protocol::InteriorInvenList, 2, "(160)실패\n"},
                     {Protocol::GetCharacter, 3, "캐릭터정보(3)실패\n"},
+                    {Protocol::GetStageList, 1, "(스테이지정보 실패 : 153)"},
                     {Protocol::GetMusicList, 1, "(183)실패\n"},
                     {Protocol::GetMusicList, 2, "(183)실패\n"}};
     for (const auto& [protocol, result, text] : refusals) {
@@ -31,6 +32,9 @@ TEST_F(StartUpRefusalTest, InsideTheClubTheyAreAsTheyWere) {
     EXPECT_FALSE(isPopupOpen());
     receive(Protocol::GetMusicList, R"("RESULT": 1)");
     EXPECT_EQ(takePopup(Popup::Notice), "(183)실패\n");
+    xNet.protocol = Protocol::GetStageList;
+    receive(Protocol::GetStageList, R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Notice), "(스테이지정보 실패 : 153)");
 }
 
 }  // namespace
