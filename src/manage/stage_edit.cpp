@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kPanelX = lcdW - 215;
 constexpr int kSlotColumns = 3;
-constexpr int kPanelSlots = 9;
-constexpr int kUnusableSlotAlpha = 50;
 constexpr Point kFirstSlot{kPanelX - 100, cy - 8};
 constexpr Point kSlotStep{100, 80};
 constexpr int kDancerIconPercent = 62;
@@ -72,18 +70,15 @@ void moveDancer(Tile tile) {
     xStageEdit.preview.tile = xStageEdit.current = keptWithin(tile, first, first + Tile{size.w - 1, size.h - 1});
 }
 
-void drawDancerSlot(const Stage& stage, int slot) {
+void drawDancer(const XSHOPNPC& dancer, int slot) {
     const int x = kFirstSlot.x + slot % kSlotColumns * kSlotStep.x;
     const int y = kFirstSlot.y + slot / kSlotColumns * kSlotStep.y;
-    ScopedAlpha alpha(slot < capacityOf(stage) ? 255 : kUnusableSlotAlpha);
     drawImg(imgStageEdit[3], x, y);
-    const XSHOPNPC* dancer = elementAt(stage.dancers, slot);
-    if (!dancer) return;
     {
         ScopedScale scale(kDancerIconPercent);
-        drawCharacterIcon(x, y - 3, dancer->face.id);
+        drawCharacterIcon(x, y - 3, dancer.face.id);
     }
-    drawIconStringBold(Icon::Gold, IconSize::Tiny, format("+%d", characterData(dancer->face.id).income), x, y + 26,
+    drawIconStringBold(Icon::Gold, IconSize::Tiny, format("+%d", characterData(dancer.face.id).income), x, y + 26,
                        Anchor::Center, 18, kGoldText, kOutline);
 }
 
@@ -94,7 +89,7 @@ void drawPanel(const Stage& stage) {
                        cy - 125, Anchor::Center, 28, kGoldText, kOutline);
     gDrawString(kPanelX, cy - 70, format("현재 댄서 수 %d/%d", stage.dancers.size(), capacityOf(stage)), Anchor::Center,
                 22, kWhite);
-    for (int slot = 0; slot < std::max(capacityOf(stage), kPanelSlots); ++slot) drawDancerSlot(stage, slot);
+    for (int slot = 0; slot < stage.dancers.size(); ++slot) drawDancer(stage.dancers[slot], slot);
 }
 
 // The ring of buttons stands around the dancer in hand, where the club draws it on the stage.
@@ -221,7 +216,6 @@ bool stageTargetTaken() {
 
 void drawStageEdit() {
     drawImg(imgStageEditTitle, cx, 0, Anchor::Top);
-    drawImg(imgStageEdit[2], cx, kNoticeY);
     gDrawString(cx, kNoticeY, "댄서 변경시 현재까지의 스테이지 수익금을 회수합니다.!!", Anchor::Center, 22, kWhite);
     if (inRange(xStageEdit.stage, xStage)) drawPanel(editedStage());
     drawButton(buttons.add, imgStageEditDancerBtn, lcdW - 80, lcdH - 73);
