@@ -101,6 +101,26 @@ TEST_F(InventoryTest, ListsHoldAllThatCanBeOwned) {
     EXPECT_EQ(xDancerEdit.dances.size(), 1 + kMaxDances);
 }
 
+// The list is built again at once, and would show the former main character at work, and the new one free.
+TEST_F(InventoryTest, ANewMainCharacterIsAtWorkInTheListBuiltAtOnce) {
+    const int former = xPlayer.mainCharacter = own(kNoviceDj);
+    const int chosen = own(rowOfGrade(3));
+    prcWorking();
+    xCharacterShop.pickedKey = chosen;
+    xCharacterShop.detailOpen = true;
+    xTouch = {cx - 103, cy + 150, 2, 2};
+    touchType = TouchType::Began;
+    touchTypeTemp = TouchEvent::Press;
+    keyCharacterShopInfo();
+
+    ASSERT_EQ(xPlayer.mainCharacter, chosen);
+    EXPECT_TRUE(isWorking(chosen));
+    EXPECT_FALSE(isWorking(former));
+    ASSERT_EQ(xCharacterShop.cards.size(), 2);
+    EXPECT_EQ(xCharacterShop.cards[0].key, chosen);
+    EXPECT_FALSE(xCharacterShop.cards[1].working);
+}
+
 TEST_F(InventoryTest, AHundredNewMarksAreKeptAcrossRuns) {
     for (int i = 0; i < 101; ++i) own(kNoviceDj);
     xSaveRank = {};
