@@ -170,8 +170,10 @@ TEST_F(InventoryTest, EveryCopyOfADanceIsAMaterialUpToFiveHundredAndTwelve) {
     EXPECT_EQ(std::ranges::count(xDanceCompose.candidates, first), kMostDanceCandidates);
 }
 
-TEST_F(InventoryTest, ADiscountedPriceIsRoundedDown) {
-    for (const auto& [cost, discount, price] : {std::array{1000, 30, 700}, {1000, 33, 670}, {999, 33, 669}}) {
+// A discount past 100 would make a price below 0, whose payment adds gold; one below 0 would raise the price.
+TEST_F(InventoryTest, ADiscountedPriceIsRoundedDownAndNeverBelowNothing) {
+    for (const auto& [cost, discount, price] :
+         {std::array{1000, 30, 700}, {1000, 33, 670}, {999, 33, 669}, {1000, 150, 0}, {1000, -20, 1000}}) {
         xChs[toInt(Tuning::ComposeGoldByGrade)] = cost;
         xEventCompose.danceForGold[0] = discount;
         EXPECT_EQ(danceComposeOffer().price.amount, price);
