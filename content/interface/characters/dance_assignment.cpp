@@ -14,8 +14,6 @@ void drawRehearsalRoom(Canvas& canvas) {
     well(canvas, {-6, -217, 612, 293});
     button(canvas, Rect::around({292, 130}, 134, 68), kActionColor);
     button(canvas, Rect::around({486, 130}, 220, 68), kConfirmColor);
-    text(canvas, "댄스를 고르고\n아래 슬롯을 누르세요.", {10, 126},
-         {.size = 19, .paint = kBrown, .align = Align::Left});
 
     nightPanel(canvas, {-670, 196, 1340, 190}, kPink);
 }

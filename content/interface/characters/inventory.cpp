@@ -41,8 +41,7 @@ void drawCharacterDetail(Canvas& canvas) {
     button(canvas, Rect::around({-103, 152}, 208, 56), kConfirmColor);
 
     card(canvas, {20, -143, 200, 184});
-    card(canvas, {20, 49, 200, 144}, kSand, 36);
-    caption(canvas, "팡 보너스", {120, 69}, 17, kViolet.darker(0.4));
+    card(canvas, {20, 49, 200, 144});
 
     button(canvas, Rect::around({-116, 230}, 200, 54), kCancelColor);
     button(canvas, Rect::around({116, 230}, 200, 54), kActionColor);
@@ -51,9 +50,6 @@ void drawCharacterDetail(Canvas& canvas) {
 void drawDanceList(Canvas& canvas) {
     panel(canvas, {-608, -300, 1216, 618}, "댄스", kCyan, 78);
     closeButton(canvas, {560, -260});
-    glyph(canvas, shoeGlyph, {-370, -182}, 44);
-    text(canvas, "같은 등급의 댄스 5개를 합성하면 더 높은 등급의 댄스가 됩니다.", {-338, -181},
-         {.size = 22, .paint = kBrown, .align = Align::Left});
     button(canvas, Rect::around({457, -181}, 166, 60), kConfirmColor);
     well(canvas, {-570, -144, 1134, 438});
 }

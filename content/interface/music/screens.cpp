@@ -14,11 +14,9 @@ constexpr int kRequestRowWidth = 1094;
 void whiteMinus(Pen& pen) { pen.part(minusGlyph, {}, 100, kWhite); }
 void whiteCross(Pen& pen) { pen.part(crossGlyph, {}, 100, kWhite); }
 
-void drawWindow(Canvas& canvas, const char* title, Color accent, Glyph icon, const char* advice, double adviceY) {
+void drawWindow(Canvas& canvas, const char* title, Color accent) {
     panel(canvas, {-574, -290, 1148, 604}, title, accent, 68);
     closeButton(canvas, {538, -254}, 28);
-    sticker(canvas, icon, {-516, adviceY}, 58);
-    text(canvas, advice, {-476, adviceY}, {.size = 22, .paint = kBrown, .align = Align::Left});
 }
 
 // A card with a hole, through which the cover shows that the game has drawn before it.
@@ -38,8 +36,7 @@ void drawRowCard(Canvas& canvas, Color accent, double coverX) {
 
 void drawPlayer(Canvas& canvas) {
     canvas.translate(canvas.center());
-    drawWindow(canvas, "뮤직 플레이어", kPink, headphonesGlyph, "DJ가 공연하는 동안 재생목록의 곡이 차례로 흘러나와요.",
-               -183);
+    drawWindow(canvas, "뮤직 플레이어", kPink);
     button(canvas, Rect::around({448, -185}, 140, 60), kActionColor, "신청곡", mailGlyph);
     for (const auto& [x, title, color] : {std::tuple{-276, "재생목록", kPink}, {279, "음악 보관함", kBlue}}) {
         well(canvas, {x - 270, -103, 540, 390});
@@ -50,8 +47,7 @@ void drawPlayer(Canvas& canvas) {
 void drawPriceTag(Canvas& canvas) {
     canvas.translate(canvas.center() + Point{1, 4});
     darkWell(canvas, {104, -37, 140, 38}, 19);
-    darkWell(canvas, {50, 5, 194, 25}, 12);
-    text(canvas, "신청곡 보상", {235, 17}, {.size = 16, .paint = kLavender, .align = Align::Right});
+    darkWell(canvas, {27, 5, 120, 25}, 12);  // about the request's reward, which the game writes at 87
 }
 
 void playerRow(int number, Color accent, const Drawing& drawDetails) {
@@ -73,8 +69,8 @@ void makePlayer() {
     picture("musicplayerslot3.png", kPlayerRowWidth, kRowHeight, drawPriceTag);
 }
 
-void drawRequestWindow(Canvas& canvas, const char* title, Color accent, const char* advice) {
-    drawWindow(canvas, title, accent, discGlyph, advice, -175);
+void drawRequestWindow(Canvas& canvas, const char* title, Color accent) {
+    drawWindow(canvas, title, accent);
     darkWell(canvas, {262, -200, 262, 50}, 25);
     well(canvas, {-553, -93, 1106, 389});
     titleBar(canvas, {-553, -134, 1106, 38}, "", accent);
@@ -105,11 +101,11 @@ void roundButtonPicture(std::string_view name, int side, Color color, Glyph icon
 void makeRequests() {
     picture("musicrecvbg.png", kWindowWidth, kWindowHeight, [](Canvas& canvas) {
         canvas.translate(canvas.center());
-        drawRequestWindow(canvas, "받은 신청곡", kMagenta, "친구가 신청한 곡을 끝까지 틀어 주고 보상을 받으세요.");
+        drawRequestWindow(canvas, "받은 신청곡", kMagenta);
     });
     picture("musicsendbg.png", kWindowWidth, kWindowHeight, [](Canvas& canvas) {
         canvas.translate(canvas.center() + Point{0, 4});  // the game draws it that much higher
-        drawRequestWindow(canvas, "신청곡 보내기", kBlue, "듣고 싶은 곡을 신청하면 친구와의 친밀도가 올라가요.");
+        drawRequestWindow(canvas, "신청곡 보내기", kBlue);
     });
     savePicture("musicrecvslot.png", grid(1, 3, kRequestRowWidth, kRowHeight, drawRequestRow));
     savePicture("musicrecvgage0.png", gauge(kPink.darker(0.2)));

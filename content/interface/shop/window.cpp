@@ -83,7 +83,7 @@ void drawPreviewFrame(Canvas& canvas) {
 }
 
 void drawVariantsPanel(Canvas& canvas) {
-    panel(canvas, {-456, -236, 912, 536}, "종류를 골라 주세요", kMagenta);
+    panel(canvas, {-456, -236, 912, 536}, "시리즈", kMagenta);
     well(canvas, Rect::around({0, 26}, 868, 352));
 }
 
