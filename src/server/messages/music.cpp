@@ -78,7 +78,7 @@ void buildGetMusicList(Request& request) { request.addKeys(xNetGetMusicList.user
 
 void recvGetMusicList(const Reply& reply) {
     if (std::exchange<bool>(ownListHoldsInput, false)) xWorldMap.connecting = false;
-    if (!reply.ok() && isStartingUp()) return showProtocolFailure();  // the title would wait behind the notice
+    if (isStartingUp() && startUpRefused(reply)) return;  // the title would wait behind the notice
     if (refusedWithNotice(reply)) return;
     for (XSOUNDDATA& song : xSoundData) {
         song.owned = song.inPlaylist = false;

@@ -79,9 +79,9 @@ void confirmPaidPack(const Reply& reply, Balance balance) {
 
 }  // namespace
 
-// Only the chain at the start asks for it, so any refusal ends the game as the first does.
+// Only the chain at the start asks for it.
 void recvInteriorInvenList(const Reply& reply) {
-    if (!reply.ok()) return showProtocolFailure();
+    if (startUpRefused(reply)) return;
     xInventoryInterior = {};
     for (const Reply& element : reply.list("StorageList")) {
         const Item item = setInteriorData(element["Item_Index"]);
