@@ -107,6 +107,19 @@ TEST_F(CharacterPlacing, TheStageListSkipsWhatItCannotPlace) {
     EXPECT_EQ(second.face.id, 2);
 }
 
+// A facing past the four would pick a view that the sprites do not have, and an offset far off the floor a tile that
+// its grids do not hold; both are brought to the nearest that there is.
+TEST_F(CharacterPlacing, TheStageListKeepsAFacingAndAnOffsetWithinTheirRanges) {
+    placeLayoutItem({.code = kStage, .key = 7, .place = {2, 2}});
+    requestStageList(kUserKey);
+    receive(Protocol::GetStageList, R"("StageCharacterList": [
+        {"stageKey": 1, "Interior_Key": 7, "Character_Key": 40, "x": 99, "y": -99, "direction": 9}])");
+    ASSERT_EQ(xStage[0].dancers.size(), 1);
+    const XSHOPNPC& dancer = xStage[0].dancers[0];
+    EXPECT_EQ(dancer.facing, Facing::UpLeft);
+    EXPECT_EQ(dancer.tile, xStage[0].tile + (Tile{kLargestFloor, -kLargestFloor}));
+}
+
 TEST_F(CharacterPlacing, ADancerIsNotPutOnAnother) {
     placeLayoutItem({.code = kStage, .key = 7, .place = {2, 2}});
     placeStageDancer(xStage[0], {.characterKey = kDancerKey});
