@@ -47,7 +47,8 @@ int pangRoundSeconds(const Catalogue& tables, int character) {
 // As if each refill brought a chain of seven blocks, with a combo one longer than the last, of the slot with the best
 // dance, shared with the partner, and with friends of the highest grade.
 std::int64_t mostPangScore(const Catalogue& tables, const PangDeck& deck, PangGame game, Time seconds) {
-    const std::int64_t refills = std::max<Time>(seconds, 0) * 1000 / (kTickMillis * kRefillTicks) + 1;
+    // The clock counts whole seconds, and the first chain needs no refill before it.
+    const std::int64_t refills = (std::max<Time>(seconds, 0) + 1) * 1000 / (kTickMillis * kRefillTicks) + 1;
     const int blockScore = tables.tuning("pang_block_score");
     std::int64_t mostARefill = 0;
     for (const int dance : deck.dances) {
