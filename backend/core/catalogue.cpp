@@ -50,6 +50,8 @@ void readCharacter(Catalogue& tables, const TableRow& row, int index) {
         .performanceExp = row.number("exp"),
         .power = row.number("power"),
         .specialDances = {row.number("dances_1"), row.number("dances_2"), row.number("dances_3")},
+        .pangPercent = row.number("pang_percent"),
+        .pangSeconds = row.number("pang_seconds"),
     };
 }
 
@@ -58,7 +60,8 @@ void readDance(Catalogue& tables, const TableRow& row, int index) {
 }
 
 void readSong(Catalogue& tables, const TableRow& row, int index) {
-    tables.songs.fill(index) = {priceIn(row), row.number("request_seconds"), rewardIn(row), row.number("cooldown")};
+    tables.songs.fill(index) = {priceIn(row), row.number("request_seconds"), rewardIn(row), row.number("cooldown"),
+                                row.number("genre")};
 }
 
 Drink drinkIn(const TableRow& row) {
@@ -186,8 +189,10 @@ QuestStep fullStepIn(QuestFamily family, const TableRow& row) {
     QuestStep step{family, row.number("line"), row.number("step")};
     for (const std::string number : {"1", "2", "3"}) {
         step.rewards.push_back(rewardIn(row, "reward" + number));
-        if (row.number("condition" + number + "_code") == -1) continue;
-        step.targets.push_back(row.number("condition" + number + "_target"));
+        const std::string condition = "condition" + number;
+        if (row.number(condition + "_code") == -1) continue;
+        step.conditions.push_back(
+            {row.number(condition + "_code"), row.number(condition + "_parameter"), row.number(condition + "_target")});
         if (family == QuestFamily::Story) step.finishPrices.push_back(row.number("finish_prices_" + number));
     }
     return step;
@@ -197,7 +202,8 @@ QuestStep simpleStepIn(QuestFamily family, int line, int step, const TableRow& r
     return {.family = family,
             .line = line,
             .step = step,
-            .targets = {row.number("condition_target")},
+            .conditions = {{row.number("condition_code"), row.number("condition_parameter"),
+                            row.number("condition_target")}},
             .rewards = {rewardIn(row)}};
 }
 

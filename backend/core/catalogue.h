@@ -134,6 +134,8 @@ struct Character {
     int performanceExp;
     int power;
     std::array<int, 3> specialDances;  // known without a copy; -1 for none
+    int pangPercent;                   // that a chain of Pang scores more
+    int pangSeconds;                   // that a round of Pang lasts longer
 };
 
 struct Dance {
@@ -147,6 +149,7 @@ struct Song {
     int requestSeconds;
     Reward requestReward;
     int requestCooldown;
+    int genre;
 };
 
 struct Recipe {
@@ -229,13 +232,20 @@ struct Gacha {
 // Line 0 of Story is the main line. Dated has two lines, daily and weekly, whose steps all run at once.
 enum class QuestFamily { Story = 0, Event = 1, Mission = 2, Dated = 3 };
 
+// As the quest tables write it, "4000 - 100": the code (gold earned), the parameter (none) and the target.
+struct QuestCondition {
+    int code;
+    int parameter;  // -1 for none
+    int target;
+};
+
 struct QuestStep {
     QuestFamily family;
     int line;
     int step;
-    int unlock;                     // Story only
-    std::vector<int> targets;       // one for each condition
-    std::vector<int> finishPrices;  // Story only; pop
+    int unlock;  // Story only
+    std::vector<QuestCondition> conditions;
+    std::vector<int> finishPrices;  // Story only; pop, one for each condition
     std::vector<Reward> rewards;
 };
 

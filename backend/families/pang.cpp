@@ -4,6 +4,7 @@
 
 #include "backend/families/characters.h"
 #include "backend/families/friends.h"
+#include "backend/families/pang_score.h"
 #include "backend/families/party_state.h"
 #include "backend/families/wallet.h"
 
@@ -13,12 +14,12 @@ namespace {
 constexpr Sql kSchema = R"(
     -- Members who have paid for a round and not yet reported it.
     CREATE TABLE IF NOT EXISTS pang_rounds (
-        member INTEGER PRIMARY KEY REFERENCES party_members ON DELETE CASCADE
+        member     INTEGER PRIMARY KEY REFERENCES party_members ON DELETE CASCADE,
+        started_at INTEGER NOT NULL
     );
 )";
 
 enum class Partners { WithSpecial = 0, MembersOnly = 1 };
-enum class Game { Friends = 0, Couple = 1 };
 
 constexpr int kEndedBeforeStart = 3;
 constexpr int kEndedBeforeReport = 2;
@@ -26,6 +27,7 @@ constexpr int kEndedBeforeReport = 2;
 constexpr int kPartnerShare = 10;  // the partner is sent one part in so many
 constexpr int kCoupleIntimacy = 1;
 
+// A round that is started while the last one can still be going on takes its place, and counts as no further game.
 void startRound(Call& call) {
     const Party party = currentParty(call, call.request.integer("Party_Key"), kEndedBeforeStart);
     require(party.running(), kEndedBeforeStart);
@@ -34,11 +36,15 @@ void startRound(Call& call) {
     require(!special || member.integer("partner_uses") > 0, kCannotPay);
     pay(call, {RewardKind::Hearts, rulesOf(call, party).pangHearts});
 
-    call.db.run("INSERT OR IGNORE INTO pang_rounds VALUES (?)", member.integer("id"));
+    const int id = member.integer("id");
+    const int seconds = pangRoundSeconds(call.tables, pangDeckOf(call, call.user).character);
+    const bool replaces =
+        call.db.exists("SELECT 1 FROM pang_rounds WHERE member = ? AND started_at > ?", id, call.now - seconds);
+    call.db.run("REPLACE INTO pang_rounds VALUES (?, ?)", id, call.now);
     call.reply.set(required(call.db.row(R"(
-        UPDATE party_members SET pang_games = pang_games + 1, partner_uses = partner_uses - ? WHERE id = ?
+        UPDATE party_members SET pang_games = pang_games + ?, partner_uses = partner_uses - ? WHERE id = ?
         RETURNING pang_games AS PangCount, partner_uses AS nikita)",
-                                        special, member.integer("id"))));
+                                        !replaces, special, id)));
     call.reply.set("Party_achieve", party.phase);
     describeBalances(call);
 }
@@ -50,28 +56,35 @@ void rewardPartner(Call& call, const Party& party, int score) {
     if (!member && partner != operatorUser(call)) return;
     addIntimacy(call, call.user, partner, kCoupleIntimacy);
     if (member && score >= kPartnerShare) {
-        sendAction(call, party.key, call.user, partner, static_cast<int>(Game::Couple), score / kPartnerShare);
+        sendAction(call, party.key, call.user, partner, static_cast<int>(PangGame::Couple), score / kPartnerShare);
     }
 }
 
-void countRound(Call& call, Party& party) {
+// Refuses a round that ends sooner than its countdown allows, or scores more than its time allows.
+void countRound(Call& call, Party& party, Time started) {
     const int score = call.request.amount("ActionScore");
+    const PangGame game = call.request.choice("ActionNum", PangGame::Couple);
+    const PangDeck deck = pangDeckOf(call, call.user);
+    const Time seconds = call.now - started;
+    require(seconds >= pangRoundSeconds(call.tables, deck.character));
+    require(score <= mostPangScore(call.tables, deck, game, seconds));
+
     const std::string line = call.request.text("Content");
     require(line.starts_with(userRow(call, call.user).text("nickname") + "님이 "));
     postChat(call, party.key, line);
-    if (call.request.choice("ActionNum", Game::Couple) == Game::Couple) rewardPartner(call, party, score);
+    if (game == PangGame::Couple) rewardPartner(call, party, score);
     addPartyScore(call, party, call.user, score);
 }
 
 // A report that is sent again counts once. One that comes too late is no refusal, as it has to tell the party's phase.
 void reportRound(Call& call) {
     Party party = currentParty(call, call.request.integer("Party_Key"), kEndedBeforeReport);
-    const bool paid =
-        call.db.run("DELETE FROM pang_rounds WHERE member = ?", memberInside(call, party).integer("id")) > 0;
+    const auto round = call.db.row("DELETE FROM pang_rounds WHERE member = ? RETURNING started_at",
+                                   memberInside(call, party).integer("id"));
     if (!party.running()) {
         call.reply.set("RESULT", kEndedBeforeReport);
-    } else if (paid) {
-        countRound(call, party);
+    } else if (round) {
+        countRound(call, party, round->time("started_at"));
     }
     call.reply.set("Party_achieve", party.phase);
 }

@@ -89,6 +89,46 @@ TEST_P(BackendCheats, AreRefusedOrBounded) {
     }
 }
 
+// For the scores and counters.
+Fields pangReport(BackendCheats& test, const Player& player, int party, int score) {
+    test.client.send(player, 139, {{"Party_Key", party}, {"Type", 1}});
+    return {{"Party_Key", party},
+            {"ActionNum", 0},
+            {"ActionScore", score},
+            {"ReceiveuserKey", -1},
+            {"Content", "베테랑님이 친구들과 댄스팡을 했습니다."}};
+}
+
+int openParty(BackendCheats& test, const Player& player) {
+    return test.client
+        .send(player, 112,
+              {{"RoomName", "불금"},
+               {"Concept", 0},
+               {"Party_Grade", 0},
+               {"activeGuestLimit", 20},
+               {"Password", "-1"},
+               {"x", 7},
+               {"y", 11},
+               {"direction", 1}})["Party_Key"]
+        .asInt();
+}
+
+Fields questUpdate(int line, int step, int gain) {
+    return {{"mquestType", line}, {"mquestNum", step}, {"state", 2}, {"valueType", 0}, {"value", gain}};
+}
+
+int missionProgress(BackendCheats& test, const Player& player, int line) {
+    const Json::Value list = test.client.send(player, 257);
+    for (const Json::Value& mission : list["MissionQuestList"]) {
+        if (mission["mquestType"] == line) return mission["value1"].asInt();
+    }
+    return -1;
+}
+
+constexpr int kNotesMission = 1;      // "4011 - 200", which the backend has to believe
+constexpr int kCharacterMission = 6;  // "5000 0 15"
+constexpr int kDailyHelp = 6;         // "3016 - 3"
+
 const Cheat kCheats[] = {
     {
         .name = "AnItemBoughtBeyondTheGold",
@@ -206,6 +246,75 @@ const Cheat kCheats[] = {
             return {{"music_userKey", owner.key}, {"musicKey", song["musicKey"]}};
         },
         .protocol = 205,
+    },
+
+    // Scores and counters: Pang reports, and quest steps.
+    {
+        .name = "APangReportOfTheLargestScore",
+        .account = "veteran",
+        .arrange =
+            [](BackendCheats& test, const Player& player) {
+                const Fields report = pangReport(test, player, openParty(test, player), INT_MAX);
+                test.pass(2 * kMinute);
+                return report;
+            },
+        .protocol = 122,
+    },
+    {
+        .name = "APangReportSoonerThanItsCountdownEnds",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test,
+                      const Player& player) { return pangReport(test, player, openParty(test, player), 100); },
+        .protocol = 122,
+    },
+    {
+        .name = "AQuestStepBeyondItsTarget",
+        .account = "걸음마",
+        .arrange = [](BackendCheats&, const Player&) { return questUpdate(kNotesMission, 0, 1'000'000); },
+        .protocol = 258,
+        .refusal = 0,
+        .bounded = [](BackendCheats& test, const Player& player,
+                      const Json::Value&) { EXPECT_EQ(missionProgress(test, player, kNotesMission), 200); },
+    },
+    {
+        .name = "AQuestStepCompletedWithoutProgress",
+        .account = "걸음마",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.client.send(player, 258, questUpdate(kNotesMission, 0, 0));
+            return {{"mquestType", kNotesMission}, {"mquestNum", 0}};
+        },
+        .protocol = 259,
+    },
+    {
+        .name = "ASubLineStepBeforeTheMainLineReachesIt",
+        .account = "걸음마",
+        .arrange = [](BackendCheats&, const Player&) { return questUpdate(1, 0, 3); },
+        .protocol = 152,
+    },
+    {
+        .name = "ACountedQuestClaimedBeyondTheBackendsRows",
+        .account = "걸음마",
+        .arrange = [](BackendCheats&, const Player&) { return questUpdate(kCharacterMission, 0, 15); },
+        .protocol = 258,
+        .refusal = 0,
+        .bounded =
+            [](BackendCheats& test, const Player& player, const Json::Value&) {
+                const int owned = test.client.send(player, 111)["Character"].size();
+                EXPECT_LT(owned, 15);
+                EXPECT_EQ(missionProgress(test, player, kCharacterMission), owned);
+            },
+    },
+    {
+        .name = "ACountedQuestCompletedWithoutItsEvents",
+        .account = "걸음마",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.client.send(player, 260);
+            test.client.send(
+                player, 261,
+                {{"mquestType", 0}, {"mquestNum", kDailyHelp}, {"state", -1}, {"valueType", 0}, {"value", 3}});
+            return {{"mquestType", 0}, {"mquestNum", kDailyHelp}};
+        },
+        .protocol = 262,
     },
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/families/pang_score.h"
 #include "backend/families/party_state.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -14,6 +15,8 @@ protected:
             party = addParty(world, {.host = host.key, .level = 5, .guestLimit = 5, .password = "1234"});
             for (const int user : {host.key, guest.key}) letIn(world, party.key, user, {});
             cost = rulesOf(world, party).pangHearts;
+            target = rulesOf(world, party).targetScore;
+            seconds = pangRoundSeconds(world.tables, pangDeckOf(world, host.key).character);
         });
     }
 
@@ -34,10 +37,19 @@ protected:
         return score;
     }
 
+    // A round played through, as the game reports it at its end.
+    Json::Value play(int score) {
+        start();
+        pass(seconds);
+        return report(score);
+    }
+
     Player host = client.signIn("veteran");
     Player guest = client.signIn("full");
     Party party;
     int cost = 0;
+    int target = 0;
+    int seconds = 0;  // that a round of the host's lasts at the least
 };
 
 TEST_F(PangBackendTest, ARoundCostsItsHeartsAndTheSpecialPartnerPlaysThree) {
@@ -47,6 +59,7 @@ TEST_F(PangBackendTest, ARoundCostsItsHeartsAndTheSpecialPartnerPlaysThree) {
         EXPECT_EQ(reply["heart"], hearts - round * cost);
         EXPECT_EQ(reply["nikita"], 3 - round);
         EXPECT_EQ(reply["PangCount"], round);
+        pass(seconds);
     }
     EXPECT_EQ(start(0)["RESULT"], kCannotPay);
     EXPECT_EQ(start(1)["heart"], hearts - 4 * cost);
@@ -55,15 +68,49 @@ TEST_F(PangBackendTest, ARoundCostsItsHeartsAndTheSpecialPartnerPlaysThree) {
 
 TEST_F(PangBackendTest, APaidRoundCountsOnceAndSendsThePartnerATenth) {
     report(500);
-    start();
-    EXPECT_EQ(report(1234)["RESULT"], 0);
+    EXPECT_EQ(play(1234)["RESULT"], 0);
     report(1234);
     EXPECT_EQ(partyScore(), 1234);
     EXPECT_THAT(column(client.send(guest, 128, {{"Party_Key", party.key}})["ActionPopupList"], "ActionScore"),
                 testing::ElementsAre(123));
 
+    EXPECT_EQ(play(target)["Party_achieve"], 1);
+}
+
+// As when the game was closed during a round, and started again.
+TEST_F(PangBackendTest, ARoundStartedWithinTheLastOnesTimeTakesItsPlace) {
     start();
-    EXPECT_EQ(report(1'000'000)["Party_achieve"], 1);
+    pass(seconds - 1);
+    EXPECT_EQ(start()["PangCount"], 1);
+    pass(seconds);
+    EXPECT_EQ(start()["PangCount"], 2);
+    pass(seconds);
+    EXPECT_EQ(report(1234)["RESULT"], 0);
+    EXPECT_EQ(partyScore(), 1234);
+}
+
+TEST_F(PangBackendTest, AReportIsHeldToWhatTheRoundsTimeAndDeckCanScore) {
+    start();
+    pass(seconds - 1);
+    EXPECT_EQ(report(1)["RESULT"], kFailed) << "no countdown ends so soon";
+    pass(1);
+    std::int64_t most = 0;
+    inWorld([&](World& world) {
+        most = mostPangScore(world.tables, pangDeckOf(world, host.key), PangGame::Couple, seconds);
+    });
+    EXPECT_EQ(report(most + 1)["RESULT"], kFailed);
+    EXPECT_EQ(partyScore(), 0);
+    EXPECT_EQ(report(most)["RESULT"], 0);
+    EXPECT_EQ(partyScore(), most);
+
+    // Combos grow with every chain, and a dance adds its score to each.
+    const PangDeck plain{.character = 0, .dances = {kNoDance, kNoDance, kNoDance, kNoDance, kNoDance}};
+    const PangDeck danced{.character = 0, .dances = {kNoDance, kNoDance, 7, kNoDance, kNoDance}};
+    const auto mostOf = [&](const PangDeck& deck, Time time) {
+        return mostPangScore(tables(), deck, PangGame::Friends, time);
+    };
+    EXPECT_GT(mostOf(plain, 60), 2 * mostOf(plain, 30));
+    EXPECT_GT(mostOf(danced, 30), mostOf(plain, 30));
 }
 
 TEST_F(PangBackendTest, AnEndedPartyTakesNeitherScoreNorHearts) {
