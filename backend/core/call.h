@@ -75,9 +75,18 @@ struct Route {
     const char* caller = "userKey";
 };
 
+// A column that a table gained after databases were made with it. A database that lacks it gets it at the start, from
+// a statement that gives the rows already there a default.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    Sql add;  // ALTER TABLE ... ADD COLUMN ...
+};
+
 // The messages of one subject, with the state that they keep.
 struct Family {
     Sql schema = "";  // run at every start, so each table is made IF NOT EXISTS
+    std::vector<AddedColumn> addedColumns = {};
     std::vector<Route> routes;
     void (*welcome)(World&, int user) = nullptr;  // for each new character, seeded or played
     void (*seed)(World&) = nullptr;               // once, when the seeded players have their clubs

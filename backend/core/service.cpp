@@ -51,7 +51,13 @@ Service::Service(const std::string& databasePath, const std::string& tableFolder
         }
     }
     transact([](World& world) {
-        for (const Family* family : families()) world.db.runScript(family->schema);
+        for (const Family* family : families()) {
+            world.db.runScript(family->schema);
+            for (const AddedColumn& added : family->addedColumns) {
+                if (!world.db.exists("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", added.table, added.column))
+                    world.db.runScript(added.add);
+            }
+        }
         if (!world.db.exists("SELECT 1 FROM users LIMIT 1")) seedWorld(world);
     });
 }

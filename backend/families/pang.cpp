@@ -106,6 +106,8 @@ void savePangDances(Call& call) {
 
 extern const Family kPangFamily = {
     .schema = kSchema,
+    .addedColumns = {{"pang_rounds", "started_at",
+                      "ALTER TABLE pang_rounds ADD COLUMN started_at INTEGER NOT NULL DEFAULT 0"}},
     .routes = {{122, reportRound}, {139, startRound}, {211, savePangDances}},
 };
 

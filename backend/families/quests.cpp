@@ -229,6 +229,11 @@ void setQuestLine(World& world, int user, QuestFamily family, int line, int step
 
 extern const Family kQuestsFamily = {
     .schema = kSchema,
+    .addedColumns =
+        {
+            {"quest_lines", "opened_at", "ALTER TABLE quest_lines ADD COLUMN opened_at INTEGER NOT NULL DEFAULT 0"},
+            {"quest_lines", "bought", "ALTER TABLE quest_lines ADD COLUMN bought INTEGER NOT NULL DEFAULT 0"},
+        },
     .routes =
         {
             {145, completeStep<QuestFamily::Story>},

@@ -1,6 +1,7 @@
 // What the game asks for while it starts and enters a club.
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "backend/families/friends.h"
 #include "unit/backend/backend_fixture.h"
@@ -162,6 +163,34 @@ TEST_F(BackendStartUp, HotTimeRunsInTheEvening) {
     EXPECT_EQ(gold["hotStartDate"], -kHour);
     EXPECT_EQ(gold["hotEndDate"], kHour);
     EXPECT_EQ(gold["hotEndhour"], 22);
+}
+
+TEST_F(BackendStartUp, ADatabaseFromBeforeAColumnWasAddedGetsItAndGoesOn) {
+    const Player player = client.newPlayer("오래된이");
+    server.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() + "backend.db").c_str(), &db), SQLITE_OK);
+    for (const char* drop :
+         {"ALTER TABLE quest_lines DROP COLUMN opened_at", "ALTER TABLE quest_lines DROP COLUMN bought",
+          "ALTER TABLE pang_rounds DROP COLUMN started_at"}) {
+        EXPECT_EQ(sqlite3_exec(db, drop, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+
+    restart();
+    const Player again = client.signIn("오래된이");
+    EXPECT_EQ(again.key, player.key);
+    EXPECT_TRUE(client.send(again, 151)["QuestList"].isArray());
+    int added = 0;
+    inWorld([&](World& world) {
+        added = world.db
+                    .integer(R"(
+            SELECT count(*) FROM pragma_table_info('quest_lines') WHERE name IN ('opened_at', 'bought'))")
+                    .value();
+        added +=
+            world.db.integer("SELECT count(*) FROM pragma_table_info('pang_rounds') WHERE name = 'started_at'").value();
+    });
+    EXPECT_EQ(added, 3);
 }
 
 }  // namespace
