@@ -80,6 +80,7 @@ std::string Service::answer(Endpoint endpoint, std::string_view body, std::strin
         received(protocol);
         reply = dispatch(endpoint, protocol, request, token);
     } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "backend: request %d refused with result %d\n", protocol, refusal.result);
         reply = failure(Status::Handled, refusal.result);
     } catch (const Unauthorized& refusal) {
         std::fprintf(stderr, "backend: request %d refused: %s\n", protocol, refusal.why);

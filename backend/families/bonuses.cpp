@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "backend/families/floor.h"
 #include "backend/families/gifts.h"
 #include "backend/families/users.h"
 #include "backend/families/wallet.h"
@@ -15,7 +16,6 @@ constexpr int kAlreadyPaid = 2;
 constexpr int kCycleDays = 28;
 constexpr int kMilestoneDays[] = {30, 50, 70, 90, 100};
 constexpr int kFirstMilestoneRow = 100;
-constexpr int kHighestFameGrade = 7;
 
 void attend(Call& call) {
     const Row user = userRow(call, call.user);
@@ -50,9 +50,10 @@ bool hasReached(Call& call, int level) {
 // "lv" is the level that is left.
 void levelUp(Call& call) {
     const int level = userRow(call, call.user).integer("level");
-    require(call.request.integer("lv") == level && hasReached(call, level + 1));
-    call.db.run("UPDATE users SET level = ?, fame = ? WHERE id = ?", level + 1, call.request.amount("famous"),
-                call.user);
+    const int fame = fameOf(call, call.user);
+    require(call.request.integer("lv") == level && hasReached(call, level + 1) &&
+            call.request.integer("famous") == fame);
+    call.db.run("UPDATE users SET level = ?, fame = ? WHERE id = ?", level + 1, fame, call.user);
 
     // The game pays only these, and compares once it has paid all three.
     const auto isPaid = [](Reward reward) { return reward.kind >= RewardKind::Gold && reward.kind <= RewardKind::Exp; };
@@ -67,10 +68,11 @@ void levelUp(Call& call) {
     }
 }
 
-// Fame is counted by the game, and its grades pay nothing.
+// One grade at a time, as the club's fame reaches it; grades pay nothing.
 void fameUp(Call& call) {
-    const int grade = call.request.integer("famousLv", 0, kHighestFameGrade - 1);
-    call.db.run("UPDATE users SET fame_grade = max(fame_grade, ?) WHERE id = ?", grade + 1, call.user);
+    const int grade = call.request.integer("famousLv");
+    require(grade == userRow(call, call.user).integer("fame_grade") && grade < fameGrade(fameOf(call, call.user)));
+    call.db.run("UPDATE users SET fame_grade = ? WHERE id = ?", grade + 1, call.user);
 }
 
 void claimLevelReward(Call& call) {

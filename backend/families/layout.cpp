@@ -1,7 +1,10 @@
 #include "backend/families/layout.h"
 
 #include <algorithm>
+#include <map>
 
+#include "backend/families/floor.h"
+#include "backend/families/storage.h"
 #include "backend/families/users.h"
 #include "backend/families/wallet.h"
 #include "base/containers.h"
@@ -38,6 +41,15 @@ constexpr Sql kSchema = R"(
         seconds    INTEGER NOT NULL DEFAULT 0   -- how long the running production takes
     );
     CREATE INDEX IF NOT EXISTS items_by_user ON items (user);
+    CREATE TABLE IF NOT EXISTS open_changes (
+        user  INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+        step  INTEGER NOT NULL,
+        kind  INTEGER NOT NULL,
+        x     INTEGER NOT NULL,
+        y     INTEGER NOT NULL,
+        code  INTEGER NOT NULL,
+        piece INTEGER NOT NULL
+    );
     CREATE INDEX IF NOT EXISTS items_by_staff ON items (staff) WHERE staff IS NOT NULL;
 )";
 
@@ -61,7 +73,48 @@ Time facilityClock(const Row& item, Time elapsed) {
     }
 }
 
+int floorSide(Call& call) {
+    return kSmallestFloor + required(call.db.integer("SELECT enlarged FROM clubs WHERE user = ?", call.user));
+}
+
+bool standsOnFloor(ItemKind kind) {
+    using enum ItemKind;
+    return !base::contains(std::array{Door, InnerWall, InnerWallItem, OuterWall, OuterWallItem, TicketBooth}, kind);
+}
+
+Placement readPlacement(Call& call) {
+    const int code = call.request.integer("item_Index", 0, kRotations * kRotationStep - 1);
+    const int last = floorSide(call) - 1;
+    if (standsOnFloor(kindOf(code))) {
+        return {code, call.request.integer("x", 0, last), call.request.integer("y", 0, last)};
+    }
+    const int position = call.request.integer("x", 0, kWallAlongY + last);
+    require(position % kWallAlongY <= last);
+    return {code, position};
+}
+
+void openChangeOf(Call& call, OpenStep step, ItemKind kind, Spot spot, int code, int piece = -1) {
+    call.db.run("INSERT INTO open_changes VALUES (?, ?, ?, ?, ?, ?, ?)", call.user, step, kind, spot.x, spot.y, code,
+                piece);
+}
+
+void closeChange(Call& call) { call.db.run("DELETE FROM open_changes WHERE user = ?", call.user); }
+
+// A game that stopped between the two requests of a change loads the club as it was before it.
+void undoOpenChange(Call& call) {
+    const std::optional<OpenChange> change = openChange(call, call.user);
+    if (!change || call.caller != call.user) return;
+    if (change->step == OpenStep::Lifted) {
+        placeItem(call, call.user, {change->code, change->x, change->y});
+        takeBack(call, call.user, change->code);
+    } else if (change->step == OpenStep::HalfSwapped) {
+        call.db.run("DELETE FROM items WHERE id = ?", change->piece);
+    }
+    closeChange(call);
+}
+
 void getLayout(Call& call) {
+    undoOpenChange(call);
     // Nobody tends a seeded club, so its shift has always just begun.
     const bool timeless = roleOf(call, call.user) != Role::Player;
     call.reply.setList("Interior");
@@ -79,62 +132,172 @@ void getLayout(Call& call) {
     }
 }
 
-int floorSide(Call& call) {
-    return kSmallestFloor + required(call.db.integer("SELECT enlarged FROM clubs WHERE user = ?", call.user));
+// Of the pieces of a surface, one lies at each place.
+int replaceAt(Call& call, ItemKind kind, Spot spot, int code) {
+    call.db.run("DELETE FROM items WHERE user = ? AND kind = ? AND x = ? AND y = ?", call.user, kind, spot.x, spot.y);
+    return placeItem(call, call.user, {code, spot.x, spot.y});
 }
 
-bool standsOnFloor(ItemKind kind) {
-    using enum ItemKind;
-    return !base::contains(std::array{Door, InnerWall, InnerWallItem, OuterWall, OuterWallItem, TicketBooth}, kind);
-}
-
-// Overlaps are the client's to avoid: two tiles share a cell between the two requests of a swap.
-Placement readPlacement(Call& call) {
-    const int code = call.request.integer("item_Index", 0, kRotations * kRotationStep - 1);
-    const int last = floorSide(call) - 1;
-    if (standsOnFloor(kindOf(code))) {
-        return {code, call.request.integer("x", 0, last), call.request.integer("y", 0, last)};
+void storePiece(Call& call, const Row& piece) {
+    const int code = piece.integer("code");
+    const ItemKind kind = kindOf(code);
+    const Spot spot = spotOf(piece);
+    require(!openChange(call, call.user));
+    call.db.run("DELETE FROM items WHERE id = ?", piece.integer("id"));
+    takeOff(call, call.user, code);
+    // A surface's place stays bare only until the piece that covers it comes; a second piece there was one too many.
+    if (isSurface(kind) && !ClubFloor(call, call.user).pieceAt(kind, spot)) {
+        openChangeOf(call, OpenStep::Lifted, kind, spot, code);
     }
-    const int position = call.request.integer("x", 0, kWallAlongY + last);
-    require(position % kWallAlongY <= last);
-    return {code, position};
+}
+
+// Tiles and walls change places: what lay where the piece goes takes the place that it leaves.
+void swapSurface(Call& call, const Row& piece, Placement to) {
+    const ItemKind kind = kindOf(to.code);
+    const Spot from = spotOf(piece), onto{to.x, to.y};
+    if (from == onto) return;
+    const ClubFloor floor(call, call.user);
+    const std::optional<Row> there = floor.pieceAt(kind, onto);
+    constexpr Sql kDropOthers =
+        "DELETE FROM items WHERE user = ? AND kind = ? AND x = ? AND y = ? AND id NOT IN (?, ?)";
+    const int moved = piece.integer("id");
+    const int other = there ? there->integer("id") : moved;
+    call.db.run(kDropOthers, call.user, kind, onto.x, onto.y, moved, other);
+    call.db.run(kDropOthers, call.user, kind, from.x, from.y, moved, other);
+    if (there) {
+        call.db.run("UPDATE items SET code = ?, x = ?, y = ? WHERE id = ?",
+                    placedCode(kind, from, there->integer("code")), from.x, from.y, other);
+    } else {
+        placeItem(call, call.user, {placedCode(kind, from, floor.shownAt(kind, onto)), from.x, from.y});
+    }
 }
 
 void moveItem(Call& call, int key) {
-    const auto [code, x, y] = readPlacement(call);
-    require(withoutRotation(placedItem(call, call.user, key).integer("code")) == withoutRotation(code));
-    call.db.run("UPDATE items SET code = ?, x = ?, y = ? WHERE id = ?", code, x, y, key);
+    const Placement to = readPlacement(call);
+    const Row piece = placedItem(call, call.user, key);
+    require(withoutRotation(piece.integer("code")) == withoutRotation(to.code) && !openChange(call, call.user));
+    if (isSurface(kindOf(to.code))) swapSurface(call, piece, to);
+    call.db.run("UPDATE items SET code = ?, x = ?, y = ? WHERE id = ?", to.code, to.x, to.y, key);
 }
 
-// The storage is told by requests of its own.
+void payFor(Call& call, bool fromStorage, int code) {
+    if (fromStorage) return takeFromStorage(call, call.user, code);
+    pay(call, call.tables.items[withoutRotation(code)].price);
+}
+
+// The game tells the cover of a place in two requests. Without them, a piece "from storage" is one that a swap brings
+// from a place where the fill showed.
+int placeSurface(Call& call, bool fromStorage, Placement placement) {
+    const ItemKind kind = kindOf(placement.code);
+    const Spot spot{placement.x, placement.y};
+    const int code = withoutRotation(placement.code);
+    const ClubFloor floor(call, call.user);
+    const int shown = floor.shownAt(kind, spot);
+
+    if (const std::optional<OpenChange> change = openChange(call, call.user)) {
+        require(change->kind == kind);
+        closeChange(call);
+        switch (change->step) {
+            case OpenStep::Lifted: require(Spot{change->x, change->y} == spot); break;
+            case OpenStep::StoredAhead:
+                require(shown == change->code);
+                storeItem(call, call.user, shown);
+                break;
+            case OpenStep::HalfSwapped: {
+                const Row first = placedItem(call, call.user, change->piece);
+                require(fromStorage && code == change->code && shown == withoutRotation(first.integer("code")));
+                return replaceAt(call, kind, spot, placement.code);
+            }
+        }
+        payFor(call, fromStorage, placement.code);
+        return replaceAt(call, kind, spot, placement.code);
+    }
+
+    const std::optional<Row> piece = floor.pieceAt(kind, spot);
+    if (fromStorage && piece && withoutRotation(piece->integer("code")) == code) return piece->integer("id");
+    if (fromStorage && !piece && shown == code) return placeItem(call, call.user, placement);
+    if (fromStorage && !piece && floor.showsBare(kind, code)) {
+        const int key = placeItem(call, call.user, placement);
+        openChangeOf(call, OpenStep::HalfSwapped, kind, spot, shown, key);
+        return key;
+    }
+    payFor(call, fromStorage, placement.code);
+    return replaceAt(call, kind, spot, placement.code);
+}
+
+int place(Call& call, bool fromStorage) {
+    const Placement placement = readPlacement(call);
+    if (isSurface(kindOf(placement.code))) return placeSurface(call, fromStorage, placement);
+    require(!openChange(call, call.user));
+    payFor(call, fromStorage, placement.code);
+    return placeItem(call, call.user, placement);
+}
+
+// The game has counted the fame before the request's change, after it, or while it held the item in hand; a new
+// booth is counted with the staff of the old one, which the game seats again once the booth has its key.
+bool fitsFame(Call& call, int claimed, int before, int after, const Row& item, bool stored) {
+    if (claimed == before || claimed == after) return true;
+    const int code = item.integer("code");
+    if (stored) return claimed == before - call.tables.items[withoutRotation(code)].fame;
+    const ItemKind kind = kindOf(code);
+    if (kind != ItemKind::DjBooth && kind != ItemKind::TicketBooth) return false;
+    const Job job = kind == ItemKind::DjBooth ? Job::Dj : Job::Ticketer;
+    for (const int character : call.db.integers(R"(
+            SELECT character FROM characters WHERE user = ?
+            AND id NOT IN (SELECT staff FROM items WHERE staff IS NOT NULL) AND id NOT IN (SELECT character FROM dancers))",
+                                                call.user)) {
+        const Character& staff = call.tables.characters[character];
+        if (staff.job == job && claimed == after + staff.fame) return true;
+    }
+    return false;
+}
+
 void changeLayout(Call& call) {
     enum class Action { Buy = 0, FromStorage = 1, Move = 2, Store = 3 };
     const Action action = call.request.choice("ACTION", Action::Store);
+    const int claimed = call.request.amount("famous2");
+    const int before = fameOf(call, call.user);
     int key = call.request.integer("Interior_Key");
+    std::optional<Row> item;
     if (action == Action::Store) {
-        require(call.db.run("DELETE FROM items WHERE id = ? AND user = ?", key, call.user) == 1);
+        item = placedItem(call, call.user, key);
+        storePiece(call, *item);
     } else if (action == Action::Move) {
         moveItem(call, key);
     } else {
-        const Placement placement = readPlacement(call);
-        key = placeItem(call, call.user, placement);
-        if (action == Action::Buy) pay(call, call.tables.items[withoutRotation(placement.code)].price);
+        key = place(call, action == Action::FromStorage);
     }
-    call.db.run("UPDATE users SET fame = ? WHERE id = ?", call.request.amount("famous2"), call.user);
+    if (!item) item = placedItem(call, call.user, key);
+    const int after = fameOf(call, call.user);
+    require(fitsFame(call, claimed, before, after, *item, action == Action::Store));
+    call.db.run("UPDATE users SET fame = ? WHERE id = ?", after, call.user);
     call.reply.set("Interior_Key", key);
     describeBalances(call);
 }
 
+// Pays for the places that show another piece, as far as storage has none to lay; what they showed goes to storage.
 void fillSurface(Call& call) {
     const int code = call.request.integer("Item_Index");
     const ItemKind kind = kindOf(kSurfaces[call.request.integer("type", 0, base::countOf(kSurfaces) - 1)].defaultItem);
-    require(kindOf(code) == kind);
-    const int side = floorSide(call);
-    const int bought = call.request.integer("TileAmount", 0, kind == ItemKind::FloorTile ? side * side : 2 * side);
+    require(kindOf(code) == kind && rotationOf(code) == 0 && !openChange(call, call.user));
+    const ClubFloor floor(call, call.user);
+    std::map<int, int> replaced;
+    for (const Spot spot : floor.spotsOf(kind)) {
+        if (const int shown = floor.shownAt(kind, spot); shown != code) ++replaced[shown];
+    }
+    int needed = 0;
+    for (const auto& [shown, copies] : replaced) needed += copies;
+    const int laid = std::min(needed, storedCopies(call, call.user, code));
+    const int bought = needed - laid;
+    require(call.request.integer("TileAmount") == bought);
+
     const Price each = call.tables.items[code].price;
     pay(call, {each.currency, each.amount * bought});
+    if (laid > 0) takeFromStorage(call, call.user, code, laid);
+    for (const auto& [shown, copies] : replaced) takeOff(call, call.user, shown, copies);
     call.db.run("DELETE FROM items WHERE user = ? AND kind = ?", call.user, kind);
     fillClub(call, call.user, code);
+    call.db.run("UPDATE users SET fame = ? WHERE id = ?", fameOf(call, call.user), call.user);
     describeBalances(call);
 }
 
@@ -149,6 +312,19 @@ int placeItem(World& world, int user, Placement placement) {
     require(world.tables.items.has(withoutRotation(placement.code)));
     return world.db.insert("INSERT INTO items (user, code, x, y, started_at) VALUES (?, ?, ?, ?, ?)", user,
                            placement.code, placement.x, placement.y, world.now);
+}
+
+std::optional<OpenChange> openChange(World& world, int user) {
+    const std::optional<Row> row = world.db.row("SELECT * FROM open_changes WHERE user = ?", user);
+    if (!row) return std::nullopt;
+    return OpenChange{
+        OpenStep{row->integer("step")}, ItemKind{row->integer("kind")}, row->integer("x"), row->integer("y"),
+        row->integer("code"),           row->integer("piece")};
+}
+
+void storeAhead(World& world, int user, int code) {
+    world.db.run("INSERT INTO open_changes VALUES (?, ?, ?, 0, 0, ?, -1)", user, OpenStep::StoredAhead, kindOf(code),
+                 withoutRotation(code));
 }
 
 Row placedItem(World& world, int user, int key) {

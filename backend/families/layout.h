@@ -18,6 +18,24 @@ struct Placement {
 
 enum class FacilityState { Idle = 1, Running = 2 };
 
+// A change of the floor or the walls that the game makes with two requests, while the second is on its way.
+enum class OpenStep {
+    Lifted = 0,       // a single piece went into storage, and the next piece covers its place
+    StoredAhead = 1,  // a tile of the fill went into storage, and the next piece covers a place of it
+    HalfSwapped = 2,  // a tile of the fill took the place of another, which goes where the first was
+};
+
+struct OpenChange {
+    OpenStep step;
+    ItemKind kind;
+    int x, y;
+    int code;   // Lifted: the piece, with its rotation; the others: what the next piece must be, without
+    int piece;  // HalfSwapped: the row that the first half laid
+};
+
+std::optional<OpenChange> openChange(World& world, int user);
+void storeAhead(World& world, int user, int code);
+
 // Returns the placed item's key.
 int placeItem(World& world, int user, Placement placement);
 

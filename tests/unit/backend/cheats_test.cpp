@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "backend/families/floor.h"
+#include "backend/families/wallet.h"
 #include "unit/backend/backend_fixture.h"
 
 // Requests that a tampered game sends with the player's own token and key, claiming more than the player's rows and
@@ -36,6 +38,40 @@ public:
     Player enter(const char* account) {
         const std::string name = account;
         return name == "veteran" || name == "full" ? client.signIn(account) : client.newPlayer(account);
+    }
+
+    // As the game counts it, and so claims it in an honest request.
+    int fame(const Player& player) {
+        int fame = 0;
+        inWorld([&](World& world) { fame = fameOf(world, player.key); });
+        return fame;
+    }
+
+    Json::Value layoutOf(const Player& player) { return client.send(player, 104); }
+
+    // What play would have brought.
+    void give(const Player& player, RewardKind kind, int amount) {
+        inWorld([&](World& world) { credit(world, player.key, kind, amount); });
+    }
+
+    Json::Value changeLayout(const Player& player, int action, const Json::Value& item, int x, int y) {
+        const Json::Value reply = client.send(player, 105,
+                                              {{"ACTION", action},
+                                               {"item_Index", item["Item_Index"]},
+                                               {"Interior_Key", item["Interior_Key"]},
+                                               {"x", x},
+                                               {"y", y},
+                                               {"famous2", fame(player)}});
+        EXPECT_EQ(reply["RESULT"], 0) << reply.toStyledString();
+        return reply;
+    }
+
+    // The first of its kind that the club shows, put into storage as edit mode does it.
+    Json::Value storeFirst(const Player& player, ItemKind kind) {
+        const Json::Value item = firstOfKind(client.send(player, 104), kind);
+        changeLayout(player, 3, item, 0, 0);
+        EXPECT_EQ(client.send(player, 161, {{"Item_Index", item["Item_Index"]}, {"amount", 1}})["RESULT"], 0);
+        return item;
     }
 
     // Every row of every table, in the order in which they lie.
@@ -315,6 +351,92 @@ const Cheat kCheats[] = {
             return {{"mquestType", 0}, {"mquestNum", kDailyHelp}};
         },
         .protocol = 262,
+    },
+
+    // Storage, placement, fills and fame: only what left the floor is stored, and the club's fame is its own.
+    {
+        .name = "AnItemStoredThatNeverLeftTheFloor",
+        .account = "빈손",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"Item_Index", 30006}, {"amount", 1}};
+        },
+        .protocol = 161,
+    },
+    {
+        .name = "MoreCopiesStoredThanLeftTheFloor",
+        .account = "쌓는이",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value table = firstOfKind(test.layoutOf(player), ItemKind::Table);
+            test.changeLayout(player, 3, table, 0, 0);
+            return {{"Item_Index", table["Item_Index"]}, {"amount", 9999}};
+        },
+        .protocol = 161,
+    },
+    {
+        .name = "AnItemStoredTwice",
+        .account = "두번넣는이",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"Item_Index", test.storeFirst(player, ItemKind::Table)["Item_Index"]}, {"amount", 1}};
+        },
+        .protocol = 161,
+    },
+    {
+        .name = "ASaleOfACopyThatWasPlacedAgain",
+        .account = "되파는이",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value table = test.storeFirst(player, ItemKind::Table);
+            test.changeLayout(player, 1, table, 1, 1);
+            return {{"Item_Index", table["Item_Index"]}, {"amount", 1}, {"gold", 4}, {"type", 1}};
+        },
+        .protocol = 162,
+    },
+    {
+        .name = "APlacementFromAnEmptyStorage",
+        .account = "빈창고",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"ACTION", 1}, {"item_Index", 40002},         {"Interior_Key", 40002}, {"x", 1},
+                    {"y", 1},      {"famous2", test.fame(player)}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "AFillThatClaimsNoTiles",
+        .account = "공짜바닥",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"Item_Index", 70008}, {"Enlarged", 0}, {"TileAmount", 0}, {"type", 0}};
+        },
+        .protocol = 165,
+    },
+    {
+        .name = "AMoveThatClaimsMoreFame",
+        .account = "유명한척",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value table = firstOfKind(test.layoutOf(player), ItemKind::Table);
+            return {{"ACTION", 2},
+                    {"item_Index", table["Item_Index"]},
+                    {"Interior_Key", table["Interior_Key"]},
+                    {"x", 1},
+                    {"y", 1},
+                    {"famous2", INT_MAX}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "ALevelUpThatClaimsMoreFame",
+        .account = "레벨유명",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.give(player, RewardKind::Exp, 100'000);
+            return {{"lv", 1}, {"Character_Index", 0}, {"famous", INT_MAX}};
+        },
+        .protocol = 147,
+    },
+    {
+        .name = "AFameGradeThatTheClubHasNotReached",
+        .account = "등급올림",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"famousLv", 0}};
+        },
+        .protocol = 230,
     },
 };
 
