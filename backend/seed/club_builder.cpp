@@ -26,12 +26,9 @@ void ClubBuilder::castOwner(Sex sex) {
 void ClubBuilder::furnish(const FloorPlan& plan, const Decor& decor) {
     world_.db.run("UPDATE clubs SET enlarged = ? WHERE user = ?", plan.size - kSmallestFloor, user_);
     for (const int code : {decor.floor, decor.innerWall, decor.outerWall}) fillClub(world_, user_, code);
-    fame_ += world_.tables.items[decor.floor].fame * plan.size * plan.size;
-    fame_ += world_.tables.items[decor.innerWall].fame * plan.size * 2;
 
     for (const Placement& placement : placementsOf(plan, decor)) {
         openFacility(placeItem(world_, user_, placement), placement.code);
-        fame_ += world_.tables.items[withoutRotation(placement.code)].fame;
     }
 }
 
@@ -97,7 +94,6 @@ int ClubBuilder::pickCharacter(Job job, std::optional<Sex> sex) {
 
 int ClubBuilder::hire(int character) {
     hired_.insert(character);
-    fame_ += world_.tables.characters[character].fame;
     return addCharacter(world_, user_, character);
 }
 

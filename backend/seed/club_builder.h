@@ -18,9 +18,6 @@ public:
     void startPlaylist(int songs);
     void admitGuests(int count);
 
-    // Of the furniture and the staff, near enough to what the client will count.
-    int fame() const { return fame_; }
-
 private:
     void openFacility(int key, int code);
     void fillStage(int key, int code);
@@ -34,7 +31,6 @@ private:
     World& world_;
     int user_;
     int grade_;
-    int fame_ = 0;
     std::set<int> hired_;
     std::set<ItemKind> opened_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/families/families.h"
+#include "backend/families/floor.h"
 #include "backend/families/platform.h"
 #include "backend/families/quests.h"
 #include "backend/families/storage.h"
@@ -102,7 +103,7 @@ int addOwner(World& world, const Owner& owner, Role role, const std::optional<st
     club.furnish(owner.plan, owner.decor);
     club.startPlaylist(kSongsInPlaylist);
     club.admitGuests(world.tables.tuning("capacity", owner.plan.size - kSmallestFloor) * owner.crowdPercent / 100);
-    writeHistory(world, user, owner, club.fame());
+    writeHistory(world, user, owner, fameOf(world, user));
     return user;
 }
 

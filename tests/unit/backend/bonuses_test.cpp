@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/families/floor.h"
+#include "backend/families/layout.h"
 #include "backend/families/wallet.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -11,7 +13,12 @@ using testing::ElementsAre;
 class BonusesTest : public BackendTest {
 protected:
     int result(int protocol, Fields fields = {}) { return client.send(player, protocol, fields)["RESULT"].asInt(); }
-    int levelUp(int from) { return result(147, {{"lv", from}, {"famous", 10}}); }
+    int levelUp(int from) { return result(147, {{"lv", from}, {"famous", fame()}}); }
+    int fame() {
+        int fame = 0;
+        inWorld([&](World& world) { fame = fameOf(world, player.key); });
+        return fame;
+    }
     void give(RewardKind kind, int amount) {
         inWorld([&](World& world) { credit(world, player.key, kind, amount); });
     }
@@ -57,6 +64,21 @@ TEST_F(BonusesTest, LevelsPayOnlyOnceAndOnlyWhenReached) {
     EXPECT_EQ(balances(player).gold, gold + tables().levels[1].rewards[0].value + tables().levels[2].rewards[0].value);
     EXPECT_EQ(result(264), 0);
     EXPECT_NE(result(264), 0);
+}
+
+TEST_F(BonusesTest, FameGradesAreCelebratedOneAtATimeAsTheClubReachesThem) {
+    const auto fameUp = [&](int grade) { return result(230, {{"famousLv", grade}}); };
+    ASSERT_LT(fame(), 100);
+    EXPECT_NE(fameUp(0), 0);
+
+    inWorld([&](World& world) {
+        for (int y = 0; y < 3; ++y) placeItem(world, player.key, {40012, 0, y * 2});
+    });
+    ASSERT_EQ(fameGrade(fame()), 1);
+    EXPECT_NE(fameUp(1), 0);
+    EXPECT_EQ(fameUp(0), 0);
+    EXPECT_NE(fameUp(0), 0);
+    EXPECT_EQ(client.gameData(player)["famousLv"], 1);
 }
 
 TEST_F(BonusesTest, HotDealIsSoldOutWhenItsDayOrItsStockIsOver) {

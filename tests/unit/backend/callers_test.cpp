@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/families/floor.h"
 #include "backend/families/party_state.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -50,6 +51,12 @@ protected:
         return key;
     }
 
+    int fame() {
+        int fame = 0;
+        inWorld([&](World& world) { fame = fameOf(world, owner.key); });
+        return fame;
+    }
+
     // A party of the veteran and `full` that has just ended in success, its results not taken yet.
     int endedParty() {
         int key = 0;
@@ -96,7 +103,7 @@ protected:
               {"item_Index", table["Item_Index"]},
               {"x", 0},
               {"y", 0},
-              {"famous2", 0}}},
+              {"famous2", fame()}}},
             {"sends a dancer off the stage",
              155,
              {{"userKey", owner.key},
