@@ -145,7 +145,7 @@ void storePiece(Call& call, const Row& piece) {
     require(!openChange(call, call.user));
     call.db.run("DELETE FROM items WHERE id = ?", piece.integer("id"));
     takeOff(call, call.user, code);
-    // A surface's place stays bare only until the piece that covers it comes; a second piece there was one too many.
+    // The game stores a surface's piece only to cover its place, at once; a second piece there was one too many.
     if (isSurface(kind) && !ClubFloor(call, call.user).pieceAt(kind, spot)) {
         openChangeOf(call, OpenStep::Lifted, kind, spot, code);
     }
@@ -185,8 +185,8 @@ void payFor(Call& call, bool fromStorage, int code) {
     pay(call, call.tables.items[withoutRotation(code)].price);
 }
 
-// The game tells the cover of a place in two requests. Without them, a piece "from storage" is one that a swap brings
-// from a place where the fill showed.
+// A cover comes in two requests: the piece or the fill's tile that the place showed goes into storage, then the new
+// piece is laid. A piece "from storage" that no cover announced is one that a swap brings from where the fill showed.
 int placeSurface(Call& call, bool fromStorage, Placement placement) {
     const ItemKind kind = kindOf(placement.code);
     const Spot spot{placement.x, placement.y};
