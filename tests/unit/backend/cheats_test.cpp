@@ -47,8 +47,6 @@ public:
         return fame;
     }
 
-    Json::Value layoutOf(const Player& player) { return client.send(player, 104); }
-
     // What play would have brought.
     void give(const Player& player, RewardKind kind, int amount) {
         inWorld([&](World& world) { credit(world, player.key, kind, amount); });
@@ -233,8 +231,8 @@ const Cheat kCheats[] = {
         .name = "TakingsFromABoothWithoutASeller",
         .account = "매표소주인",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            const Fields buy{{"ACTION", 0}, {"item_Index", 140009}, {"Interior_Key", 0}, {"x", 4},
-                             {"y", 0},      {"famous2", 0}};
+            const Fields buy{{"ACTION", 0}, {"item_Index", 140009},        {"Interior_Key", 0}, {"x", 4},
+                             {"y", 0},      {"famous2", test.fame(player)}};
             const Json::Value booth = test.client.send(player, 105, buy)["Interior_Key"];
             test.pass(kDay);
             return {{"Interior_Key", booth}, {"p_gold", 1}, {"eventState", 0}};
@@ -366,7 +364,7 @@ const Cheat kCheats[] = {
         .name = "MoreCopiesStoredThanLeftTheFloor",
         .account = "쌓는이",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            const Json::Value table = firstOfKind(test.layoutOf(player), ItemKind::Table);
+            const Json::Value table = firstOfKind(test.client.send(player, 104), ItemKind::Table);
             test.changeLayout(player, 3, table, 0, 0);
             return {{"Item_Index", table["Item_Index"]}, {"amount", 9999}};
         },
@@ -411,7 +409,7 @@ const Cheat kCheats[] = {
         .name = "AMoveThatClaimsMoreFame",
         .account = "유명한척",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            const Json::Value table = firstOfKind(test.layoutOf(player), ItemKind::Table);
+            const Json::Value table = firstOfKind(test.client.send(player, 104), ItemKind::Table);
             return {{"ACTION", 2},
                     {"item_Index", table["Item_Index"]},
                     {"Interior_Key", table["Interior_Key"]},
