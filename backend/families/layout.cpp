@@ -100,21 +100,24 @@ void openChangeOf(Call& call, OpenStep step, ItemKind kind, Spot spot, int code,
 
 void closeChange(Call& call) { call.db.run("DELETE FROM open_changes WHERE user = ?", call.user); }
 
-// A game that stopped between the two requests of a change loads the club as it was before it.
-void undoOpenChange(Call& call) {
-    const std::optional<OpenChange> change = openChange(call, call.user);
-    if (!change || call.caller != call.user) return;
-    if (change->step == OpenStep::Lifted) {
-        placeItem(call, call.user, {change->code, change->x, change->y});
-        takeBack(call, call.user, change->code);
-    } else if (change->step == OpenStep::HalfSwapped) {
-        call.db.run("DELETE FROM items WHERE id = ?", change->piece);
+// The game loads its own club only with an empty request queue, so a change still open was cut off by a stop: the
+// club is as it was before it. What left the floor otherwise is in storage, as the game would have put it.
+void settleAfterStop(Call& call) {
+    if (call.caller != call.user) return;
+    if (const std::optional<OpenChange> change = openChange(call, call.user)) {
+        if (change->step == OpenStep::Lifted) {
+            placeItem(call, call.user, {change->code, change->x, change->y});
+            takeBack(call, call.user, change->code);
+        } else if (change->step == OpenStep::HalfSwapped) {
+            call.db.run("DELETE FROM items WHERE id = ?", change->piece);
+        }
+        closeChange(call);
     }
-    closeChange(call);
+    storeTakenOff(call, call.user);
 }
 
 void getLayout(Call& call) {
-    undoOpenChange(call);
+    settleAfterStop(call);
     // Nobody tends a seeded club, so its shift has always just begun.
     const bool timeless = roleOf(call, call.user) != Role::Player;
     call.reply.setList("Interior");

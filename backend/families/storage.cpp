@@ -96,6 +96,14 @@ void takeBack(World& world, int user, int code) {
     if (!takeFrom(world, kUntake, user, code, 1)) takeFrom(world, kUnstore, user, code, 1);
 }
 
+void storeTakenOff(World& world, int user) {
+    world.db.run(R"(
+        INSERT INTO storage SELECT user, code, copies FROM taken_off WHERE user = ?1 AND copies > 0
+        ON CONFLICT DO UPDATE SET copies = copies + excluded.copies)",
+                 user);
+    world.db.run("DELETE FROM taken_off WHERE user = ?", user);
+}
+
 extern const Family kStorageFamily = {
     .schema = kSchema,
     .routes =

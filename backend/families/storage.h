@@ -18,4 +18,7 @@ int storedCopies(World& world, int user, int code);
 // Undoes the last takeOff of one copy, or the store that followed it.
 void takeBack(World& world, int user, int code);
 
+// Stores all that left the floor, for a game that stopped before it said so.
+void storeTakenOff(World& world, int user);
+
 }  // namespace backend

@@ -105,13 +105,13 @@ TEST_F(BackendLayout, AFillChargesThePlacesThatShowAnotherPieceAndFreesWhatTheyS
     EXPECT_EQ(fill(90001, 1)["RESULT"], kFailed);
     EXPECT_EQ(fill(70008, 64)["RESULT"], kFailed);  // four come from storage
     EXPECT_EQ(fill(70008, 60)["gold"], left - 60 * tables().items[70008].price.amount);
-    EXPECT_THAT(codes(), AllOf(Contains(90001), Not(Contains(70002))));
-    EXPECT_EQ(client.gameData(player)["allTile"], 70008);
-    EXPECT_EQ(stored(70008), 0);
-
     EXPECT_TRUE(accepted(store(70112, 63)));
     EXPECT_FALSE(accepted(store(70112, 2)));
     EXPECT_TRUE(accepted(store(70002, 1)));
+
+    EXPECT_THAT(codes(), AllOf(Contains(90001), Not(Contains(70002))));
+    EXPECT_EQ(client.gameData(player)["allTile"], 70008);
+    EXPECT_EQ(stored(70008), 0);
     EXPECT_EQ(stored(70112), 63);
     EXPECT_EQ(stored(70002), 1);
 }
@@ -154,6 +154,12 @@ TEST_F(BackendLayout, AGameThatStopsInTheMiddleOfACoverFindsTheClubAsBefore) {
     EXPECT_TRUE(accepted(store(70112, 1)));
     EXPECT_EQ(pieceAt(ItemKind::FloorTile, 2, 2).first, 0);  // a new start: what was stored ahead stays out
     EXPECT_EQ(stored(70112), 0);
+
+    // A piece put away whose storing was cut off is in storage at the next start.
+    ASSERT_TRUE(accepted(change(player, kStore, 40001, table["Interior_Key"].asInt(), 0, 0)));
+    EXPECT_EQ(pieceAt(ItemKind::Table, 6, 2).first, 0);
+    EXPECT_EQ(stored(40001), 1);
+    EXPECT_FALSE(accepted(store(40001, 1)));
 }
 
 TEST_F(BackendLayout, SwapsMoveTilesAndWallsWithoutMakingAny) {
@@ -178,7 +184,8 @@ TEST_F(BackendLayout, SwapsMoveTilesAndWallsWithoutMakingAny) {
     // Half a swap is undone when the game starts again.
     EXPECT_TRUE(accepted(change(player, kFromStorage, 90127, 90127, 1004, 1004)));
     EXPECT_EQ(pieceAt(ItemKind::InnerWall, 1004, 0).first, 0);
-    EXPECT_EQ(stored(90127) + stored(90001), 0);
+    EXPECT_EQ(stored(90001), 0);
+    EXPECT_EQ(stored(90127), 16);  // what the fill covered, which the test never stored
 }
 
 TEST_F(BackendLayout, TheFameIsThatOfTheFloorTheInnerWallsTheFurnitureAndTheMainCharacter) {
