@@ -4,6 +4,7 @@
 #include <array>
 
 #include "backend/families/layout.h"
+#include "backend/families/users.h"
 
 namespace backend {
 namespace {
@@ -32,11 +33,6 @@ constexpr int kFameGradeStarts[] = {100, 200, 500, 1000, 2000, 5000, 10'000};
 
 int itemFame(const Catalogue& tables, int code) { return code == 0 ? 0 : tables.items[withoutRotation(code)].fame; }
 
-int characterFame(World& world, int key) {
-    const std::optional<int> character = world.db.integer("SELECT character FROM characters WHERE id = ?", key);
-    return character ? world.tables.characters[*character].fame : 0;
-}
-
 }  // namespace
 
 bool isSurface(ItemKind kind) {
@@ -64,9 +60,11 @@ ClubFloor::ClubFloor(World& world, int user)
     for (const Row& fill : world.db.rows("SELECT kind, code, enlarged FROM fills WHERE user = ?", user)) {
         fills_[ItemKind{fill.integer("kind")}] = {fill.integer("code"), kSmallestFloor + fill.integer("enlarged")};
     }
-    for (Row& item : world.db.rows("SELECT * FROM items WHERE user = ? ORDER BY id", user)) {
+    for (Row& item : world.db.rows("SELECT id, code, x, y, staff FROM items WHERE user = ? ORDER BY id", user)) {
         const Spot spot = spotOf(item);
-        shown_.insert_or_assign({layerOf(kindOf(item.integer("code"))), spot.x, spot.y}, std::move(item));
+        const ItemKind kind = kindOf(item.integer("code"));
+        lastOfKind_.insert_or_assign(kind, item);
+        shown_.insert_or_assign({layerOf(kind), spot.x, spot.y}, std::move(item));
     }
 }
 
@@ -101,46 +99,55 @@ bool ClubFloor::showsBare(ItemKind kind, int code) const {
                                [&](Spot spot) { return !pieceAt(kind, spot) && shownAt(kind, spot) == code; });
 }
 
-int fameOf(World& world, int user) {
-    const ClubFloor floor(world, user);
-    const Catalogue& tables = world.tables;
+int ClubFloor::interiorFame(const Catalogue& tables) const {
     int fame = 0;
-
     // Outer walls and what hangs on walls earn nothing.
     for (const ItemKind surface : {ItemKind::FloorTile, ItemKind::InnerWall}) {
-        for (const Spot spot : floor.spotsOf(surface)) fame += itemFame(tables, floor.shownAt(surface, spot));
+        for (const Spot spot : spotsOf(surface)) fame += itemFame(tables, shownAt(surface, spot));
     }
-    for (const Row& item : world.db.rows("SELECT id, code, x, y FROM items WHERE user = ?", user)) {
-        const ItemKind kind = kindOf(item.integer("code"));
-        if (std::ranges::count(kObjectLayers, layerOf(kind)) == 0) continue;
-        // Of two on one cell of a layer, the game keeps the later.
-        const auto shown = floor.pieceAt(kind, spotOf(item));
-        if (shown && shown->integer("id") == item.integer("id")) fame += itemFame(tables, item.integer("code"));
+    for (const auto& [place, piece] : shown_) {
+        if (std::ranges::count(kObjectLayers, std::get<0>(place)) > 0) fame += itemFame(tables, piece.integer("code"));
     }
     for (const ItemKind single : {ItemKind::Door, ItemKind::TicketBooth}) {
-        const auto piece =
-            world.db.row("SELECT code FROM items WHERE user = ? AND kind = ? ORDER BY id DESC", user, single);
-        if (piece) fame += itemFame(tables, piece->integer("code"));
+        if (const auto last = lastOfKind_.find(single); last != lastOfKind_.end()) {
+            fame += itemFame(tables, last->second.integer("code"));
+        }
     }
+    return fame;
+}
 
-    // The ticket booth and the DJ booth have one record each, which the last of them fills.
+std::vector<int> ClubFloor::boothAndBarStaff() const {
     std::vector<int> staff;
     for (const ItemKind single : {ItemKind::TicketBooth, ItemKind::DjBooth}) {
-        const auto booth =
-            world.db.row("SELECT staff FROM items WHERE user = ? AND kind = ? ORDER BY id DESC", user, single);
-        if (booth) staff.push_back(booth->integer("staff"));
+        if (const auto last = lastOfKind_.find(single); last != lastOfKind_.end()) {
+            staff.push_back(last->second.integer("staff"));
+        }
     }
-    for (const int bartender :
-         world.db.integers("SELECT staff FROM items WHERE user = ? AND kind = ?", user, ItemKind::Bar)) {
-        staff.push_back(bartender);
+    for (const auto& [place, piece] : shown_) {
+        if (kindOf(piece.integer("code")) == ItemKind::Bar) staff.push_back(piece.integer("staff"));
     }
+    return staff;
+}
+
+int fameOf(World& world, int user) {
+    const ClubFloor floor(world, user);
+    std::map<int, int> characters;  // by key, the row of the character table
+    for (const Row& owned : world.db.rows("SELECT id, character FROM characters WHERE user = ?", user)) {
+        characters[owned.integer("id")] = owned.integer("character");
+    }
+    std::vector<int> staff = floor.boothAndBarStaff();
     for (const int dancer :
          world.db.integers("SELECT character FROM dancers JOIN items ON items.id = stage WHERE user = ?", user)) {
         staff.push_back(dancer);
     }
-    staff.push_back(
-        required(world.db.row("SELECT main_character FROM users WHERE id = ?", user)).integer("main_character"));
-    for (const int key : staff) fame += key == -1 ? 0 : characterFame(world, key);
+    staff.push_back(userRow(world, user).integer("main_character"));
+
+    int fame = floor.interiorFame(world.tables);
+    for (const int key : staff) {
+        if (const auto found = characters.find(key); found != characters.end()) {
+            fame += world.tables.characters[found->second].fame;
+        }
+    }
     return fame;
 }
 

@@ -46,6 +46,12 @@ public:
     // Whether the fill, or the first look, shows the item at some spot where no piece lies.
     bool showsBare(ItemKind kind, int code) const;
 
+    // Of what the game counts: the floor, the inner walls, the furniture, the door and the ticket booth.
+    int interiorFame(const Catalogue& tables) const;
+
+    // The staff at work as the game keeps them: one for each booth, one for each bar.
+    std::vector<int> boothAndBarStaff() const;
+
 private:
     struct Fill {
         int code;
@@ -55,6 +61,7 @@ private:
     int side_;
     std::map<ItemKind, Fill> fills_;
     std::map<std::tuple<int, int, int>, Row> shown_;  // by layer and spot; a later piece hides an earlier one
+    std::map<ItemKind, Row> lastOfKind_;
 };
 
 // The spot that a placed item's row names.

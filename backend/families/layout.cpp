@@ -237,9 +237,10 @@ int place(Call& call, bool fromStorage) {
 }
 
 // The game has counted the fame before the request's change, after it, or while it held the item in hand; a new
-// booth is counted with the staff of the old one, which the game seats again once the booth has its key.
+// booth is counted with the staff of the old one, which the game seats again once the booth has its key. `before` is
+// -1 where the game cannot have counted it.
 bool fitsFame(Call& call, int claimed, int before, int after, const Row& item, bool stored) {
-    if (claimed == before || claimed == after) return true;
+    if (claimed == after || (before >= 0 && claimed == before)) return true;
     const int code = item.integer("code");
     if (stored) return claimed == before - call.tables.items[withoutRotation(code)].fame;
     const ItemKind kind = kindOf(code);
@@ -259,7 +260,7 @@ void changeLayout(Call& call) {
     enum class Action { Buy = 0, FromStorage = 1, Move = 2, Store = 3 };
     const Action action = call.request.choice("ACTION", Action::Store);
     const int claimed = call.request.amount("famous2");
-    const int before = fameOf(call, call.user);
+    const int before = action == Action::Move ? -1 : fameOf(call, call.user);  // a move keeps it
     int key = call.request.integer("Interior_Key");
     std::optional<Row> item;
     if (action == Action::Store) {
