@@ -171,7 +171,7 @@ Gathered tipsOf(Call& call, const Facility& stage) {
     return [rate, cap](int accruals) { return static_cast<int>(std::min<long long>(rate * accruals, cap)); };
 }
 
-// The fame that the club had when the client last said it.
+// The fame that the backend counted at the club's last change of layout or level.
 int clubFame(Call& call) { return userRow(call, call.user).integer("fame"); }
 
 // In floats, as the client sells them.
