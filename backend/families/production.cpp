@@ -7,6 +7,7 @@
 
 #include "backend/families/characters.h"
 #include "backend/families/events.h"
+#include "backend/families/floor.h"
 #include "backend/families/layout.h"
 #include "backend/families/users.h"
 #include "backend/families/wallet.h"
@@ -171,8 +172,9 @@ Gathered tipsOf(Call& call, const Facility& stage) {
     return [rate, cap](int accruals) { return static_cast<int>(std::min<long long>(rate * accruals, cap)); };
 }
 
-// The fame that the backend counted at the club's last change of layout or level.
-int clubFame(Call& call) { return userRow(call, call.user).integer("fame"); }
+// The takings grow by the fame of the moment, which staff changes move without telling the backend: the higher of
+// the fame stored at the last change of layout and the fame of the club as it is now bounds what they were.
+int clubFame(Call& call) { return std::max(userRow(call, call.user).integer("fame"), fameOf(call, call.user)); }
 
 // In floats, as the client sells them.
 Gathered takingsOf(Call& call, const Facility& booth) {
