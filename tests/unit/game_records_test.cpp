@@ -29,16 +29,24 @@ bool startsWithWord(const std::string& text, const char* word) {
     return text.size() == length || (!std::isalnum(static_cast<unsigned char>(text[length])) && text[length] != '_');
 }
 
+// Whether a declaration that starts with `const` leaves the variable itself mutable: `const char* name`, whose
+// pointer can be pointed elsewhere, but not `const char* const name`.
+bool isMutablePointer(const std::string& head) {
+    const std::size_t star = head.rfind('*');
+    if (star == std::string::npos) return false;
+    const std::string declarator = head.substr(std::min(head.find_first_not_of(" *", star), head.size()));
+    return !startsWithWord(declarator, "const");
+}
+
 // Whether one line of source starts a mutable global variable that is not a record.
 bool isUnenrolledGlobal(const std::string& line) {
-    static const std::regex kSpecifier("^(inline|static|thread_local) +");
+    static const std::regex kSpecifier("^(inline|static|thread_local|constinit) +");
     static const std::regex kVariableOfAStruct(
         R"(^(struct|class|union)\b.*\}\s*\w+\s*(=.*|\{.*)?;|^\}\s*\w+\s*(=.*|\{.*)?;)");
     static const std::regex kTypeAndName(R"(^[\w:*&<>, ]*[\w>*&]\s+\**\s*[\w:]+\s*$)");
-    static const char* const kNoVariable[] = {"constexpr", "const",   "consteval", "constinit", "using",
-                                              "namespace", "struct",  "class",     "union",     "enum",
-                                              "template",  "typedef", "extern",    "friend",    "static_assert",
-                                              "return",    "public",  "private",   "protected"};
+    static const char* const kNoVariable[] = {
+        "constexpr", "consteval", "using",  "namespace",     "struct", "class",  "union",   "enum",     "template",
+        "typedef",   "extern",    "friend", "static_assert", "return", "public", "private", "protected"};
     const bool atNamespaceScope = !line.empty() && !std::isspace(static_cast<unsigned char>(line[0]));
     std::string text = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
     if (!atNamespaceScope && !startsWithWord(text, "static")) return false;
@@ -55,6 +63,7 @@ bool isUnenrolledGlobal(const std::string& line) {
     if (end == std::string::npos || bare[end] == '(') return false;  // no declaration, or a function
     const std::string head = bare.substr(0, end);
     if (head.find('&') != std::string::npos || head.ends_with("operator")) return false;  // a reference is no state
+    if (startsWithWord(text, "const")) return isMutablePointer(head);
     return std::regex_match(head, kTypeAndName);
 }
 
@@ -93,6 +102,12 @@ TEST(GameRecords, TellsAGlobalThatIsNoRecordFromWhatIsOne) {
         {"int GameSharing::localPlayerScore = 0;", true},
         {"} xAnonymous;", true},
         {"struct Counter { int count; } xCounter;", true},
+        {"const char* kTitle = \"춤\";", true},
+        {"inline const XIMG* lastDrawn = nullptr;", true},
+        {"    static const char* previous = nullptr;", true},
+        {"const char* const* kRows = kNames;", true},
+        {"const char* kNames[] = {\"a\"};", true},
+        {"constinit int frames = 0;", true},
         {"inline base::Record<XPLAYER> xPlayer;", false},
         {"base::Loaded<std::array<XIMG, 6>> imgDancerEdit = pictureSet<6>(\"danceredit%d.chs\");", false},
         {"    static inline base::Kept<int> localPlayerScore = 0;", false},
@@ -102,6 +117,11 @@ TEST(GameRecords, TellsAGlobalThatIsNoRecordFromWhatIsOne) {
         {"const char* const kFolders[] = {\"a\"};", false},
         {"    static constexpr int kChair = 3;", false},
         {"    static const XIMG kNothing;", false},
+        {"const std::array<const char*, 2> kNames{\"a\", \"b\"};", false},
+        {"inline constexpr const char* kGameId = \"id\";", false},
+        {"constinit const int kFrames = 0;", false},
+        {"const char* nameOf(HelpKind kind) { return \"\"; }", false},
+        {"const XIMG* objImg(int code);", false},
         {"HudButtons& buttons = xWorldMapUi.buttons;", false},
         {"inline XIMG& loadImg(XIMG& img);", false},
         {"void drawGiftList() {", false},
