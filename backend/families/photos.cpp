@@ -1,7 +1,10 @@
 #include "backend/families/photos.h"
 
+#include <zlib.h>
+
 #include "backend/families/platform.h"
 #include "backend/families/users.h"
+#include "base/big_endian.h"
 #include "base/containers.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -20,6 +23,8 @@ constexpr Sql kSchema = R"(
 )";
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr int kPhotoSide = 128;                 // the game uploads every photo as a square of this side
+constexpr std::size_t kLargestPhoto = 209'600;  // bytes: the game's buffer for an upload
 
 // The content has this many portraits for each sex, and as many snapshots.
 constexpr int kStockPhotos = 16;
@@ -50,12 +55,42 @@ void seedPhotos(World& world) {
     }
 }
 
+// Whether the header's picture has at most kPhotoSide pixels a side.
+bool isPhotoHeader(std::string_view data) {
+    constexpr std::size_t kHeaderBytes = 13;
+    base::BigEndianReader header(data);
+    const auto fits = [](int side) { return side > 0 && side <= kPhotoSide; };
+    return data.size() == kHeaderBytes && fits(header.int32()) && fits(header.int32());
+}
+
+// Whether the bytes are a whole PNG photo: its header first, its end last, and every chunk whole and as its checksum
+// says.
+bool isPhoto(std::string_view png) {
+    if (png.size() > kLargestPhoto || !png.starts_with(kPngSignature)) return false;
+    base::BigEndianReader chunks(png.substr(kPngSignature.size()));
+    bool hasData = false;
+    for (bool first = true; chunks.remaining() > 0; first = false) {
+        const auto length = static_cast<std::uint32_t>(chunks.int32());
+        const std::string_view typeAndData = chunks.bytes(std::size_t{4} + length);
+        const auto checksum = static_cast<std::uint32_t>(chunks.int32());
+        const auto* bytes = reinterpret_cast<const Bytef*>(typeAndData.data());
+        if (!chunks.ok() || crc32(0, bytes, static_cast<uInt>(typeAndData.size())) != checksum) return false;
+
+        const std::string_view type = typeAndData.substr(0, 4);
+        const std::string_view data = typeAndData.substr(4);
+        if (first != (type == "IHDR") || (first && !isPhotoHeader(data))) return false;
+        hasData |= type == "IDAT";
+        if (type == "IEND") return hasData && data.empty() && chunks.remaining() == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 void storePhoto(World& world, PhotoId photo, std::string_view token, std::string_view png) {
     const int member = required(memberWithToken(world, token), kUnauthorized);
     require(world.db.exists("SELECT 1 FROM users WHERE id = ? AND member = ?", photo.user, member), kForbidden);
-    require(png.starts_with(kPngSignature), kBadRequest);
+    require(isPhoto(png), kBadRequest);
     world.db.run("REPLACE INTO photos (user, slot, png) VALUES (?, ?, ?)", photo.user, photo.slot, Blob{png});
 }
 

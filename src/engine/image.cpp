@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/big_endian.h"
 #include "engine/handle.h"
 
 namespace engine {
@@ -77,6 +78,20 @@ std::optional<Image> Image::decode(std::string_view bytes) {
                        [](std::uint32_t pixel) { return pixel >> 24 == 255 ? pixel : premultiplied(unpack(pixel)); });
     }
     return image;
+}
+
+std::optional<PixelSize> Image::pngSize(std::string_view bytes) {
+    constexpr std::string_view kStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    if (!bytes.starts_with(kStart)) return std::nullopt;
+    base::BigEndianReader header(bytes.substr(kStart.size()));
+    const PixelSize size{header.int32(), header.int32()};
+    return header.ok() ? std::optional(size) : std::nullopt;
+}
+
+bool Image::isSmallPng(std::string_view bytes, int largestSide) {
+    const auto size = pngSize(bytes);
+    const auto fits = [&](int side) { return side > 0 && side <= largestSide; };
+    return size && fits(size->width) && fits(size->height);
 }
 
 std::string Image::encodePng() const {

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 // A decoded picture.
 struct Image {
     int width = 0;
@@ -20,6 +25,11 @@ struct Image {
 
     // From the bytes of a PNG, JPEG or other common picture file.
     static std::optional<Image> decode(std::string_view bytes);
+    // What a PNG's header claims; nothing for a file that does not begin as one.
+    static std::optional<PixelSize> pngSize(std::string_view bytes);
+    // Whether the file begins as a PNG that claims at most `largestSide` pixels a side. Asked before decoding, so
+    // that a small file cannot have a huge picture made for it.
+    static bool isSmallPng(std::string_view bytes, int largestSide);
     std::string encodePng() const;
 
     // The part `source`, smoothly resampled to a new size.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/big_endian.h"
 #include "base/text.h"
 #include "engine/files.h"
 #include "engine/pixel_math.h"
@@ -12,17 +11,9 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
-struct PixelSize {
-    int width;
-    int height;
-};
-
 // The size of a PNG file that has both its start and its end.
-std::optional<PixelSize> pngSize(std::string_view bytes) {
-    constexpr std::string_view kStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
-    if (!bytes.starts_with(kStart) || !bytes.ends_with("IEND\xAE\x42\x60\x82")) return std::nullopt;
-    base::BigEndianReader header(bytes.substr(kStart.size()));
-    return PixelSize{header.int32(), header.int32()};
+std::optional<PixelSize> wholePngSize(std::string_view bytes) {
+    return bytes.ends_with("IEND\xAE\x42\x60\x82") ? Image::pngSize(bytes) : std::nullopt;
 }
 
 Image cutOut(const Image& picture, Rect source, const Image& mask, Vec2 offset) {
@@ -60,7 +51,7 @@ Texture* TextureCache::add(std::string_view key, std::string_view bytes) {
 }
 
 Texture* TextureCache::add(std::string_view key, std::string_view bytes, std::function<std::string()> reread) {
-    auto size = pngSize(bytes);
+    auto size = wholePngSize(bytes);
     const auto fits = [](int side) { return side > 0 && side <= kLargestSide; };
     if (size && !(fits(size->width) && fits(size->height))) return nullptr;
 
@@ -78,6 +69,10 @@ Texture* TextureCache::add(std::string_view key, std::string_view bytes, std::fu
     });
     if (decoding_ == Decoding::AtOnce) texture.image();
     return &texture;
+}
+
+Texture* TextureCache::addSmallPng(std::string_view key, std::string_view bytes, int largestSide) {
+    return Image::isSmallPng(bytes, largestSide) ? add(key, bytes) : nullptr;
 }
 
 void TextureCache::remove(const Texture* texture) {

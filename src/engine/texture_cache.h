@@ -29,6 +29,10 @@ public:
     // once more, so they are not kept.
     Texture* add(std::string_view key, std::string_view bytes, std::function<std::string()> reread);
 
+    // The same for a picture that somebody else made: only a PNG of at most `largestSide` pixels a side, which its
+    // header tells before anything is decoded.
+    Texture* addSmallPng(std::string_view key, std::string_view bytes, int largestSide);
+
     // Frees the texture's pixels. Should it be drawn again after all, they are decoded again.
     void remove(const Texture* texture);
 

@@ -59,12 +59,10 @@ void readFrames(const std::string& text, XPACKER& atlas) {
     }
 }
 
-// A file that holds different pictures in turn has its bytes kept under the texture's key; any other is read again
-// when its pixels are needed once more.
-engine::Texture* addDownload(std::string_view name, const std::string& bytes, std::string_view textureKey) {
-    engine::TextureCache& textures = engine::director().textures();
-    if (!textureKey.empty()) return textures.add(textureKey, bytes);
-    return textures.add(name, bytes, [name = std::string(name)] { return loadNativeFileData(name); });
+// Read again when its pixels are needed once more.
+engine::Texture* addDownload(std::string_view name, const std::string& bytes) {
+    return engine::director().textures().add(name, bytes,
+                                             [name = std::string(name)] { return loadNativeFileData(name); });
 }
 
 }  // namespace
@@ -80,13 +78,19 @@ XIMG& loadImg(std::string_view name, XIMG& img) {
     return img;
 }
 
-XIMG& loadImgSdCard(std::string_view name, XIMG& img, std::string_view textureKey) {
+XIMG& loadImgSdCard(std::string_view name, XIMG& img) {
     if (!needsLoading(img)) return img;
     const std::string bytes = loadNativeFileData(name);
     const bool usable = !bytes.empty() && !contains(kErrorPageBytes, bytes.size());
-    const bool isContent = textureKey.empty();
-    adopt(img, usable ? addDownload(name, bytes, textureKey) : nullptr);
-    if (isContent && !img.loaded()) reportMissing(name);
+    adopt(img, usable ? addDownload(name, bytes) : nullptr);
+    if (!img.loaded()) reportMissing(name);
+    return img;
+}
+
+XIMG& loadPlayersPicture(std::string_view name, XIMG& img, std::string_view textureKey, int largestSide) {
+    if (needsLoading(img)) {
+        adopt(img, engine::director().textures().addSmallPng(textureKey, loadNativeFileData(name), largestSide));
+    }
     return img;
 }
 

@@ -36,9 +36,11 @@ constexpr std::array<XIMG, Count> pictureSet(const char* pattern, int firstNumbe
 // Each does nothing to a picture that is loaded or has failed. They return `img`, for drawing on first use.
 XIMG& loadImg(XIMG& img);
 XIMG& loadImg(std::string_view name, XIMG& img);
-// The texture cache knows the picture as `textureKey`, if there is one: for a file that holds different pictures in
-// turn.
-XIMG& loadImgSdCard(std::string_view name, XIMG& img, std::string_view textureKey = {});
+XIMG& loadImgSdCard(std::string_view name, XIMG& img);
+// A picture that another player made, from a file of the data folder that holds different pictures in turn: the
+// texture cache knows it as `textureKey`. It fails like a damaged file unless it is a PNG of at most `largestSide`
+// pixels a side, which is known before anything is decoded.
+XIMG& loadPlayersPicture(std::string_view name, XIMG& img, std::string_view textureKey, int largestSide);
 
 void freeImg(XIMG& img);
 

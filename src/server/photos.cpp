@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kPlaceholderFrame = 4014;  // female, then male
+constexpr int kPhotoSide = 128;          // of every photo that the game uploads, and of the placeholder
 
 enum class PhotoState { Unused = 0, Queued = 1, Downloading = 2, Loaded = 3 };
 
@@ -51,7 +52,8 @@ void setProfileDownLoad(int userKey, int number) {
 void finishDownload(Photo& photo) {
     photo.photoState = PhotoState::Loaded;
     if (xDownLoader.state == DownloadState::Done) {
-        loadImgSdCard(kPhotoDownloadFile, photo.photoImage, format("profile%d_%d.chs", photo.userKey, photo.number));
+        loadPlayersPicture(kPhotoDownloadFile, photo.photoImage,
+                           format("profile%d_%d.chs", photo.userKey, photo.number), kPhotoSide);
     }
     XUSERDATA* user = findUser(photo.userKey);
     if (user && !photo.photoImage.loaded()) user->photos[photo.number] = kNone;

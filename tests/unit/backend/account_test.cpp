@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "backend/families/platform.h"
+#include "engine/image.h"
+#include "support/pictures.h"
 #include "unit/backend/backend_fixture.h"
 
 namespace backend {
@@ -8,7 +10,8 @@ namespace {
 
 using BackendAccount = BackendTest;
 
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n") + '\0' + "pixels";
+constexpr int kPhotoSide = 128;  // as the game uploads
+const std::string kPng = engine::Image::filled(kPhotoSide, kPhotoSide, {255, 0, 0}).encodePng();
 
 std::string photoPath(const Player& player, int slot) {
     return "/photos/profile" + std::to_string(player.key) + '_' + std::to_string(slot) + ".png";
@@ -119,7 +122,7 @@ TEST_F(BackendAccount, APhotoIsStoredByItsOwnerAndSeenByAll) {
     EXPECT_EQ(client.get(photoPath(owner, 0)).status, 404);
 
     EXPECT_EQ(client.put(photoPath(owner, 2), kPng, owner.token).status, 200);
-    EXPECT_EQ(client.get(photoPath(owner, 2)).body, kPng);
+    EXPECT_TRUE(client.get(photoPath(owner, 2)).body == kPng);
     const Json::Value data = client.gameData(owner);
     EXPECT_EQ(data["photo0"], -1);
     EXPECT_EQ(data["photo2"], 0);
@@ -127,11 +130,37 @@ TEST_F(BackendAccount, APhotoIsStoredByItsOwnerAndSeenByAll) {
     EXPECT_EQ(client.send(owner, 284, {{"num", 3}})["RESULT"], 1);
 }
 
+TEST_F(BackendAccount, APhotoIsAWholePngOfThePhotosSizeAtMost) {
+    const Player owner = client.newPlayer("사진가");
+    std::string damaged = kPng;
+    damaged[damaged.size() / 2] ^= 1;
+    const struct {
+        const char* name;
+        std::string png;
+        int status;
+    } uploads[] = {
+        {"claiming 30,000 pixels a side", support::pngClaiming(30'000, 30'000), 400},
+        {"a pixel wider than a photo", support::pngClaiming(kPhotoSide + 1, kPhotoSide), 400},
+        {"cut short", kPng.substr(0, kPng.size() - 12), 400},
+        {"damaged", damaged, 400},
+        {"with more than an upload holds", support::withChunk(kPng, "tEXt", std::string(210'000, 'a')), 400},
+        {"a small one", support::pngClaiming(1, 1), 200},
+        {"one of the size", kPng, 200},
+    };
+    for (const auto& upload : uploads) {
+        EXPECT_EQ(client.put(photoPath(owner, 1), upload.png, owner.token).status, upload.status) << upload.name;
+        if (upload.status != 200) {
+            EXPECT_EQ(client.get(photoPath(owner, 1)).status, 404) << upload.name;
+        }
+    }
+    EXPECT_TRUE(client.get(photoPath(owner, 1)).body == kPng);
+}
+
 TEST_F(BackendAccount, ASeededPhotoComesFromTheContentUntilItIsReplaced) {
     const Player owner = client.signIn("veteran");
     EXPECT_TRUE(client.get(photoPath(owner, 0)).body.starts_with("\x89PNG"));
     client.put(photoPath(owner, 0), kPng, owner.token);
-    EXPECT_EQ(client.get(photoPath(owner, 0)).body, kPng);
+    EXPECT_TRUE(client.get(photoPath(owner, 0)).body == kPng);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "backend/families/floor.h"
 #include "backend/families/wallet.h"
+#include "support/pictures.h"
 #include "unit/backend/backend_fixture.h"
 
 // Requests that a tampered game sends with the player's own token and key, claiming more than the player's rows and
@@ -435,6 +436,18 @@ const Cheat kCheats[] = {
             return {{"famousLv", 0}};
         },
         .protocol = 230,
+    },
+
+    // Photos: the upload is refused, so there is nothing to register.
+    {
+        .name = "APhotoThatClaimsAHugePictureIsRegistered",
+        .account = "사진가",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const std::string path = "/photos/profile" + std::to_string(player.key) + "_1.png";
+            test.client.put(path, support::pngClaiming(30'000, 30'000), player.token);
+            return {{"num", 1}};
+        },
+        .protocol = 284,
     },
 };
 

@@ -1,4 +1,7 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 #include "base/files.h"
 #include "engine/audio.h"
@@ -7,6 +10,7 @@
 #include "engine/texture_cache.h"
 #include "engine/video_player.h"
 #include "support/engine_fixture.h"
+#include "support/pictures.h"
 
 namespace engine {
 namespace {
@@ -77,6 +81,72 @@ TEST_F(EngineMedia, DamagedPicturesAreRefusedAndMissingFilesNoted) {
     EXPECT_EQ(director.textures().add("nowhere.png"), nullptr);
     EXPECT_EQ(director.audio().playEffect("nowhere.wav"), 0);
     EXPECT_THAT(director.files().missing(), ElementsAre("nowhere.png", "nowhere.wav"));
+}
+
+// While it lives, SDL gets no block of memory larger than kLargest, and the largest that it asks for is noted.
+class MemoryWatch {
+public:
+    static constexpr std::size_t kLargest = 1 << 20;
+
+    MemoryWatch() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(watchedMalloc, watchedCalloc, watchedRealloc, free_);
+    }
+    MemoryWatch(const MemoryWatch&) = delete;
+    MemoryWatch& operator=(const MemoryWatch&) = delete;
+    ~MemoryWatch() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+
+    static std::size_t largest() { return largest_; }
+
+private:
+    static bool allowed(std::size_t size) {
+        largest_ = std::max<std::size_t>(largest_, size);
+        return size <= kLargest;
+    }
+    static void* watchedMalloc(std::size_t size) { return allowed(size) ? malloc_(size) : nullptr; }
+    static void* watchedCalloc(std::size_t count, std::size_t size) {
+        return allowed(count * size) ? calloc_(count, size) : nullptr;
+    }
+    static void* watchedRealloc(void* block, std::size_t size) {
+        return allowed(size) ? realloc_(block, size) : nullptr;
+    }
+
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::atomic<std::size_t> largest_ = 0;
+};
+
+TEST_F(EngineMedia, APictureFromAnotherPlayerIsRefusedFromItsHeaderUnlessItIsASmallPng) {
+    constexpr int kSide = 128;
+    const std::string claim = support::pngClaiming(30'000, 30'000);
+    ASSERT_EQ(Image::pngSize(claim)->width, 30'000);
+    ASSERT_LT(claim.size(), 100u);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool taken;
+    } pictures[] = {
+        {"of the largest size", Image::filled(kSide, kSide, {0, 0, 255}).encodePng(), true},
+        {"claiming 30,000 pixels a side", claim, false},
+        {"claiming so without its end", support::pngClaiming(30'000, 30'000, false), false},
+        {"claiming one pixel more", support::pngClaiming(kSide + 1, kSide), false},
+        {"claiming no width", support::pngClaiming(0, kSide), false},
+        {"claiming a negative width", support::pngClaiming(-1, kSide), false},
+        {"a bitmap", std::string("BM") + std::string(60, '\0'), false},
+    };
+    TextureCache& cache = director.textures();
+    for (const auto& picture : pictures) {
+        const MemoryWatch watch;
+        const Texture* texture = cache.addSmallPng(picture.name, picture.bytes, kSide);
+        EXPECT_EQ(texture != nullptr, picture.taken) << picture.name;
+        if (texture) {
+            EXPECT_EQ(texture->image().at(kSide - 1, kSide - 1), (Color{0, 0, 255}));
+        }
+        EXPECT_LE(MemoryWatch::largest(), MemoryWatch::kLargest) << picture.name;
+    }
 }
 
 TEST_F(EngineMedia, ScalingDownAveragesThePixels) {

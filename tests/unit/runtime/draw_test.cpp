@@ -244,7 +244,7 @@ TEST_F(DrawTest, IconsLoadOnFirstUseAndAgainAfterTheyAreFreed) {
 TEST_F(DrawTest, ADownloadIsReadAgainForItsPixelsUnlessItsFileHoldsOnePictureAfterAnother) {
     XIMG photo;
     writeNativeFileData("photo.chs", engine::Image::filled(8, 8, kRed).encodePng());
-    loadImgSdCard("photo.chs", photo, "profile7_0.chs");
+    loadPlayersPicture("photo.chs", photo, "profile7_0.chs", 8);
     writeNativeFileData("red.chs", engine::Image::filled(100, 40, kBlue).encodePng());  // as a later download would
     writeNativeFileData("photo.chs", engine::Image::filled(8, 8, kBlue).encodePng());   // the next photo
     const engine::Texture* download = red.texture;

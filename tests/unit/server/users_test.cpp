@@ -1,9 +1,11 @@
+#include "engine/image.h"
 #include "runtime/application.h"
 #include "runtime/bridge.h"
 #include "runtime/files.h"
 #include "runtime/game.h"
 #include "server/messages/guest_book.h"
 #include "server/photos.h"
+#include "support/pictures.h"
 #include "unit/server/message_fixture.h"
 
 using UsersTest = MessageTest;
@@ -55,7 +57,7 @@ class PhotosTest : public MessageTest {
 protected:
     PhotosTest() {
         director.launch(game);
-        writeNativeFileData(kPhotoDownloadFile, loadFileData("rect.png"));
+        writeNativeFileData(kPhotoDownloadFile, engine::Image::filled(128, 128, {255, 0, 0}).encodePng());
     }
 
     static void show(int userKey) {
@@ -90,6 +92,18 @@ TEST_F(PhotosTest, AFailedPhotoIsNotTriedAgain) {
     show(200);
     EXPECT_EQ(serveDownloads(), 0);
     EXPECT_EQ(userOf(200).photos[0], kNone);
+}
+
+TEST_F(PhotosTest, APhotoLargerThanAnyThatIsShownGivesThePlaceholder) {
+    int userKey = 200;
+    for (const std::string& claim : {support::pngClaiming(8192, 8192), support::pngClaiming(30'000, 30'000, false)}) {
+        writeNativeFileData(kPhotoDownloadFile, claim);
+        show(userKey);
+        EXPECT_EQ(serveDownloads(), 1);
+        EXPECT_EQ(userOf(userKey).photos[0], kNone);
+        show(userKey++);
+        EXPECT_EQ(serveDownloads(), 0);
+    }
 }
 
 TEST_F(PhotosTest, TheHundredAndFirstPhotoTakesThePlaceOfTheFirst) {
