@@ -156,5 +156,4 @@ void resetAccount() {
     const bool configured = xVanto.configured;
     base::resetRecords({base::Lifetime::Account});
     xVanto.configured = configured;
-    dropSentRequests();
 }

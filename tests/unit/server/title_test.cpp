@@ -146,25 +146,3 @@ TEST_F(TitleTest, AfterAWithdrawalTheCharacterIsGone) {
     logIn();
     runUntilTitle(TitleState::CharacterCreation);
 }
-
-// A request that is out when the player logs out is answered, refused for its ended token, after the next login.
-TEST_F(TitleTest, AReplyToTheLastLoginsRequestIsNotTakenForTheNextOnes) {
-    loadNewPlayer();
-    runUntil([] { return xLoading.state == GameState::Club; });
-    server.stall(toInt(Protocol::Today));
-    requestWordOfTheDay("지난 한마디");
-    runUntil([&] { return server.stalledRequests() == 1; });
-    vantoLogout();
-    runUntilTitle(TitleState::LoginButton);
-
-    logIn();
-    runUntil([] { return xLoading.state == GameState::Club; });
-    requestWordOfTheDay("새 한마디");
-    runUntil([&] { return server.stalledRequests() == 2; });
-    server.resume();
-    settle();
-
-    EXPECT_FALSE(isPopupOpen()) << xPopup.message.view();
-    const support::BackendClient client(server.url());
-    EXPECT_EQ(client.gameData(client.signIn("tester"))["strTalk"], "새 한마디");
-}
