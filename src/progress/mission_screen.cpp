@@ -16,6 +16,7 @@ constexpr int kRewardButtonFrame = 20;
 constexpr Point kFirstTab{cx - 490, cy - 182};
 constexpr int kTabSpacing = 190;
 
+// The clip holds a little over four of the five rows, so the list scrolls on until its last row lies inside it.
 constexpr ListLayout kList{.x = cx, .y = cy - 82, .itemSize = 108, .visible = 5, .extra = -96};
 constexpr Rect kListArea{0, cy - 146, lcdW, 455};
 
@@ -36,12 +37,19 @@ void drawTabs() {
     }
 }
 
+bool isFinished(Quest quest) { return quest.line().state == QuestState::Finished; }
+
 void drawRow(Quest quest, int x, int y) {
-    // A finished mission is past its last step, and goes on showing that.
-    const bool finished = quest.line().state == QuestState::Finished;
-    const XQUESTSTEP& step = quest.stepAt(quest.line().step - (finished ? 1 : 0));
-    const QuestCondition& condition = step.conditions[0];
-    const int progress = finished ? condition.target : quest.line().progress[0];
+    // A finished mission is past its last step, which has nothing to show; it goes on showing that step, reached.
+    const bool pastItsEnd = quest.kind == QuestKind::Mission && isFinished(quest);
+    const XQUESTSTEP& step = quest.stepAt(quest.line().step - (pastItsEnd ? 1 : 0));
+    const QuestCondition* first = elementAt(step.conditions, 0);
+    const int buttonX = x + 508;
+    if (isFinished(quest)) drawImg(imgMissionDone, buttonX, y);
+    if (!first) return;  // of a line that the table gives no steps
+
+    const QuestCondition& condition = *first;
+    const int progress = pastItsEnd ? condition.target : quest.line().progress[0];
 
     drawQuestIcon(x - 530, y, step.icon);
     gDrawString(x - 470, y - 22, getQuestInfo(condition), Anchor::Left, 30, kTextBrown);
@@ -51,10 +59,8 @@ void drawRow(Quest quest, int x, int y) {
     drawIconGiftType(x + 330, y - 15, step.rewards[0], IconSize::Full);
     gDrawString(x + 330, y + 32, setGiftTypeText(step.rewards[0]), Anchor::Center, 28, kQuestRewardColor);
 
-    const int buttonX = x + 508;
-    if (finished) {
-        drawImg(imgMissionDone, buttonX, y);
-    } else if (quest.complete()) {
+    if (isFinished(quest)) return;
+    if (quest.complete()) {
         drawPacker(kRewardButtonFrame, buttonX, y);
         gDrawStringBold(buttonX, y - 2, "보상 받기", Anchor::Center, 25, kWhite, kQuestAmberOutline);
     } else {
@@ -63,11 +69,12 @@ void drawRow(Quest quest, int x, int y) {
 }
 
 void tapQuest(Quest quest) {
-    if (!quest.line().open()) return;
+    if (isFinished(quest)) return;
     playSnd(Sound::Tap);
     if (quest.complete()) return setQuestResult(quest);
-    const QuestCondition& first = quest.step().conditions[0];
-    getQuestLink(first.code, first.parameter, true);
+    if (const QuestCondition* first = elementAt(quest.step().conditions, 0)) {
+        getQuestLink(first->code, first->parameter, true);
+    }
 }
 
 }  // namespace

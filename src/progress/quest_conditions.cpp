@@ -175,7 +175,7 @@ int progressAfter(const QuestCondition& condition, int progress, int param, int 
 void countFamily(QuestKind kind, QuestCode code, int param, int amount) {
     if (amount < 1) return;
     for (const Quest quest : questsOf(kind)) {
-        if (!quest.live()) continue;
+        if (!quest.counts()) continue;
         XQUESTLINE& line = quest.line();
         const auto& conditions = quest.step().conditions;
         for (int i = 0; i < conditions.size(); ++i) {

@@ -24,9 +24,8 @@ constexpr int kSparks = 30;
 constexpr Color kConfirmCaptionOutline{42, 91, 26};
 
 base::Loaded<XIMG> imgQuestResult{"questresult0.png"};
-base::Loaded<XIMG> imgRewardPlate{"questresult1.png"};  // the rays would bleach an amount
 
-void resultPictures(bool load) { loadOrFreePictures(load, {imgQuestResult, imgRewardPlate, Atlas{8}}); }
+void resultPictures(bool load) { loadOrFreePictures(load, {imgQuestResult, Atlas{8}}); }
 
 Point rewardPoint(int place, int count) {
     return {cx + 78 + (1 - count) * kRewardSpacing / 2 + kRewardSpacing * place, cy + 110};
@@ -42,10 +41,10 @@ void drawRewards(const List<Reward, 3>& rewards) {
         const int ticks = ticksSinceArrival(xQuestResult.ticks, place);
         drawArrivingReward(rewardPoint(place, rewards.size()), rewards[place], ticks);
     }
-    // After all the rays, which would bleach them.
+    // After all the rays: those of the next reward, added light several times its icon's size, would wash out the
+    // amount of the one before.
     for (int place = 0; place < rewards.size() && ticksSinceArrival(xQuestResult.ticks, place) >= 0; ++place) {
         const Point at = rewardPoint(place, rewards.size());
-        drawImg(imgRewardPlate, at.x, at.y + 37);
         gDrawString(at.x, at.y + 37, setGiftTypeText(rewards[place]), Anchor::Center, 22, kQuestRewardColor);
     }
 }

@@ -22,6 +22,7 @@ constexpr int kRowFrame = 4080;
 constexpr int kMarkOfTwoFrame = 4081;  // one cell for each count of met conditions, short of all
 constexpr int kMarkOfThreeFrame = 4082;
 
+// The clip holds a little over five of the six rows, so the list scrolls on until its last row lies inside it.
 constexpr ListLayout kList{.x = cx - 547, .y = cy - 110, .itemSize = 92, .visible = 6, .extra = -80};
 constexpr Rect kListArea{0, cy - 165, cx - 480, 482};
 constexpr int kRowTouchSize = 80;
@@ -74,8 +75,6 @@ void openPage(const Page& page) {
     const Quests shown = shownQuests(page.kind);
     const int complete = findIndex(shown, [](Quest quest) { return quest.complete(); });
     page.info = {.selected = std::max(complete != kNone ? complete : findIndex(shown, isNew), 0)};
-    const int rowsInView = kListArea.h / kList.itemSize;
-    page.info.list.offset = -kList.itemSize * std::max(page.info.selected + 1 - rowsInView, 0);
     openScreen(page.screen);
 }
 
@@ -115,7 +114,7 @@ void drawCondition(const Page& page, Quest quest, int index) {
     const QuestCondition& condition = quest.step().conditions[index];
     const int y = kFirstConditionY + kConditionHeight * index;
     const bool met = isMet(quest, index);
-    drawImg(whole(imgConditionRow).row(met, 2), cx + 66, y);
+    drawImg(imgConditionRow, cx + 66, y);
     gDrawString(cx - 341, y - 3, progressText(quest.line().progress[index], condition), Anchor::Center, 25, kWhite);
 
     const TextLines lines = wrapText(getQuestInfo(condition), kConditionCharactersInLine);

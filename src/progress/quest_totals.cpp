@@ -143,9 +143,10 @@ void reportDances() {
     googleFeaturedClear(Feat::Dances, total);
 }
 
+// Of the quests that the table has, those that the server did not offer among them.
 void reportFinished(QuestCode code, QuestKind kind) {
-    const auto done = [](const XQUESTLINE& line) { return line.offered && line.state == QuestState::Finished; };
-    report(code, static_cast<int>(std::ranges::count_if(questLines(kind), done)));
+    const auto done = [](Quest quest) { return quest.line().state == QuestState::Finished; };
+    report(code, static_cast<int>(std::ranges::count_if(questsOf(kind), done)));
 }
 
 }  // namespace

@@ -92,20 +92,20 @@ void openMissions() {
     }
 }
 
+// Finished missions stay listed, finished event lines do not.
 bool isShown(Quest quest) {
-    const XQUESTLINE& line = quest.line();
     switch (quest.kind) {
         case QuestKind::Story:
-        case QuestKind::Event: return quest.live();
-        case QuestKind::Mission:
-            return line.open() || (line.state == QuestState::Finished && xMissionQuestData[quest.index].stepCount > 0);
+        case QuestKind::Event: return quest.marked();
+        case QuestKind::Mission: return quest.line().state != QuestState::Closed;
         default: return true;
     }
 }
 
+// By the marks alone, so that a finished mission, whose step past the last has no conditions, counts as complete.
 void moveCompleteUp(QuestKind kind, int firstRow) {
     auto& shown = questBoard(kind).shown;
-    const auto complete = [kind](int index) { return Quest{kind, index}.complete(); };
+    const auto complete = [kind](int index) { return Quest{kind, index}.allMet(); };
     for (int row = firstRow; row < shown.size(); ++row) {
         int* next = std::find_if(shown.begin() + row, shown.end(), complete);
         if (next != shown.end()) std::swap(shown[row], *next);
@@ -127,7 +127,7 @@ void markMet(Quest quest) {
     XQUESTLINE& line = quest.line();
     const auto& conditions = quest.step().conditions;
     line.metCount = 0;
-    if (!quest.live()) return;
+    if (!quest.marked()) return;
     for (int i = 0; i < conditions.size(); ++i) {
         line.met[i] = line.progress[i] >= conditions[i].target;
         line.metCount += line.met[i];
@@ -163,12 +163,21 @@ const XQUESTSTEP& Quest::stepAt(int step) const {
     }
 }
 
-bool Quest::live() const { return kind == QuestKind::Story ? line().state != QuestState::Closed : line().open(); }
-
-bool Quest::complete() const {
-    const int conditions = step().conditions.size();
-    return live() && conditions > 0 && line().metCount >= conditions;
+bool Quest::counts() const {
+    const QuestState state = line().state;
+    return state != QuestState::Closed && (kind == QuestKind::Story || state != QuestState::Finished);
 }
+
+bool Quest::marked() const {
+    const QuestState state = line().state;
+    switch (kind) {
+        case QuestKind::Story: return state != QuestState::Closed;
+        case QuestKind::Event: return state == QuestState::New || state == QuestState::Running;
+        default: return state == QuestState::Running;
+    }
+}
+
+bool Quest::allMet() const { return line().metCount >= step().conditions.size(); }
 
 Quests questsOf(QuestKind kind) {
     Quests quests;

@@ -13,7 +13,8 @@ inline constexpr std::array kQuestKinds{QuestKind::Story, QuestKind::Event, Ques
 
 constexpr bool isDated(QuestKind kind) { return kind == QuestKind::Daily || kind == QuestKind::Weekly; }
 
-// Only story and event lines are ever New: until the player has seen them on their screen.
+// Only story and event lines are ever New: until the player has seen them on their screen. A state that the server
+// gives is kept as it comes, and each family's rules say what it takes part in.
 enum class QuestState { Closed = 0, New = 1, Running = 2, Finished = 3 };
 
 constexpr int kTickerStopped = 999;
@@ -25,11 +26,8 @@ struct XQUESTLINE {
     std::array<bool, kMaxQuestConditions> met{};
     int metCount = 0;
     bool completed = false;  // its sound has been asked for
-    bool offered = false;    // of a daily or weekly quest: one that the server leaves out is Finished too
     Text<260> ticker;
     int tickerFrame = 0;
-
-    bool open() const { return state == QuestState::New || state == QuestState::Running; }
 };
 
 struct QuestBoard {
@@ -65,12 +63,18 @@ struct Quest {
     const XQUESTSTEP& stepAt(int step) const;
     const XQUESTSTEP& step() const { return stepAt(line().step); }
 
-    // It counts progress, has its conditions marked and can be collected: a story line in any state the server gives
-    // it but closed, the others only while they run.
-    bool live() const;
+    // It counts progress: a story line in any state but closed, the others in any state but closed and finished.
+    bool counts() const;
 
-    // It is live and has met every condition, so that its reward can be collected.
-    bool complete() const;
+    // Its conditions are marked as met: a story line in any state but closed, an event line while new or running, the
+    // others while running. Every other line has no condition met.
+    bool marked() const;
+
+    // As many of its conditions are met as its step has.
+    bool allMet() const;
+
+    // It is marked and has met every condition, so that its reward can be collected.
+    bool complete() const { return marked() && allMet(); }
 };
 
 constexpr Quest kMainQuest{QuestKind::Story, kMainLine};

@@ -38,7 +38,8 @@ void checkGoal() {
 }
 
 void startQuestLesson() {
-    if (onScreen(Screen::TodayBonus) || onScreen(Screen::EventTodayBonus) || !kMainQuest.line().open()) return;
+    const bool mainLineOpen = kMainQuest.line().state != QuestState::Closed;
+    if (onScreen(Screen::TodayBonus) || onScreen(Screen::EventTodayBonus) || !mainLineOpen) return;
     const auto& conditions = kMainQuest.step().conditions;
     if (!conditions.empty() && conditions[0].code == QuestCode::Tutorial) {
         startLesson(conditions[0].parameter * kStepsPerLesson);

@@ -44,7 +44,6 @@ void drawGiftInfo(Canvas& canvas) {
         canvas.fill(rounded(area, 12), kSand.alpha(row % 2 == 0 ? 0.7 : 0.25));
         tag(canvas, area.inset(8, 7).leftPart(110), kColors[row], kOccasions[row]);
     }
-    text(canvas, "상자에서 이 중 하나가 나와요!", {366, -240}, {.size = 16, .paint = kTan});
 }
 
 void drawSweetOrnament(Canvas& cell, int index) {

@@ -50,15 +50,11 @@ void drawPage(Canvas& canvas, const Heading& heading, int host) {
     drawClose(canvas);
 }
 
-void drawConditionRow(Canvas& cell, int met) {
+// Under a condition: its progress on the left, white on dark, and its words on the card.
+void drawConditionRow(Canvas& cell) {
     cell.translate(cell.center() - Point{66, 0});
-    card(cell, {-450, -40, 1036, 80}, met ? kLime : kSand);
-    const Rect count = Rect::around({-341, -2}, 196, 46);
-    met ? gaugeFill(cell, count, kGreen.darker(0.15)) : darkWell(cell, count, 23);
-    glyph(cell, met ? flagGlyph : targetGlyph, {-217, 0}, 34);
-    if (!met) return;
-    glyph(cell, checkGlyph, {470, 0}, 48);
-    text(cell, "완료", {530, 0}, {.size = 28, .paint = kGreen.darker(0.25)});
+    card(cell, {-450, -40, 1036, 80}, kSand);
+    darkWell(cell, Rect::around({-341, -2}, 196, 46), 23);
 }
 
 void drawRewardGlow(Canvas& canvas) {
@@ -81,7 +77,7 @@ void makeQuestScreens() {
     picture("eventquestinfo0.chs", kScreenWidth, kScreenHeight, [](Canvas& canvas) {
         drawPage(canvas, {"이벤트 퀘스트", popperGlyph, kPink}, 204);
     });
-    savePicture("questinfo1.chs", grid(1, 2, 1052, 90, drawConditionRow));
+    picture("questinfo1.chs", 1052, 90, drawConditionRow);
     picture("questinfo2.chs", 260, 160, drawRewardGlow);
 
     saveFrame(11, buttonPicture(152, 60, kActionColor));
@@ -109,10 +105,6 @@ void makeIcons() {
 void drawMissionPage(Canvas& canvas) {
     drawScreen(canvas, {"미션", targetGlyph, kLime});
     bandedPanel(canvas, {-612, -228, 1224, 556}, 76, kGreen);
-    const Rect note{50, -208, 552, 54};
-    drawPlate(canvas, note);
-    text(canvas, "일일 미션은 자정에, 주간 미션은 월요일에 새로 시작해요", note.center(),
-         {.size = 20, .paint = kLavender});
     drawClose(canvas);
 }
 
@@ -167,11 +159,6 @@ void makeQuests() {
     makeIcons();
     makeMissionScreen();
     picture("questresult0.png", 800, 680, drawResult);
-    // Under a reward's amount, which the rays around its icon would bleach.
-    picture("questresult1.png", 112, 28, [](Canvas& canvas) {
-        canvas.fill(rounded(canvas.bounds(), 14), kPaper.alpha(0.88));
-        canvas.stroke(rounded(canvas.bounds().inset(1, 1), 13), kSand, 2);
-    });
 }
 
 const Job kJob(makeQuests);

@@ -69,18 +69,17 @@ void receiveDraw(int key, int drawn) {
     dance ? revealDance(drawn) : revealCharacter(drawn);
 }
 
-// For a currency, "Value" is the new balance.
+// For a currency, "Value" is the new balance, as the server keeps it.
 void receiveContents(const Reply& reply) {
     const int value = reply["Value"];
-    const int balance = reply.count("Value");
     switch (RewardKind{reply["Type"]}) {
-        case RewardKind::Gold: xPlayer.gold = balance; break;
+        case RewardKind::Gold: xPlayer.gold = value; break;
         case RewardKind::Pop:
-        case RewardKind::UnboxedPop: xPlayer.pop = balance; break;
-        case RewardKind::Hearts: xPlayer.heart = balance; break;
-        case RewardKind::Notes: xPlayer.beat = balance; break;
-        case RewardKind::Exp: xPlayer.exp = balance; break;
-        case RewardKind::Roses: xPlayer.rose = balance; break;
+        case RewardKind::UnboxedPop: xPlayer.pop = value; break;
+        case RewardKind::Hearts: xPlayer.heart = value; break;
+        case RewardKind::Notes: xPlayer.beat = value; break;
+        case RewardKind::Exp: xPlayer.exp = value; break;
+        case RewardKind::Roses: xPlayer.rose = value; break;
         case RewardKind::Interior: receiveItem(value); break;
         case RewardKind::Character: receiveCharacter(reply["key"], value); break;
         case RewardKind::Dance: receiveDance(value); break;
@@ -93,9 +92,10 @@ void receiveContents(const Reply& reply) {
 
 void showGiftRefusal(const Reply& reply) {
     const int result = reply.result();
-    failOnRecvError(reply);
-    if (result == 2) showFatal(format("없는 선물데이터(%d)실패\n", result));
-    if (result == 3) showFatal(format("잘못된 선물타입(%d)실패\n", result));
+    if (result == 2) return showFatal(format("없는 선물데이터(%d)실패\n", result));
+    if (result == 3) return showFatal(format("잘못된 선물타입(%d)실패\n", result));
+    // Every refusal ends the game, one without words of its own with those of the first.
+    showFatal(format("Recv(%d)실패\n", result));
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void buildGetGiftList(Request& request) { request.addOwnKeys().add("page", 0).ad
 
 void recvGetGiftList(const Reply& reply) {
     xWorldMap.connecting = false;
-    if (reply.result() == 1) showGiftRefusal(reply);
+    failOnRecvError(reply);
     if (!reply.ok()) return;
 
     xMail.gifts.clear();

@@ -22,7 +22,7 @@ constexpr std::array<QuestEvents, kQuestKinds.size()> kQuestEvents{{
 }};
 
 struct FunnelStep {
-    int step;  // of the main line
+    int step;  // of the main line, counted from 1
     std::string_view label;
 };
 
@@ -77,11 +77,13 @@ void trackStoryStep(const QuestPlace& place, std::string_view action, std::strin
     trackContent(action, format("퀘스트 %d_%d", place.quest.index, place.step), kNoDetail, label);
 }
 
+// The funnel counts the main line's steps from 1.
 void trackMainStep(int step) {
+    const int number = step + 1;
     for (const auto& [funnelStep, label] : kFunnel) {
-        if (funnelStep == step) trackFunnel(label, kNoDetail, kNoDetail, label);
+        if (funnelStep == number) trackFunnel(label, kNoDetail, kNoDetail, label);
     }
-    if (step == kConversionStep) setGoogleADInfo(kFunnelConversionLabel, "0");
+    if (number == kConversionStep) setGoogleADInfo(kFunnelConversionLabel, "0");
 }
 
 void trackMission(std::string_view action, std::string_view label) {
@@ -101,17 +103,18 @@ void trackCompletion(const QuestPlace& place) {
     }
 }
 
-// A list of lines that advance step by step; those that it leaves out are closed.
+// A list of lines that advance step by step; those that it leaves out are closed. Step, state and progress are kept as
+// they come: a step that the table does not have is one without conditions.
 void recvLines(const Reply& reply, std::string_view listKey, std::span<XQUESTLINE> lines, int conditions) {
     if (startUpRefused(reply)) return;
     for (XQUESTLINE& line : lines) line.state = QuestState::Closed;
     for (const Reply& element : reply.list(listKey)) {
         XQUESTLINE* line = element.pick("mquestType", lines);
         if (!line) continue;
-        line->step = element.count("mquestNum");
-        line->state = element.oneOf("state", QuestState::Closed, QuestState::Finished);
+        line->step = element["mquestNum"];
+        line->state = QuestState{element["state"]};
         line->progress = {};
-        for (int i = 0; i < conditions; ++i) line->progress[i] = element.count(format("value%d", i + 1));
+        for (int i = 0; i < conditions; ++i) line->progress[i] = element[format("value%d", i + 1)];
     }
     continueStartUp();
 }
@@ -130,19 +133,15 @@ void recvDateQuestList(const Reply& reply) {
     if (startUpRefused(reply)) return;
     const std::array<std::span<XQUESTLINE>, 2> lists{xDayQuest.lines, xWeekQuest.lines};
     for (const std::span<XQUESTLINE> list : lists) {
-        for (XQUESTLINE& quest : list) {
-            quest.state = QuestState::Finished;
-            quest.offered = false;
-        }
+        for (XQUESTLINE& quest : list) quest.state = QuestState::Finished;
     }
     for (const Reply& element : reply.list("DateQuestList")) {
         const std::span<XQUESTLINE>* list = element.pick("mquestType", lists);
         XQUESTLINE* quest = list ? element.pick("mquestNum", *list) : nullptr;
         if (!quest) continue;
         quest->step = 0;
-        quest->offered = true;
         quest->state = element.flag("state") ? QuestState::Finished : QuestState::Running;
-        quest->progress = {element.count("value1")};
+        quest->progress = {element["value1"]};
     }
     continueStartUp();
 }

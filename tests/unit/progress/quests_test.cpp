@@ -1,15 +1,20 @@
 #include "progress/quests.h"
 
+#include "base/files.h"
 #include "club/counters.h"
 #include "club/world_map.h"
 #include "engine/node.h"
+#include "host/host.h"
 #include "manage/interior_shop.h"
 #include "progress/menu_locks.h"
 #include "progress/quest_hud.h"
 #include "progress/quest_screens.h"
 #include "progress/tutorial.h"
+#include "runtime/bridge.h"
 #include "runtime/sound.h"
 #include "runtime/tables/events.h"
+#include "runtime/tables/tuning.h"
+#include "server/messages/quests.h"
 #include "social/friends.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
@@ -43,7 +48,7 @@ protected:
     }
 
     static void offerDaily(const XQUESTSTEP& step) {
-        xDayQuest.lines[xDayQuestData.size()] = {.state = QuestState::Running, .offered = true};
+        xDayQuest.lines[xDayQuestData.size()] = {.state = QuestState::Running};
         xDayQuestData.add(step);
     }
 
@@ -151,18 +156,35 @@ TEST_F(QuestTest, LinesOpenByLevelAndByTheMainLineButNeverPastTheirEnd) {
     EXPECT_THAT(drain(), ElementsAre(ElementsAre(152, 1, 0, 1, 0)));
 }
 
-TEST_F(QuestTest, AFinishedMissionStaysListedAndAFinishedEventDoesNot) {
+// A mission line that the table gives no step is finished at once, and listed as any finished one.
+TEST_F(QuestTest, FinishedMissionsStayListedAndComeFirstAndAFinishedEventLeaves) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
     xEventQuestData[0].stepCount = xEventQuestData[1].stepCount = xMissionQuestData[0].stepCount = 1;
+    xMissionQuestData[1].stepCount = 1;
+    xMissionQuestData[0].steps[0] = stepOf({EarnGold, kNone, 8});
+    xMissionQuestData[1].steps[0] = stepOf({BarGold, kNone, 9});
     xEventStateData.eventQuestLines[0] = EventLineSwitch::On;
     prcQuest();
-    EXPECT_THAT(drain(), ElementsAre(ElementsAre(255, 0, 0, 1, 0), ElementsAre(258, 0, 0, 2, 0)));
+    EXPECT_THAT(drain(),
+                ElementsAre(ElementsAre(255, 0, 0, 1, 0), ElementsAre(258, 0, 0, 2, 0), ElementsAre(258, 1, 0, 2, 0)));
+    EXPECT_EQ(xMissionQuest.shown.size(), kMissionLines);
+    EXPECT_THAT(std::vector(xMissionQuest.shown.end() - 2, xMissionQuest.shown.end()),
+                testing::UnorderedElementsAre(0, 1));
 
+    setQuest(EarnGold, kNone, 8);
+    prcQuest();
     okQuestResult({QuestKind::Event, 0});
     okQuestResult({QuestKind::Mission, 0});
     prcQuest();
     EXPECT_TRUE(xEventQuest.shown.empty());
-    EXPECT_EQ(xMissionQuest.shown.size(), 1);
     EXPECT_EQ(xMissionQuest.lines[0].state, QuestState::Finished);
+    EXPECT_EQ(xMissionQuest.shown.back(), 1) << "the one still running comes last";
+    openMissionQuestInfo();
+    xMissionQuestInfo.tab = 2;
+    drawMissionQuestInfo();
+    runFrames();
+    // The finished one goes on showing its last step, reached.
+    EXPECT_TRUE(sees("8골드 벌기") && sees("8/8"));
 }
 
 TEST_F(QuestTest, AnEventLineIsOpenedOrClosedOnlyByItsSwitchesTwoValues) {
@@ -180,19 +202,45 @@ TEST_F(QuestTest, AnEventLineIsOpenedOrClosedOnlyByItsSwitchesTwoValues) {
     EXPECT_EQ(xEventQuest.lines[1].state, QuestState::Closed);
 }
 
-TEST_F(QuestTest, CompleteDailyQuestsMoveUpAndOnlyOfferedOnesCountAsDone) {
+// What the server does not offer is finished too, but the table's quests are all that there are.
+TEST_F(QuestTest, CompleteDailyQuestsMoveUpAndFinishedOnesAreCounted) {
     for (const QuestCode code : {DailyQuestsDone, EarnGold, BarGold, CollectNotes})
         offerDaily(stepOf({code, kNone, 8}));
     xDayQuest.lines[2] = {.state = QuestState::Finished};
+    xDayQuest.lines[6] = {.state = QuestState::Finished};
     setQuest(CollectNotes, kNone, 8);
     prcQuest();
     EXPECT_THAT(std::vector(xDayQuest.shown.begin(), xDayQuest.shown.end()), ElementsAre(0, 3, 2, 1));
-    EXPECT_EQ(xDayQuest.lines[0].progress[0], 0);
+    EXPECT_EQ(xDayQuest.lines[0].progress[0], 1);
 
     okQuestResult({QuestKind::Daily, 3});
     EXPECT_FALSE(hasQuestReward(QuestKind::Daily));
     prcQuest();
-    EXPECT_EQ(xDayQuest.lines[0].progress[0], 1);
+    EXPECT_EQ(xDayQuest.lines[0].progress[0], 2);
+}
+
+TEST_F(QuestTest, ListedStepsStatesAndProgressAreKeptAsTheyComeAndEachFamilyHeedsItsOwn) {
+    xQuestData[1].steps[2] = xEventQuestData[0].steps[0] = xMissionQuestData[0].steps[0] = stepOf({EarnGold, kNone, 8});
+    xEventQuestData[0].stepCount = xMissionQuestData[0].stepCount = 1;
+    xEventStateData.eventQuestLines[0] = EventLineSwitch::On;
+    receive(Protocol::QuestList, R"("QuestList": [{"mquestType": 1, "mquestNum": 2, "state": 7, "value1": -3},
+        {"mquestType": 2, "mquestNum": -1, "state": 1}])");
+    receive(Protocol::EventQuestList, R"("EventQuestList": [{"mquestType": 0, "state": 5}])");
+    receive(Protocol::MissionQuestList, R"("MissionQuestList": [{"mquestType": 0, "state": 1, "value1": 8}])");
+    EXPECT_EQ(xQuest.lines[2].step, -1);
+    EXPECT_EQ(toInt(xEventQuest.lines[0].state), 5);
+
+    setQuest(EarnGold, kNone, 5);
+    prcQuest();
+    // A story line counts in any state but closed, an event line in any but closed and finished.
+    EXPECT_EQ(xQuest.lines[1].progress[0], 2);
+    EXPECT_EQ(xEventQuest.lines[0].progress[0], 5);
+    EXPECT_EQ(xMissionQuest.lines[0].progress[0], 8);
+    EXPECT_THAT(std::vector(xQuest.shown.begin(), xQuest.shown.end()), ElementsAre(1, 2));
+    EXPECT_TRUE(xEventQuest.shown.empty());
+    // Only a running mission has its conditions marked.
+    EXPECT_EQ(xMissionQuest.shown.size(), kMissionLines);
+    EXPECT_FALSE((Quest{QuestKind::Mission, 0}.complete()));
 }
 
 TEST_F(QuestTest, ADailyOrWeeklyQuestPaysItsFirstRewardOnly) {
@@ -201,7 +249,7 @@ TEST_F(QuestTest, ADailyOrWeeklyQuestPaysItsFirstRewardOnly) {
     xDayQuestData.add(step);
     xWeekQuestData.add(step);
     for (const QuestKind kind : {QuestKind::Daily, QuestKind::Weekly}) {
-        Quest{kind, 0}.line() = {.state = QuestState::Running, .progress = {5}, .offered = true};
+        Quest{kind, 0}.line() = {.state = QuestState::Running, .progress = {5}};
     }
     prcQuest();
     okQuestResult({QuestKind::Daily, 0});
@@ -304,6 +352,25 @@ TEST_F(QuestTest, LinksLeadToTheirShopTabsOrSayWhyNot) {
     // Codes between the party codes are no party codes.
     EXPECT_TRUE(getQuestLink(PartyFirstPlace, kNone, false));
     for (const int code : {2004, 2013, 2018}) EXPECT_FALSE(getQuestLink(QuestCode{code}, kNone, false)) << code;
+}
+
+TEST_F(QuestTest, TheFunnelCountsTheMainLinesStepsFromOne) {
+    host::Host host{director, {"http://127.0.0.1:9", "tester", dataFolder.path(), "", false}};
+    attachHost(&host);
+    xChs[toInt(Tuning::AnalyticsOn)] = 1;
+    for (const int step : {0, 1, 13, 14}) {
+        main = {.step = step, .state = QuestState::Running};
+        requestQuestComplete(kMainQuest);
+        drain();
+    }
+    attachHost(nullptr);
+    const std::string log = base::readFile(dataFolder.path() + "analytics.log").value_or("");
+    EXPECT_THAT(log, HasSubstr("퀘스트1 완료(한걸음,한걸음)"));
+    EXPECT_THAT(log, HasSubstr("퀘스트2 완료(클럽의얼굴)"));
+    EXPECT_THAT(log, Not(HasSubstr("퀘스트3 완료")));
+    EXPECT_THAT(log, HasSubstr("퀘스트6 완료(골드벌기2)"));
+    // A clear for each step, a funnel event for the first, second and fifteenth, and the conversion after that.
+    EXPECT_EQ(std::ranges::count(log, '\n'), 8);
 }
 
 TEST(QuestContent, ConditionsAreWorded) {

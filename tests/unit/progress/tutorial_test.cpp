@@ -121,6 +121,7 @@ TEST_F(TutorialTest, ALessonStartsWithItsOpenQuestButNotOverTheAttendanceScreens
         EXPECT_FALSE(xTuto.active);
     }
     xWorldMap.screen = Screen::Floor;
+    main.state = QuestState::Finished;  // as the server may list it: any state but closed will do
     prcTuto();
     EXPECT_TRUE(atTutoStep(26000));
     EXPECT_EQ(playState, PlayState::Dialog);

@@ -177,26 +177,34 @@ TEST_F(GuestBookTest, TheNewGiftMarkGoesOutOnceTheGiftsAreSeenAndStaysOutForThem
     EXPECT_TRUE(xMail.newGift);
 }
 
-TEST_F(GuestBookTest, TheGiftListComesWholeEachTimeAndAnUnknownRefusalLeavesNothingWaiting) {
+TEST_F(GuestBookTest, TheGiftListComesWholeEachTimeAndEveryRefusalOfAGiftEndsTheGame) {
     for (int opened = 0; opened < 2; ++opened) {
         receive(Protocol::GetGiftList, R"("PresentList": [{"PresentKey": 2}, {"PresentKey": 1}])");
     }
     EXPECT_EQ(xMail.gifts.size(), 2);
 
-    xWorldMap.connecting = true;
-    xMail.giftState = GiftState::Accepting;
-    xMail.openedGift = xMail.gifts[0];
-    receive(Protocol::RecvGift, R"("RESULT": 7)");
-    EXPECT_FALSE(xWorldMap.connecting);
-    EXPECT_EQ(xMail.giftState, GiftState::List);
-    EXPECT_EQ(xMail.gifts[0].key, 2);
-    EXPECT_FALSE(isPopupOpen());
+    const std::pair<int, const char*> refusals[] = {{1, "Recv(1)실패"},
+                                                    {2, "없는 선물데이터(2)실패"},
+                                                    {3, "잘못된 선물타입(3)실패"},
+                                                    {7, "Recv(7)실패"},
+                                                    {-1, "Recv(-1)실패"}};
+    for (const auto& [result, text] : refusals) {
+        xWorldMap.connecting = true;
+        xMail.giftState = GiftState::Accepting;
+        xMail.openedGift = xMail.gifts[0];
+        receive(Protocol::RecvGift, format(R"("RESULT": %d)", result));
+        EXPECT_THAT(takePopup(Popup::Fatal), testing::HasSubstr(text));
+        EXPECT_FALSE(xWorldMap.connecting);
+        EXPECT_EQ(xMail.gifts[0].key, 2);
+    }
 }
 
 TEST_F(GuestBookTest, AGiftSetsTheBalanceAndOnlyABoxIsOpenedSlowly) {
     xPlayer.gold = 5000;
     accept({.key = 1, .box = kNone}, RewardKind::Gold, 1200);
     EXPECT_EQ(xPlayer.gold, 1200);
+    accept({.key = 6, .box = kNone}, RewardKind::Hearts, -4);
+    EXPECT_EQ(xPlayer.heart, -4) << "the server's balance, as it comes";
     EXPECT_EQ(xMail.gifts[0].key, kNone);
     EXPECT_EQ(xMail.openingStep, 175);
 
