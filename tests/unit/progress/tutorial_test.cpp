@@ -326,6 +326,21 @@ TEST_F(TutorialTest, AHintTakesAPressOnceReadAndTargetsLetOnlyTheirTouchesThroug
     EXPECT_FALSE(press({900, 600}));
 }
 
+// The club's long press counts from a press that reached the club, so a lesson that holds a press back lifts nobody.
+TEST_F(TutorialTest, APressThatALessonHoldsBackStartsNoTapAndSoNoLift) {
+    runLessonAt(34001);
+    xWorldMap.screen = Screen::Floor;
+    const auto press = [](Point at) {
+        touchType = TouchType::Began;
+        xTouch = {at.x, at.y, 1, 1};
+        keyWorldMapEvent({TouchEvent::Press, at.x, at.y});
+        return xWorldMap.tapValid;
+    };
+    addTutoKey({400, 300}, kNoHint, HintSide::UpperLeft);
+    EXPECT_FALSE(press({900, 600}));
+    EXPECT_TRUE(press({400, 300}));
+}
+
 // The bubble lies at its kind's place from the target, and the hand is drawn over it, bobbing towards the target.
 TEST_F(TutorialTest, AHintsBubbleAndHandLieWhereItsKindPutsThem) {
     struct Kind {
