@@ -143,7 +143,7 @@ void reportDances() {
     googleFeaturedClear(Feat::Dances, total);
 }
 
-// Of the quests that the table has, those that the server did not offer among them.
+// The quests of the table that are finished, among them those that the server did not offer.
 void reportFinished(QuestCode code, QuestKind kind) {
     const auto done = [](Quest quest) { return quest.line().state == QuestState::Finished; };
     report(code, static_cast<int>(std::ranges::count_if(questsOf(kind), done)));

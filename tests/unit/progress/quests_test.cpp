@@ -187,6 +187,17 @@ TEST_F(QuestTest, FinishedMissionsStayListedAndComeFirstAndAFinishedEventLeaves)
     EXPECT_TRUE(sees("8골드 벌기") && sees("8/8"));
 }
 
+TEST_F(QuestTest, AFinishedDailyQuestShowsItsOwnProgress) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    xDayQuestData.add(stepOf({CollectNotes, kNone, 8}));
+    xDayQuest.lines[0] = {.state = QuestState::Finished, .progress = {3}};
+    prcQuest();
+    openMissionQuestInfo();
+    drawMissionQuestInfo();
+    runFrames();
+    EXPECT_TRUE(sees("3/8"));
+}
+
 TEST_F(QuestTest, AnEventLineIsOpenedOrClosedOnlyByItsSwitchesTwoValues) {
     xEventQuestData[0].stepCount = xEventQuestData[1].stepCount = 1;
     xEventStateData.eventQuestLines[0] = EventLineSwitch{2};
