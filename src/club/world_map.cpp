@@ -52,12 +52,10 @@ void drawForeground() {
     drawImg(right, lcdW - right.width / 2 - shiftX, lcdH - right.height / 2 + shiftY);
 }
 
-// One more decoration for each quarter of the target score.
 void drawPartyProgress() {
     if (!xWorldMap.inParty || !onScreen(Screen::Floor) || xPartyTime.phase != PartyPhase::Running) return;
     const int target = partyData(xPartyTime.partyConcept, xPartyTime.level).targetScore;
-    const long long quarters = target > 0 ? 4LL * xPartyTime.score / target : 0;
-    for (int kind = static_cast<int>(std::clamp(quarters, 0LL, 3LL)); kind >= 0; --kind) {
+    for (int kind = earnedPartyDecorations(xPartyTime.score, target) - 1; kind >= 0; --kind) {
         drawPartyStateEff(PartyDecoration{kind});
     }
 }

@@ -140,6 +140,11 @@ void drawPartyStateEff(PartyDecoration kind) {
     }
 }
 
+int earnedPartyDecorations(int score, int target) {
+    const long long percent = target > 0 ? 100LL * score / target : 0;
+    return percent >= 75 ? 4 : percent >= 50 ? 3 : percent >= 25 ? 2 : 1;
+}
+
 void makeBalloons(Tile tile) {
     if (XBALLOON* balloon = freeSlotOf(xBalloons)) *balloon = {.active = true, .tile = tile};
 }

@@ -35,6 +35,10 @@ enum class PartyDecoration { Header = 0, Stars = 1, Balloons = 2, CornerGlows = 
 
 void drawPartyStateEff(PartyDecoration kind);
 
+// How many decorations a party's score has earned: the first, and one more for each quarter of the target. A party
+// without a target has the first only, where the share of a target of 0 would divide by zero.
+int earnedPartyDecorations(int score, int target);
+
 struct XBALLOON {
     bool active = false;
     int age = 0;  // ticks

@@ -40,6 +40,16 @@ protected:
     static int drawnCount() { return countOf(xGame.layer->children()); }
 };
 
+TEST(PartyDecorations, OneMoreComesWithEachQuarterOfTheTarget) {
+    const struct {
+        int score, target, decorations;
+    } cases[] = {{0, 100, 1},   {24, 100, 1},  {25, 100, 2}, {74, 100, 3},      {75, 100, 4},
+                 {500, 100, 4}, {-30, 100, 1}, {50, 0, 1},   {INT_MAX, 1000, 4}};
+    for (const auto& [score, target, decorations] : cases) {
+        EXPECT_EQ(earnedPartyDecorations(score, target), decorations) << score << " of " << target;
+    }
+}
+
 TEST_F(Effects, FullPoolsDropWhatIsNewAndEmptyAgain) {
     makeFire({cx, cy}, 200);
     for (int i = 0; i < 200; ++i) {
