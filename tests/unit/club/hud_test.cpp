@@ -189,6 +189,35 @@ TEST_F(HudTest, AHostCannotLeaveARunningPartyWithMembers) {
     EXPECT_NE(takePopup(Popup::LeaveParty), "");
 }
 
+// Only the own club's HUD closes an info panel, so one left open there is closed as another club is entered.
+TEST_F(HudTest, AnInfoPanelLeftOpenAtHomeIsClosedOnTheWayToAnotherClub) {
+    tick(1);
+    pressOn(buttons.name);
+    ASSERT_TRUE(xUiInfo.open[toInt(InfoPanel::LevelAndFame)]);
+    drawUiInfoPanels();
+    const XTOUCH panel = xUiInfo.areas[toInt(InfoPanel::LevelAndFame)];
+
+    xWorldMap.visiting = true;
+    tick(1);
+    pressOn(panel);
+    EXPECT_TRUE(xUiInfo.open[toInt(InfoPanel::LevelAndFame)]) << "a visit's HUD has no press that closes it";
+    initWorldMapUi();
+    EXPECT_FALSE(xUiInfo.open[toInt(InfoPanel::LevelAndFame)]);
+}
+
+// The counters differ in width: each keeps clear of its neighbour, and of the icon row under them.
+TEST_F(HudTest, TheCountersStandApartAndAboveTheIconRow) {
+    tick(1);
+    const auto& counters = xWorldMapUi.counters;
+    const std::array fromTheRight{Currency::Gold, Currency::Pop, Currency::Hearts, Currency::Notes};
+    for (int i = 1; i < countOf(fromTheRight); ++i) {
+        const XTOUCH& right = counters[toInt(fromTheRight[i - 1])];
+        const XTOUCH& left = counters[toInt(fromTheRight[i])];
+        EXPECT_LE(left.x + left.w, right.x) << i;
+    }
+    for (const XTOUCH& counter : counters) EXPECT_LE(counter.y + counter.h, buttons.webPage.y);
+}
+
 // What is still flying towards a counter may already have been spent; the counter then shows nothing left.
 TEST_F(HudTest, ACounterLeavesOutWhatIsStillFlyingButNeverShowsLessThanNothing) {
     xPlayer.gold = 150;
