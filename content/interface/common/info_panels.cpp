@@ -42,14 +42,12 @@ void drawExcitement(Canvas& canvas) {
     label(canvas, "스태프 흥분도", {118, -37}, Align::Right);
     drawShares(canvas, -6,
                {{headphonesGlyph, "DJ"}, {stageGlyph, "스테이지"}, {glassGlyph, "바텐더"}, {ticketGlyph, "티케터"}});
-    caption(canvas, "흥분도가 높을수록 손님이 몰려요!", {0, 91}, 15, kOrange.darker(0.45));
 }
 
 void drawLevelAndFame(Canvas& canvas) {
     glyph(canvas, expGlyph, {-80, -74}, 34);
     divider(canvas, {-118, -51}, {168, -51});
     drawShares(canvas, 5, {{musicBoxGlyph, "뮤직박스 수"}, {personGlyph, "스태프 명성"}, {friendsGlyph, "지인 명성"}});
-    caption(canvas, "명성도를 모아 등급을 올려요!", {24, 79}, 15, kViolet.darker(0.45));
 }
 
 void drawGuestGrades(Canvas& canvas) {

@@ -86,8 +86,10 @@ void drawVisitorPhoto(const XSHOPNPC& npc, Point at) {
     if (!xWorldMap.inParty) return;
 
     if (npc.ownerKey == xPartyTime.hostKey) drawImg(imgPartyTimeUi[0], at.x - 44, at.y - 234);
-    const int tier = std::clamp(userOf(npc.ownerKey).lastweekTier, 0, kPartyTiers - 1);
-    drawImg(whole(imgPartyRankGradeicon[1]).row(tier, kPartyTiers), at.x + 34, at.y - 224);
+    // A grade that the picture has no row for shows none, rather than another grade.
+    const int tier = userOf(npc.ownerKey).lastweekTier;
+    if (tier >= 0 && tier < kPartyTiers)
+        drawImg(whole(imgPartyRankGradeicon[1]).row(tier, kPartyTiers), at.x + 34, at.y - 224);
 }
 
 }  // namespace

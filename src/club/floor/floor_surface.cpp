@@ -44,14 +44,21 @@ void drawFootprintMarks(const Item& held) {
 
 // Shows the chairs that would face the table in hand, or the table that the chair in hand would face.
 void drawSeatMarks(const Item& held) {
-    forEachTileOf(xEdit.current, interiorFootprint(xEdit.code), [&](Tile tile) {
+    const Footprint size = interiorFootprint(xEdit.code);
+    const auto underTable = [&](Tile tile) {
+        const Tile within = tile - xEdit.current;
+        return within.x >= 0 && within.x < size.w && within.y >= 0 && within.y < size.h;
+    };
+    forEachTileOf(xEdit.current, size, [&](Tile tile) {
         if (held.kind == InteriorKind::Chair) {
             const Tile ahead = tile + stepOf(facingOf(held.rotation));
             if (getTableSlotNum(ahead) != kNone) drawTileMark(getMapPos(ahead), true);
         } else if (held.kind == InteriorKind::Table) {
+            // Around its edge only: a chair under the table in hand faces nothing.
             for (int rotation = 0; rotation < kRotationCount; ++rotation) {
                 const Tile beside = tile - stepOf(facingOf(rotation));
-                if (getChairSlotNum(beside, rotation) != kNone) drawTileMark(getMapPos(beside), true);
+                if (!underTable(beside) && getChairSlotNum(beside, rotation) != kNone)
+                    drawTileMark(getMapPos(beside), true);
             }
         }
     });

@@ -10,7 +10,6 @@
 #include "runtime/draw.h"
 #include "runtime/pictures.h"
 #include "runtime/tables/characters.h"
-#include "social/party.h"
 
 namespace {
 
@@ -173,8 +172,7 @@ void markDj(const XSHOPNPC& dj) {
 }
 
 void markAvatar(Point at) {
-    const bool partying = xWorldMap.inParty && xPartyTime.myState == MemberState::Inside;
-    if (atTutoStep(kAvatarLesson) && partying && onScreen(Screen::Floor)) {
+    if (atTutoStep(kAvatarLesson) && xWorldMap.inParty && onScreen(Screen::Floor)) {
         addTarget(at, 106, "내 캐릭터를 선택하시면\n다양한 메뉴가 발생됩니다.");
     }
 }

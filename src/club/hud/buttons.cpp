@@ -65,14 +65,11 @@ void drawPartyLight(int x, int y) {
 }
 
 void drawPartyClock(int x, int y, int seconds) {
-    seconds = std::clamp(seconds, 0, kLongestClock);
+    constexpr std::array kDigitX{-36, -24, -6, 6, 24, 36};
+    const std::array digits = partyClockDigits(seconds);
     drawPacker(kPartyClockFrame, x, y);
-    int pairX = x - 30;
-    for (const int pair : {seconds / 3600, seconds / 60 % 60, seconds % 60}) {
-        drawNumPacker(kSmallDigits, pairX - 6, y, pair / 10, 0, Anchor::Center);
-        drawNumPacker(kSmallDigits, pairX + 6, y, pair % 10, 0, Anchor::Center);
-        pairX += 30;
-    }
+    for (int i = 0; i < countOf(digits); ++i)
+        drawNumPacker(kSmallDigits, x + kDigitX[i], y, digits[i], 0, Anchor::Center);
     drawPacker(kColonFrame, x - 16, y);
     drawPacker(kColonFrame, x + 16, y);
 }
@@ -115,6 +112,14 @@ void drawSongRequestBadge(int x, int y) {
 }
 
 }  // namespace
+
+std::array<int, 6> partyClockDigits(int seconds) {
+    // Past its end, and beyond two digits of hours, a clock would show signs or a seventh digit.
+    seconds = std::clamp(seconds, 0, kLongestClock);
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    return {hours / 10, hours % 10, minutes / 10, minutes % 10, seconds % 60 / 10, seconds % 10};
+}
 
 void drawHomeButton() {
     constexpr Point kAt{lcdW - 72, lcdH - 72};

@@ -85,8 +85,7 @@ int drawCounter(const Counter& counter, int rightEdge, int y) {
     const int x = rightEdge - face.w / 2;
     drawButton(xWorldMapUi.counters[toInt(counter.currency)], face, x, y);
 
-    // What is still in the air may have been spent already.
-    const int amount = std::max(balanceOf(counter.currency) - flyingAmount(iconOf(counter.currency)), 0);
+    const int amount = shownBalance(counter.currency);
     if (counter.currency == Currency::Notes) {
         drawNotesAndStorage(x + counter.numberEnd, y - 5, amount);
     } else {
@@ -106,6 +105,11 @@ void drawBeatingFlame(int x, int y, float excitement) {
 }
 
 }  // namespace
+
+int shownBalance(Currency currency) {
+    // A spend made while a collection is still in the air would otherwise show a balance below 0.
+    return std::max(balanceOf(currency) - flyingAmount(iconOf(currency)), 0);
+}
 
 void drawGuestCount() {
     const Point at{lcdW - 50, 100 - xWorldMapUi.slide};

@@ -56,7 +56,7 @@ void drawClubSections() {
 
 void initWorldMapUi() {
     xWorldMapUi = {.fadeTicks = kFadeTicks};
-    xUiInfo = {};
+    xUiInfo = {};  // only the own club's HUD has a press that closes a panel
     xEtcUi = {};
     xGoogleFeatured = {};
 }

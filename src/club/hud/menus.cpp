@@ -40,16 +40,16 @@ bool hasDiscount(MenuItem item) {
            (item == MenuItem::Dances && xEventCompose.danceDiscount);
 }
 
-void drawItemMarks(MenuItem item, int x, int y) {
+void drawItemMarks(MenuItem item, int x, int y, bool withDiscount = false) {
     if (hasNews(item)) drawPacker(kNewBadgeFrame, x + 37, y - 46);
+    if (withDiscount && hasDiscount(item)) drawImg(imgEventCompose[0], x, y - 7);
     if (const auto lock = lockOf(item)) drawMenuLock(x, y, *lock);
     if (item == MenuItem::Shop && xWorldMap.freeDrawReady) drawImg(imgFreeGachaInfo, x, y - 70);
 }
 
 // The bottom row's edit button is locked as its menu item is, but carries no lock mark.
 void drawShortcutMarks(MenuItem item, int x, int y) {
-    if (hasDiscount(item)) drawImg(imgEventCompose[0], x, y - 7);
-    if (item != MenuItem::Edit) drawItemMarks(item, x, y);
+    if (item != MenuItem::Edit) drawItemMarks(item, x, y, true);
 }
 
 void addItemTargets(MenuItem item, Point at) {

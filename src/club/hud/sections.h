@@ -4,6 +4,7 @@
 
 #include "club/hud/hud.h"
 #include "progress/menu_locks.h"
+#include "runtime/tables/kinds.h"
 
 // What guards an item of the switch menu.
 constexpr std::optional<MenuLock> lockOf(MenuItem item) {
@@ -13,6 +14,12 @@ constexpr std::optional<MenuLock> lockOf(MenuItem item) {
 }
 
 void drawProfilePanel();
+
+// A counter's balance without what is still flying towards it.
+int shownBalance(Currency currency);
+
+// The six digits of a party's time left, as hours, minutes and seconds.
+std::array<int, 6> partyClockDigits(int seconds);
 void drawGuestCount();
 void drawExcitementGauge();
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "club/effects/rewards.h"
 #include "club/hud/notices.h"
 #include "club/hud/party_hud.h"
+#include "club/hud/sections.h"
 #include "club/hud/widgets.h"
 #include "club/world_map.h"
 #include "engine/node.h"
@@ -185,6 +187,52 @@ TEST_F(HudTest, AHostCannotLeaveARunningPartyWithMembers) {
     xPartyTime.phase = PartyPhase::Failed;
     pressOn(xPartyButtons.status);
     EXPECT_NE(takePopup(Popup::LeaveParty), "");
+}
+
+// Only the own club's HUD closes an info panel, so one left open there is closed as another club is entered.
+TEST_F(HudTest, AnInfoPanelLeftOpenAtHomeIsClosedOnTheWayToAnotherClub) {
+    tick(1);
+    pressOn(buttons.name);
+    ASSERT_TRUE(xUiInfo.open[toInt(InfoPanel::LevelAndFame)]);
+    drawUiInfoPanels();
+    const XTOUCH panel = xUiInfo.areas[toInt(InfoPanel::LevelAndFame)];
+
+    xWorldMap.visiting = true;
+    tick(1);
+    pressOn(panel);
+    EXPECT_TRUE(xUiInfo.open[toInt(InfoPanel::LevelAndFame)]) << "a visit's HUD has no press that closes it";
+    initWorldMapUi();
+    EXPECT_FALSE(xUiInfo.open[toInt(InfoPanel::LevelAndFame)]);
+}
+
+// The counters differ in width: each keeps clear of its neighbour, and of the icon row under them.
+TEST_F(HudTest, TheCountersStandApartAndAboveTheIconRow) {
+    tick(1);
+    const auto& counters = xWorldMapUi.counters;
+    const std::array fromTheRight{Currency::Gold, Currency::Pop, Currency::Hearts, Currency::Notes};
+    for (int i = 1; i < countOf(fromTheRight); ++i) {
+        const XTOUCH& right = counters[toInt(fromTheRight[i - 1])];
+        const XTOUCH& left = counters[toInt(fromTheRight[i])];
+        EXPECT_LE(left.x + left.w, right.x) << i;
+    }
+    for (const XTOUCH& counter : counters) EXPECT_LE(counter.y + counter.h, buttons.webPage.y);
+}
+
+// What is still flying towards a counter may already have been spent; the counter then shows nothing left.
+TEST_F(HudTest, ACounterLeavesOutWhatIsStillFlyingButNeverShowsLessThanNothing) {
+    xPlayer.gold = 150;
+    setDropIcon({400, 400}, {{Icon::Gold, 100}});
+    EXPECT_EQ(shownBalance(Currency::Gold), 50);
+    xPlayer.gold = 30;
+    EXPECT_EQ(shownBalance(Currency::Gold), 0);
+}
+
+// Two digits each for hours, minutes and seconds; a party past its end shows none left.
+TEST_F(HudTest, APartysClockHasSixDigits) {
+    using Digits = std::array<int, 6>;
+    EXPECT_EQ(partyClockDigits(3725), (Digits{0, 1, 0, 2, 0, 5}));
+    EXPECT_EQ(partyClockDigits(-4), (Digits{}));
+    EXPECT_EQ(partyClockDigits(1000 * 3600), (Digits{9, 9, 5, 9, 5, 9}));
 }
 
 TEST_F(HudTest, InfoBarShowsItsLinesInTurnUnlessOneCutsIn) {

@@ -38,4 +38,15 @@ TEST_F(PictureSets, SharedPicturesStayWhereTheSetsSaySo) {
     EXPECT_FALSE(heartCounter.loaded());
 }
 
+// Closing a screen frees its pictures also for the screen below it, which gets them back before its next frame.
+TEST_F(PictureSets, TheScreenThatIsBackGetsItsSharedPicturesAgain) {
+    xWorldMap.screen = Screen::Mail;
+    freeLoadImg(Screen::Mail, true);
+    freeLoadImg(Screen::Vote, true);
+    freeLoadImg(Screen::Vote, false);
+    EXPECT_FALSE(heartCounter.loaded());
+    restoreScreenPictures();
+    EXPECT_TRUE(heartCounter.loaded());
+}
+
 }  // namespace
