@@ -117,7 +117,7 @@ void drawLog() {
 
 void keyMembers() {
     const PartyMember* member = elementAt(xPartyTime.members, feedList(controls.members, controls.photos));
-    if (!member || !released(membersWindow())) return;
+    if (!member || !touchCheck(membersWindow())) return;
     openMiniProfile(member->userKey, userOf(member->userKey).mainCharacter, Screen::Chatting);
 }
 

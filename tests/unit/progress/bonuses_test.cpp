@@ -176,6 +176,14 @@ TEST_F(BonusTest, HotDealScreenIsNeverLeftWaitingOrCharged) {
     EXPECT_EQ(takePopup(Popup::Notice), "판매중인 상품이 없습니다.");
     EXPECT_TRUE(onScreen(Screen::Floor));
     EXPECT_EQ(xHotDeal.offer, 0);
+
+    // An offer that the table does not hold is none: the screen would have nothing to show or sell.
+    xWorldMap.screen = Screen::HotDeal;
+    xHotDeal.state = HotDealState::Loading;
+    receive(Protocol::HotDeal, format(R"("hotDealCode": %d, "count": 3)", countOf(xHotDealData)));
+    EXPECT_EQ(takePopup(Popup::Notice), "판매중인 상품이 없습니다.");
+    EXPECT_TRUE(onScreen(Screen::Floor));
+    EXPECT_EQ(xHotDeal.offer, kNone);
 }
 
 TEST_F(BonusTest, CouponResultsHaveTheirMessages) {
