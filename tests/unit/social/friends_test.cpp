@@ -303,6 +303,16 @@ TEST_F(FriendsTest, OnlyACardsButtonsSoundWhenTapped) {
     EXPECT_EQ(xWorldMap.ownerKey, kOther);
 }
 
+// The spinner shows that a list is on its way; the screen's controls work all the same.
+TEST_F(FriendsTest, TheScreenClosesWhileItsListIsOnItsWay) {
+    freeLoadImg(Screen::Friends, true);
+    openScreen(Screen::Friends);
+    ASSERT_TRUE(xFriend.loading);
+    drawJiInList();
+    press(keyJiInList, {cx + 510, cy - 315});
+    EXPECT_TRUE(onScreen(Screen::Floor));
+}
+
 TEST_F(FriendsTest, AReportSendsTheChosenReasonWithTheLastTextGiven) {
     XUSERDATA& reported = addUser(kOther);
     reported.strNickName = "말썽꾼";
