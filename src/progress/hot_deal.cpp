@@ -19,8 +19,8 @@ constexpr Color kNameColor{255, 255, 120};
 constexpr Color kNameOutline{70, 28, 4};
 constexpr Color kRegularPriceColor{190, 190, 190};
 
-// The window, the stamp of a bought offer, the stroke through the regular price, and the discount's burst.
-base::Loaded<std::array<XIMG, 4>> imgHotDeal = pictureSet<4>("hotdeal%d.chs");
+// The window, the stamp of a bought offer, and the stroke through the regular price.
+base::Loaded<std::array<XIMG, 3>> imgHotDeal = pictureSet<3>("hotdeal%d.chs");
 
 const XHOTDEALDATA& offer() { return hotDealData(xHotDeal.offer); }
 
@@ -30,7 +30,6 @@ Price regularPrice(Reward reward) {
 }
 
 void drawPrices() {
-    drawImg(imgHotDeal[3], cx + 40, cy - 10);
     gDrawString(cx + 40, cy - 10, format(" %d%% ", offer().discountPercent), Anchor::Center, 60, kWhite);
 
     const auto [currency, amount] = regularPrice(offer().reward);

@@ -56,9 +56,6 @@ constexpr LimitedFacility kLimitedFacilities[] = {
 };
 
 base::Loaded<std::array<XIMG, 3>> imgLvUp = pictureSet<3>("lvup%d.chs");  // the panel, a card, the emblem
-// By interior kind. There is only ever one DJ booth, so the club's size has its place.
-base::Loaded<std::array<XIMG, 4>> imgLvUpItemIcon = pictureSet<4>("lvupitemicon%d.png");
-constexpr int kClubSizeIcon = toInt(InteriorKind::DjBooth);
 base::Loaded<XIMG> imgFameUp{"fameup0.png"};
 
 void updateLevel() {
@@ -118,12 +115,12 @@ void drawUnlocks() {
     for (const ListRow& row : scrollList(xLvUp.list, kUnlockList, xLvUp.unlocks.size())) {
         const Unlock unlock = xLvUp.unlocks[row.index];
         drawButton(xLvUp.cards[row.slot], imgLvUp[1], row.x, row.y);
-        if (unlock.kind == UnlockKind::Item) {
-            drawObjMenu(unlock.value, row.x, row.y - 28, MenuIconSize::Medium);
-        } else {
-            drawImg(imgLvUpItemIcon[unlock.kind == UnlockKind::Facility ? unlock.value : kClubSizeIcon], row.x,
-                    row.y - 28);
+        // A facility or the club's size is told by its caption alone.
+        if (unlock.kind != UnlockKind::Item) {
+            gDrawString(row.x, row.y, captionOf(unlock), Anchor::Center, 24, kTextColor);
+            continue;
         }
+        drawObjMenu(unlock.value, row.x, row.y - 28, MenuIconSize::Medium);
         gDrawString(row.x, row.y + 50, captionOf(unlock), Anchor::Center, 18, kTextColor);
     }
 }
@@ -189,7 +186,7 @@ void keyLvUp(const ScreenTouch&) {
     if (mayOpen(SystemLock::Shop)) openShopAt(*unlock);
 }
 
-void lvUpPictures(bool load) { loadOrFreePictures(load, {imgLvUp, imgLvUpItemIcon, Atlas{8}}); }
+void lvUpPictures(bool load) { loadOrFreePictures(load, {imgLvUp, Atlas{8}}); }
 
 void setFameUp() {
     initNewRead();

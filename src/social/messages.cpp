@@ -172,7 +172,6 @@ void drawSendMessage() {
     const auto [x, y] = kTextBox.center();
     drawPopupBg();
     drawImg(imgSendMessage, cx, cy);
-    gDrawString(cx - 160, cy - 98, userOf(xSendMessage.receiverKey).strNickName, Anchor::Left, 24, kTextBrown);
     if (xSendMessage.text.empty()) {
         gDrawString(x, y, "이곳에 내용을 입력하세요.(최대60자)", Anchor::Center, 22, kTextTan);
     } else {

@@ -30,8 +30,6 @@ void drawCalendar(Canvas& canvas) {
     panel(canvas, {-580, -330, 1160, 680}, "출석 체크", kGreen, 80);
     sticker(canvas, calendarGlyph, {-140, -292}, 66);
     sticker(canvas, giftGlyph, {140, -292}, 66);
-    text(canvas, "매일 들르면 선물이 쌓여요! 받은 보상은 선물함에서 확인하세요.", {-540, -216},
-         {.size = 23, .paint = kBrown, .align = Align::Left});
     drawDayCells(canvas);
     drawMilestones(canvas);
     text(canvas, "오늘은 출석", {-398, 233}, {.size = 23, .paint = kBrown, .align = Align::Right});
@@ -45,7 +43,6 @@ void drawEventCalendar(Canvas& canvas) {
     poster(canvas, {-560, -310, 1120, 640}, kPink);
     confetti(canvas, {-530, -290, 1060, 170}, 40);
     headline(canvas, "7일간의 특별 출석", {60, -215}, 76);
-    caption(canvas, "일곱 밤 동안 매일 새로운 선물이 선물함으로 찾아가요!", {60, -130}, 27);
     presenter(canvas, 20, "wave", {-416, 220}, 1.85);
 
     for (int day = 0; day < base::countOf(kDays); ++day) {

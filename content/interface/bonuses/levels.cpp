@@ -41,7 +41,6 @@ void drawLevelEvent(Canvas& canvas) {
     nightPanel(canvas, {-504, -218, 264, 516}, kOrange, 18, 1);
     rays(canvas, {-372, 90}, 130, kOrange.alpha(0.6));
     headline(canvas, "레벨 업!", {-372, -160}, 48);
-    caption(canvas, "클럽이 클수록\n선물도 커져요", {-372, -88}, 24);
     presenter(canvas, 41, "victory", {-372, 236}, 1.9);
     well(canvas, {-226, -218, 732, 516});
 }
@@ -58,10 +57,6 @@ void makeLevelPictures() {
     centeredPicture("lvup1.chs", 149, 168, [](Canvas& canvas) { card(canvas, Rect::around({}, 141, 160)); });
     centeredPicture("lvup2.chs", 232, 232, drawLevelEmblem);
     saveFrame(8200, digitStrip(56, 78, kYellow));
-    constexpr std::array<Glyph, 4> kUnlocks{musicBoxGlyph, expandGlyph, glassGlyph, stageGlyph};
-    for (int i = 0; i < base::countOf(kUnlocks); ++i) {
-        savePicture(base::format("lvupitemicon%d.png", i), glyphPicture(kUnlocks[i], 80));
-    }
 
     centeredPicture("fameup0.png", 624, 484, drawFameUp);
     screenPicture("eventlvup0.chs", kOrange, drawLevelEvent);

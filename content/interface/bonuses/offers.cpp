@@ -23,11 +23,6 @@ void drawHotDeal(Canvas& canvas) {
     button(canvas, {-120, 202, 240, 76}, kActionColor, "구매하기");
 }
 
-void drawDiscountBurst(Canvas& canvas) {
-    burstBadge(canvas, {}, 86, kRed);
-    caption(canvas, "할인", {0, 44}, 22, kRed.darker(0.55));
-}
-
 void drawPopPile(Canvas& canvas, Point at, double size) {
     rays(canvas, at, size, kCyan.alpha(0.7));
     glyph(canvas, popGlyph, at + Point{-0.42, 0.16} * size, size * 0.6, {}, -18);
@@ -39,7 +34,6 @@ void drawSubscriptionOffer(Canvas& canvas) {
     poster(canvas, {-460, -338, 920, 686}, kViolet);
     closeButton(canvas, {380, -292});
     headline(canvas, "매일매일 팝!", {0, -262}, 72, kCyan);
-    caption(canvas, "30일 동안, 접속할 때마다 하루 한 번 팝을 드려요", {0, -186}, 27);
 
     const auto step = [&](double x, std::string_view when, std::string_view amount, double size, Color color) {
         nightPanel(canvas, {x - 160, -120, 320, 256}, color);
@@ -52,7 +46,6 @@ void drawSubscriptionOffer(Canvas& canvas) {
     glyph(canvas, plusGlyph, {0, 10}, 60, kGold);
 
     headline(canvas, "5,500원", {0, 180}, 44, kYellow);
-    text(canvas, "접속하지 않은 날의 팝은 지급되지 않습니다.", {0, 230}, {.size = 17, .paint = kLavender});
     button(canvas, {220, 210, 120, 40}, kBlue, "청약철회");
 }
 
@@ -144,7 +137,6 @@ void makeOffers() {
     centeredPicture("hotdeal1.chs", 248, 84,
                     [](Canvas& canvas) { button(canvas, Rect::around({}, 244, 80), kDisabledColor, "구매 완료"); });
     centeredPicture("hotdeal2.chs", 130, 24, [](Canvas& canvas) { canvas.stroke(line({-60, 7}, {60, -7}), kRed, 4); });
-    centeredPicture("hotdeal3.chs", 176, 176, drawDiscountBurst);
     centeredPicture("prepay0.chs", 944, 720, drawSubscriptionOffer);
     centeredPicture("prepay1.chs", 624, 584, drawSubscriptionReward);
     for (const Row& row : readTable("event_popups")) {

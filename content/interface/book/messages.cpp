@@ -8,9 +8,6 @@ void drawWindow(Canvas& canvas) {
     canvas.translate(canvas.center());
     panel(canvas, Rect::around({0, 0}, 1080, 648), "메시지함", kCyan, 84);
     closeButton(canvas, {490, -280});
-    glyph(canvas, mailGlyph, {-488, -214}, 38);
-    text(canvas, "받은 메시지에는 한 번씩 답장할 수 있어요.", {-460, -214},
-         {.size = 20, .paint = kTan, .align = Align::Left});
     well(canvas, {-514, -188, 1028, 491});
 }
 
@@ -33,7 +30,6 @@ void drawSendOverlay(Canvas& canvas) {
     canvas.translate(canvas.center());
     panel(canvas, Rect::around({0, 0}, 560, 404), "메시지 보내기", kCyan, 72);
     closeButton(canvas, {236, -166}, 27);
-    tag(canvas, {-246, -114, 76, 32}, kBlue, "받는 이");
     canvas.outlined(rounded(Rect::around({0, 14}, 492, 160), 14), kWhite, kTan, 2);
     glyph(canvas, pencilGlyph, {224, 72}, 28);
 }

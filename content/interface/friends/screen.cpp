@@ -62,10 +62,7 @@ void drawOperatorCard(Canvas& canvas) {
     tag(canvas, Rect::around(canvas.center() + Point{92, -86}, 54, 26), kViolet, "운영자");
 }
 
-void drawThemeCard(Canvas& canvas) {
-    drawCardBase(canvas, kViolet);
-    button(canvas, Rect::around({0, 168}, 200, 52), kActionColor, "구경하기", doorGlyph);
-}
+void drawThemeCard(Canvas& canvas) { drawCardBase(canvas, kViolet); }
 
 void drawCoffeeShop(Canvas& canvas) {
     const Rect area = canvas.bounds();

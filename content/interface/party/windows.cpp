@@ -8,7 +8,6 @@ void drawChatWindow(Canvas& canvas) {
     nightPanel(canvas, {10, 10, 400, 730}, kPink, 20, 0.96);
     canvas.fill(rounded({16, 16, 388, 42}, 15), across(kMagenta.darker(0.3), kViolet.darker(0.2)));
     canvas.outlined(rounded(Rect::around({66, 103}, 76, 76), 6), shaded(kGold), kInk, 1.5);
-    tag(canvas, {114, 72, 70, 28}, kOrange, "방장");
     canvas.fill(rounded({20, 150, 380, 92}, 14), downward(kPaper, kCream));
 
     nightPanel(canvas, {420, 10, 850, 700}, kCyan, 20, 0.94);
@@ -16,8 +15,6 @@ void drawChatWindow(Canvas& canvas) {
     neonText(canvas, "파티 채팅", {570, 42}, 32, kCyan);
     divider(canvas, {436, 72}, {1180, 72}, kDusk);
     canvas.outlined(pill(Rect::around({800, 660}, 700, 60)), downward(kCream, kPaper), kInk, 2);
-    text(canvas, "여기를 눌러 대화를 입력하세요", {480, 660},
-         {.size = 24, .paint = kTan, .align = Align::Left, .font = Font::Plain});
     glyph(canvas, pencilGlyph, {1110, 660}, 34);
     closeButton(canvas, {1230, 50});
 }

@@ -129,7 +129,8 @@ void recvSystemNotice(const Reply& reply) {
 
 void recvHotDeal(const Reply& reply) {
     const bool answered = reply.ok() || reply.result() == 2;
-    if (reply.result() == 1) return showProtocolFailure();
+    // At start-up nothing else would lead on from the title.
+    if (reply.result() == 1 || (!answered && isStartingUp())) return showProtocolFailure();
     // Any other answer leaves the offer that the HUD shows as it was.
     if (answered) {
         const int offer = reply["hotDealCode"];

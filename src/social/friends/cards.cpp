@@ -8,7 +8,6 @@
 #include "runtime/button.h"
 #include "runtime/icons.h"
 #include "runtime/scroll.h"
-#include "runtime/sound.h"
 #include "runtime/tables/events.h"
 #include "runtime/tables/levels.h"
 #include "runtime/text.h"
@@ -166,7 +165,6 @@ void tapCard(int userKey, const CardButtons& buttons) {
     } else if (released(buttons.remove)) {
         changeRelation(userKey, RelationChange::Delete);
     } else if (xFriend.view != FriendView::Editing) {
-        playSnd(Sound::Tap);
         freeLoadImg(Screen::Friends, false);
         visitClub(userKey, xFriend.view == FriendView::Themes);
     }

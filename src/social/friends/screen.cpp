@@ -189,7 +189,6 @@ void drawJiInList() {
 }
 
 void keyJiInList(const ScreenTouch&) {
-    if (xFriend.loading) return;
     if (xBlockList.open) return keyBlockList();
     if (xFriendAccuse.open) return keyAccuse();
     if (xFriend.view == FriendView::Searching) return keyFriendSearch();

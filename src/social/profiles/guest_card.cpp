@@ -58,8 +58,7 @@ void drawUser(const XUSERDATA& user) {
                 kTextBrown);
     gDrawString(kUserTextX, kMiddleY - 140, format("Lv.%d/%d세", user.lv, getAge(user.age)), Anchor::Left, 24);
     gDrawString(kUserTextX, kMiddleY - 104, format("팔로워 %d명", user.followCount), Anchor::Left, 24);
-    drawIconString(Icon::Intimacy, IconSize::Medium, setCommaNum(user.friendly), kUserTextX, kMiddleY - 62,
-                   Anchor::Left, 24);
+    gDrawString(kUserTextX, kMiddleY - 62, setCommaNum(user.friendly), Anchor::Left, 24);
     if (!getIsNpc(user.userKey))
         gDrawString(cx + 176, kMiddleY - 62, lastLoginText(user.loginTime), Anchor::Right, 22, kTextTan);
 
@@ -108,7 +107,6 @@ void drawTraits(const XSHOPNPC& guest, const CardLayout& layout) {
 void drawInstantEntry(Point at) {
     drawProfileButton(xProfileControls.instantEntry, imgGuestProfile[kButtons], ProfileButton::Special, at,
                       format("%d즉시입장", instantEntryCost()));
-    drawIcon(at.x - 88, at.y - 20, Icon::Beat, IconSize::Medium);
 }
 
 void offerInstantEntry() {

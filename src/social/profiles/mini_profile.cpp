@@ -45,7 +45,6 @@ void drawRelationship(int intimacy) {
     const Relationship relationship = relationshipAt(intimacy);
     const Cutout bar = imgMiniProfile[kBarFill];
     drawImg(bar.filled(relationship.progress, relationship.span), kBar.x - bar.w / 2, kBar.y, Anchor::Left);
-    drawImg(imgProfileFriendly, kBar.x - bar.w / 2 + 12, kBar.y);
     gDrawStringBold(kBar.x, kBar.y,
                     format("%s/%s", setCommaNum(intimacy).c_str(), setCommaNum(relationship.goal).c_str()),
                     Anchor::Center, 19, kWhite, kBarOutline);

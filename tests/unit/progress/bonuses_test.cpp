@@ -165,7 +165,8 @@ TEST_F(BonusTest, HotDealScreenIsNeverLeftWaitingOrCharged) {
     EXPECT_EQ(takePopup(Popup::Notice), "판매 수량이 모두 소진 되었습니다.");
     EXPECT_EQ(std::tuple(xPlayer.pop, xHotDeal.stock, xHotDeal.state), std::tuple(100, 0, HotDealState::Idle));
 
-    // An unknown answer keeps the HUD's offer, and does not leave the screen waiting.
+    // Inside the club an unknown answer keeps the HUD's offer, and does not leave the screen waiting.
+    xWorldMap.clubEntered = true;
     xHotDeal.offer = 0;
     receive(Protocol::HotDeal, R"("RESULT": 9)");
     EXPECT_EQ(std::tuple(xHotDeal.offer, xHotDeal.stock), std::tuple(0, 0));
@@ -175,6 +176,14 @@ TEST_F(BonusTest, HotDealScreenIsNeverLeftWaitingOrCharged) {
     EXPECT_EQ(takePopup(Popup::Notice), "판매중인 상품이 없습니다.");
     EXPECT_TRUE(onScreen(Screen::Floor));
     EXPECT_EQ(xHotDeal.offer, 0);
+
+    // An offer that the table does not hold is none: the screen would have nothing to show or sell.
+    xWorldMap.screen = Screen::HotDeal;
+    xHotDeal.state = HotDealState::Loading;
+    receive(Protocol::HotDeal, format(R"("hotDealCode": %d, "count": 3)", countOf(xHotDealData)));
+    EXPECT_EQ(takePopup(Popup::Notice), "판매중인 상품이 없습니다.");
+    EXPECT_TRUE(onScreen(Screen::Floor));
+    EXPECT_EQ(xHotDeal.offer, kNone);
 }
 
 TEST_F(BonusTest, CouponResultsHaveTheirMessages) {

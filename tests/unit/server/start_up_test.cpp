@@ -43,6 +43,7 @@ TEST_F(StartUpTest, ARefusedListEndsTheGameWhateverItsResult) {
     const std::pair<Protocol, int> cases[] = {
         {Protocol::QuestList, 2},     {Protocol::EventQuestList, 3}, {Protocol::MissionQuestList, 1},
         {Protocol::DateQuestList, 9}, {Protocol::DanceList, 1},      {Protocol::DanceList, -4},
+        {Protocol::HotDeal, 3},
     };
     for (const auto& [protocol, result] : cases) {
         SCOPED_TRACE(toInt(protocol));

@@ -10,6 +10,7 @@
 #include "runtime/game.h"
 #include "runtime/pictures.h"
 #include "runtime/save.h"
+#include "runtime/sound.h"
 #include "runtime/tables/characters.h"
 #include "runtime/tables/events.h"
 #include "runtime/tables/interior.h"
@@ -280,6 +281,36 @@ TEST_F(FriendsTest, AnEditedCardKeepsItsSocialFlagsClearOfItsButtons) {
     for (const engine::Rect& flag : flags) {
         for (const engine::Rect& button : buttons) EXPECT_TRUE(flag.intersection(button).empty());
     }
+}
+
+// A card's own buttons click; the card itself is a row of the list, and a tap on it visits in silence.
+TEST_F(FriendsTest, OnlyACardsButtonsSoundWhenTapped) {
+    addUser(kOther);
+    freeLoadImg(Screen::Friends, true);
+    xFriend.view = xFriend.tab = FriendView::Friends;
+    xFriend.rows.add({.userKey = kOther});
+    const auto tapCard = [](Point at) {
+        xSound.lastEffect = 0;
+        drawJiInList();
+        tap(keyJiInList, at);
+        return xSound.lastEffect;
+    };
+    EXPECT_EQ(tapCard({317, 362}), toInt(Sound::Tap)) << "the rose";
+    xWorldMap.screen = Screen::Friends;
+    playState = PlayState::None;
+    EXPECT_EQ(tapCard({cx - 415, cy + 150}), 0);
+    EXPECT_TRUE(xWorldMap.visiting);
+    EXPECT_EQ(xWorldMap.ownerKey, kOther);
+}
+
+// The spinner shows that a list is on its way; the screen's controls work all the same.
+TEST_F(FriendsTest, TheScreenClosesWhileItsListIsOnItsWay) {
+    freeLoadImg(Screen::Friends, true);
+    openScreen(Screen::Friends);
+    ASSERT_TRUE(xFriend.loading);
+    drawJiInList();
+    press(keyJiInList, {cx + 510, cy - 315});
+    EXPECT_TRUE(onScreen(Screen::Floor));
 }
 
 TEST_F(FriendsTest, AReportSendsTheChosenReasonWithTheLastTextGiven) {
