@@ -76,7 +76,7 @@ void drawAutoRing(Canvas& canvas) {
 }
 
 void drawPausePanel(Canvas& canvas) {
-    panel(canvas, {-210, -150, 420, 270}, "일시정지");
+    panel(canvas, {-210, -150, 420, 250}, "일시정지");
     button(canvas, Rect::around({0, 0}, 220, 90), kConfirmColor, "계속하기", playGlyph);
 }
 
