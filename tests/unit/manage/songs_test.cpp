@@ -1,6 +1,8 @@
 #include "club/world_map.h"
 #include "manage/music_player.h"
 #include "manage/song_requests.h"
+#include "progress/options.h"
+#include "runtime/push.h"
 #include "runtime/tables/tuning.h"
 #include "server/messages/music.h"
 #include "support/real_tables.h"
@@ -138,6 +140,17 @@ TEST_F(SongsTest, OneRequestPlaysAtATimeAndKeepsItsSeconds) {
     EXPECT_FALSE(isRequestPlayedOut(first));
     first.elapsedSeconds = 200;
     EXPECT_TRUE(isRequestPlayedOut(first));
+}
+
+// Its reminder would send the player for a reward that no request holds any more.
+TEST_F(SongsTest, DeletingThePlayingRequestCancelsItsReminder) {
+    xOption.push = xOption.nightPush = true;
+    own(0, SongRequest::Waiting).requestSeconds = 600;
+    playOrPauseRequest(0);
+    EXPECT_EQ(xPush.seconds[kSongRequestPushSlot], 600);
+    deleteRequest(0);
+    EXPECT_EQ(xSoundData[0].request, SongRequest::None);
+    EXPECT_EQ(xPush.seconds[kSongRequestPushSlot], kNone);
 }
 
 TEST_F(SongsTest, ACompletedRequestPaysItsKindOnce) {
