@@ -58,7 +58,7 @@ void endRound() {
 void playOrShuffle() { setPangState(checkPang() ? PangState::Playing : PangState::Shuffling); }
 
 void countDown() {
-    if (!checkPang()) setPangState(PangState::Shuffling);
+    if (!checkPang()) xPang.state = PangState::Shuffling;  // the state's ticks run on
     const bool secondPassed = std::exchange(xPang.secondStamp, xCalendar.second) != xCalendar.second;
     // The lessons explain the board meanwhile.
     if (secondPassed && !inLessonUpTo(kPangTimeStep) && --xPang.secondsLeft < 0) endRound();

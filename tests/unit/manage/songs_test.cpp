@@ -1,4 +1,5 @@
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "manage/music_player.h"
 #include "manage/song_requests.h"
 #include "progress/options.h"
@@ -80,6 +81,16 @@ TEST_F(SongsTest, ReceivedRequestsAreListedAgainWhenTheSongsArrive) {
     openMusicRecv(Screen::Floor);
     receive(Protocol::GetMusicList, R"("Music": [{"musicIdx": 0, "state": -1}, {"musicIdx": 3, "state": 0}])");
     EXPECT_THAT(rows(xMusicRecv.songs), ElementsAre(3, 0));
+}
+
+TEST_F(SongsTest, ARequestThatHasNotPlayedShowsItsWholePlayTime) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    XSOUNDDATA& song = own(0, SongRequest::Waiting);
+    song.requestSeconds = 600;
+    song.elapsedSeconds = 50;
+    openMusicRecv(Screen::Floor);
+    drawMusicRecv();
+    EXPECT_EQ(song.elapsedSeconds, 0);
 }
 
 // A list that overtook the play request would show the song as still waiting.
