@@ -29,7 +29,6 @@ constexpr Point kTabsAt{cx, cy - 200};
 constexpr int kDetailX = cx + 434;
 constexpr int kSkillsY = cy + 265;
 constexpr int kTurnButtonFrame = 10200;
-constexpr int kValuesPlateFrame = 10201;
 
 constexpr Color kTotalColor{254, 215, 145};
 constexpr Color kHeaderColor{171, 97, 62};
@@ -152,7 +151,6 @@ void drawCharacterDetails(const XCHARACTERDATA& character) {
                                            {Icon::TimeBonus, character.pangSeconds},
                                            {Icon::Fame, character.fameGauge},
                                            {Icon::Gold, character.profitGauge}};
-    drawPacker(kValuesPlateFrame, cx + 495, cy + 44, Anchor::TopLeft);  // over wide hair and wings
     for (int y = cy + 60; const auto& [icon, value] : values) {
         drawIcon(cx + 500, y, icon, IconSize::Tiny, Anchor::Left);
         gDrawString(cx + 521, y, std::to_string(value), Anchor::Left, 18, kCardTextColor);

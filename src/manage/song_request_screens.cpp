@@ -71,8 +71,10 @@ void drawSong(int index, int x, int y, int photoPercent) {
                    Anchor::Center, 25);
 }
 
-// How long the request has yet to play, or the song to rest.
-void drawTimeLeft(const XSOUNDDATA& song, int x, int y) {
+// How long the request has yet to play, or the song to rest. A request that has not played has no seconds of its own.
+void drawTimeLeft(int index, int x, int y) {
+    XSOUNDDATA& song = xSoundData[index];
+    if (song.request == SongRequest::Waiting) song.elapsedSeconds = 0;
     const bool resting = song.request == SongRequest::Completed;
     const int passed = resting ? song.elapsedSeconds : saturatedSum(song.elapsedSeconds, song.accumulatedSeconds);
     const int total = resting ? song.requestCooldown : song.requestSeconds;
@@ -92,7 +94,7 @@ void drawReceivedRow(int index, int x, int y) {
     } else if (isOpenToRequests(song)) {
         gDrawString(x + kStatusX, y - 4, "신청대기중", Anchor::Center, 30, kValueColor);
     } else {
-        drawTimeLeft(song, x + kStatusX, y - 4);
+        drawTimeLeft(index, x + kStatusX, y - 4);
     }
     if (!hasOpenRequest(song)) return drawSlot(Slot::IdleCover, x, y);
 
@@ -108,7 +110,7 @@ void drawRequestableRow(int index, int x, int y) {
     const XSOUNDDATA& song = songData(index);
     drawSong(index, x, y, 45);
     if (!isOpenToRequests(song)) {
-        drawTimeLeft(song, x + kStatusX, y - 4);
+        drawTimeLeft(index, x + kStatusX, y - 4);
     } else {
         if (rowButtons.empty()) {
             addTutoKeyAt({kSongRequestLesson}, {x + kStatusX, y - 4}, "신청버튼을 누르면\n신청곡 요청이 완료됩니다.",

@@ -130,7 +130,8 @@ void completeRequest(int index) {
 void deleteRequest(int index) {
     if (!hasOpenRequest(songData(index))) return;
     XSOUNDDATA& song = xSoundData[index];
-    if (song.request == SongRequest::Playing) canclePush(kSongRequestPushSlot);
+    if (song.request == SongRequest::Playing)
+        canclePush(kSongRequestPushSlot);  // it would promise a reward that is gone
     requestMusicRecv(song.musicKey, RequestAction::Delete);
     song.request = SongRequest::None;
 }

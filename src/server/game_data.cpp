@@ -73,7 +73,7 @@ void readProgress(const Reply& reply) {
     xEventLvUp.claimable = reply.count("LvIdx");
     readAttendance(xTodayBonus, reply, "checkReward", "checkDate");
     readAttendance(xEventTodayBonus, reply, "daystate", "day");
-    xDanceBattleMission.reachedFloor = reply.count("BattleMission");
+    xDanceBattleMission.reachedFloor = reply["BattleMission"];
 
     xPartyTime.partyKey = reply["PartyKey"];
     for (int i = 0; i < countOf(xPartyTime.clearedLevels); ++i) {

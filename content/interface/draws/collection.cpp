@@ -10,8 +10,6 @@ void drawBook(Canvas& canvas) {
     closeButton(canvas, {555, -275});
 
     darkWell(canvas, {-580, -223, 156, 52}, 24);
-    glyph(canvas, bookGlyph, {-396, -197}, 44);
-    text(canvas, "수집 현황", {-368, -197}, {.size = 22, .paint = kBrown, .align = Align::Left});
     well(canvas, {-580, -155, 850, 477});
 
     button(canvas, Rect::around({434, -198}, 200, 64), kActionColor);
@@ -40,9 +38,6 @@ void makeCollection() {
     picture("collection4.png", 112, 112,
             [](Canvas& canvas) { selection(canvas, canvas.bounds().inset(kPanelMargin)); });
     frame(10200, 60, 60, [](Canvas& canvas) { roundButton(canvas, canvas.center(), 27, kBlue, rotateGlyph); });
-    frame(10201, 84, 108, [](Canvas& canvas) {
-        canvas.outlined(rounded(canvas.bounds().inset(1.5), 10), kWhite.alpha(0.92), kLavender, 1.5);
-    });
 }
 
 const Job kJob(makeCollection);

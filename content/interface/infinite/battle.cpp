@@ -106,7 +106,6 @@ void drawRewardPanel(Canvas& canvas) {
     darkWell(canvas, {-226, -104, 452, 248}, 20);
     halo(canvas, {0, 20}, 120, kGold.alpha(0.45));
     sparkles(canvas, {-210, -90, 420, 220}, 12, 10);
-    text(canvas, "보상은 선물함에서 받을 수 있습니다.", {0, 176}, {.size = 22, .paint = kBrown});
     button(canvas, Rect::around({0, 253}, 310, 84), kConfirmColor, "확인");
 }
 

@@ -9,11 +9,12 @@ constexpr int kRowHeight = 92;
 constexpr int kPhotoFrameSide = 92;
 constexpr int kEntrySide = 96;
 
-void drawLobby(Canvas& canvas, Color accent) {
+// The couple lobby heads its list; the game writes the header.
+void drawLobby(Canvas& canvas, Color accent, bool listHeader) {
     clubScene(canvas, {-640, -360, 1280, 720}, accent, 2);
-    panel(canvas, {172, -346, 460, 696}, "함께 춤출 친구", accent, 72);
+    panel(canvas, {172, -346, 460, 696}, {}, accent);
     closeButton(canvas, {590, -310});
-    canvas.fill(pill({192, -193, 424, 38}), shaded(accent.darker(0.15)));
+    if (listHeader) canvas.fill(pill({192, -193, 424, 38}), shaded(accent.darker(0.15)));
     well(canvas, {186, -151, 434, 387});
 }
 
@@ -26,9 +27,6 @@ void drawCard(Canvas& canvas, double x, Color accent, std::string_view title) {
 
     halo(canvas, {x + 78, 130}, 108, accent.alpha(0.45));
     podium(canvas, {x + 78, 224}, 66, accent);
-    for (int grade = 0; grade < base::countOf(kGradeColors); ++grade) {
-        canvas.fill(star({x - 166 + 25 * grade, 68}, 11, 5.5, 5, 1), kTan.alpha(0.35));
-    }
     darkWell(canvas, {x - 182, 262, 364, 82});
     for (int color = 0; color < base::countOf(kBlocks); ++color) {
         canvas.outlined(rounded(Rect::around({x - 140 + 70 * color, 304}, 61, 61), 11),
@@ -39,13 +37,11 @@ void drawCard(Canvas& canvas, double x, Color accent, std::string_view title) {
 void drawOwnCard(Canvas& canvas, double x, std::string_view title) {
     drawCard(canvas, x, kCyan, title);
     for (const int y : {116, 158}) well(canvas, Rect::around({x - 104, y}, 150, 36), 18);
-    button(canvas, Rect::around({x - 104, 218}, 150, 54), kConfirmColor, "댄스 세팅");
 }
 
 void drawCoupleLobby(Canvas& canvas) {
-    drawLobby(canvas, kPink);
+    drawLobby(canvas, kPink, true);
     headline(canvas, "커플팡", {-240, -262}, 104, kPink);
-    caption(canvas, "같은 댄스를 맞추면 점수가 두 배!", {-240, -176}, 26);
     for (const int side : {-1, 1}) {
         glyph(canvas, heartGlyph, {-240 + side * 230, -268}, 96, kPink, side * 16);
         glyph(canvas, heartGlyph, {-240 + side * 312, -228}, 54, kMagenta, side * 28);
@@ -56,15 +52,9 @@ void drawCoupleLobby(Canvas& canvas) {
 }
 
 void drawFriendsLobby(Canvas& canvas) {
-    drawLobby(canvas, kOrange);
+    drawLobby(canvas, kOrange, false);
     headline(canvas, "댄스팡", {-230, -268}, 58, kGold);
     drawOwnCard(canvas, -230, {});
-
-    nightPanel(canvas, {-626, -60, 194, 400}, kOrange);
-    caption(canvas, "같은 색 블록을\n3개 이상 이어요!", {-529, 272}, 21);
-    const std::vector<Point> chain{{-562, 10}, {-496, 90}, {-562, 170}};
-    neonTube(canvas, polyline(chain), kYellow, 9);
-    for (const Point at : chain) drawBlock(canvas, at, 40, kBlocks[0]);
 
     card(canvas, {-22, 8, 176, 224}, kOrange);
     sticker(canvas, friendsGlyph, {66, 64}, 88);
@@ -117,8 +107,6 @@ void drawSetting(Canvas& canvas) {
     canvas.translate({canvas.width() - 640, 360});
     panel(canvas, {156, -350, 480, 702}, "댄스 세팅", kCyan, 92);
     roundButton(canvas, {592, -300}, 34, kConfirmColor, checkGlyph);
-    text(canvas, "댄스를 고른 뒤 블록 아래 칸을 눌러 주세요.\n그 색 블록을 터뜨리면 댄스 점수가 더해져요!", {394, -222},
-         {.size = 20, .paint = kBrown});
     for (int color = 0; color < base::countOf(kBlocks); ++color) {
         const Point slot{218 + 84 * color, -84};
         canvas.fill(rounded({slot.x - 41, -184, 82, 143}, 14), shaded(kBlocks[color].color));

@@ -35,7 +35,6 @@ void drawResult(Canvas& canvas, std::string_view title, Color accent) {
     well(canvas, {-194, -198, 544, 104});
     photoWindow(canvas, {-145, -151});
     text(canvas, "최고 점수", {-78, -119}, {.size = 24, .paint = kTan, .align = Align::Left});
-    sticker(canvas, trophyGlyph, {300, -147}, 84);
 
     figureBox(canvas, {-120, -19}, 148, "기본 점수", kViolet);
     figureBox(canvas, {62, -19}, 196, "최대 콤보", kOrange);
@@ -44,8 +43,7 @@ void drawResult(Canvas& canvas, std::string_view title, Color accent) {
     figureBox(canvas, {217, 65}, 266, "아이템 보너스", kGrey);
 
     well(canvas, {-352, 102, 702, 112});
-    darkWell(canvas, Rect::around({-165, 271}, 190, 56), 28);
-    glyph(canvas, heartGlyph, {-228, 271}, 42);
+    darkWell(canvas, Rect::around({-148, 271}, 150, 56), 28);
     button(canvas, Rect::around({80, 270}, 236, 72), kActionColor);
 }
 
@@ -59,7 +57,6 @@ void drawCoupleResult(Canvas& canvas) {
 void drawFriendsResult(Canvas& canvas) {
     drawResult(canvas, "댄스팡 결과", kOrange);
     for (int seat = 0; seat < 4; ++seat) photoWindow(canvas, {-266 + 86 * seat, 153});
-    sticker(canvas, friendsGlyph, {94, 158}, 76);
     figureBox(canvas, {243, 175}, 180, "우정 보너스", kGreen);
 }
 

@@ -50,7 +50,6 @@ void drawScorePlate(Canvas& canvas) {
     const Path plate = pill(Rect::around({0, 0}, 366, 66));
     canvas.glow(plate, kPink, 8, 2);
     canvas.outlined(plate, downward(kPaper, kSand), kPink, 4);
-    sticker(canvas, trophyGlyph, {-146, 0}, 62);
 }
 
 void drawTimeBar(Canvas& cell, int full) {
@@ -77,9 +76,8 @@ void drawAutoRing(Canvas& canvas) {
 }
 
 void drawPausePanel(Canvas& canvas) {
-    panel(canvas, {-210, -150, 420, 270}, "일시정지");
+    panel(canvas, {-210, -150, 420, 250}, "일시정지");
     button(canvas, Rect::around({0, 0}, 220, 90), kConfirmColor, "계속하기", playGlyph);
-    text(canvas, "쉬는 동안에는 시간이 멈춰요", {0, 76}, {.size = 20, .paint = kBrown});
 }
 
 void makeSurroundings() {

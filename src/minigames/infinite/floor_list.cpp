@@ -63,8 +63,8 @@ void drawRow(int floor) {
     if (data.mark == FloorMark::Boss) drawImg(imgBossMark, x - 20, y - 30);
     gDrawString(x - 20, y, floorName(floor), Anchor::Center, 25, kRowNameColor);
     drawIconGiftType(x + 85, y, data.reward, IconSize::Medium);
-    if (floor > xDanceBattleMission.reachedFloor) drawImg(imgLock, x, y);
     drawFriendsOnRow(xInfiniteSocialInfo.friends[floor], y);
+    if (floor > xDanceBattleMission.reachedFloor) drawImg(imgLock, x, y);
 }
 
 void drawTower() {

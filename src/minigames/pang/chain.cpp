@@ -11,9 +11,9 @@ namespace {
 constexpr int kReach = 65;  // from a block's centre
 constexpr int kSampleStep = 10;
 
-// Half a block to the sides, but only a tenth above and below, where the columns end in holes.
+// Half a block to the sides; above and below, a tenth of the strip of all five colours, which is half a block.
 bool isOnBoard(Point point) {
-    const Cutout block = pangBlockPicture(0);
+    const Cutout block = pangBlockStrip();
     const Point first = pangCellCenter({0, 0});
     const Point last = pangCellCenter({kPangColumns - 1, kPangRows - 1});
     return point.x >= first.x - block.w / 2 && point.x <= last.x + block.w / 2 && point.y >= first.y - block.h / 10 &&

@@ -49,7 +49,6 @@ void drawDance(Point at, int dance) {
     drawScaledDanceIcon(at.x, at.y, dance, 89);
     gDrawStringBold(at.x + 38, at.y - 27, format("+%d", danceData(dance).score), Anchor::Right, 18, kWhite,
                     kValueOutline);
-    if (isSpecialDance(edited().index, dance)) drawImg(imgSpecialBadge, at.x + 27, at.y + 12);
 }
 
 void drawSlots() {
@@ -67,6 +66,7 @@ void drawEntry(const GridCell& entry) {
     const auto [x, y] = entry.at;
     const int dance = xPangEdit.dances[entry.index];
     drawDance(entry.at, dance);
+    if (isSpecialDance(edited().index, dance)) drawImg(imgSpecialBadge, x + 27, y + 12);
     if (isInSlot(dance)) drawImg(whole(imgEntryStates).upper(), x, y);
     if (entry.index == xPangEdit.picked) drawImg(whole(imgEntryStates).lower(), x, y);
     if (const int color = indexOf(userCharacter(partnerCharacter()).pangDances, dance); color != kNone) {

@@ -8,7 +8,6 @@
 #include "progress/tutorial.h"
 #include "runtime/button.h"
 #include "runtime/icons.h"
-#include "runtime/sound.h"
 #include "runtime/tables/characters.h"
 #include "runtime/text.h"
 #include "server/messages/pang.h"
@@ -72,7 +71,7 @@ void drawPangLobbyFrame(PangLobby& lobby, PangMode mode, std::string_view help) 
     drawImg(imgPangLobbyBg[toInt(mode)], cx, cy);
     setCloseArea(lobby.close, kClose);
     gDrawString(cx + 208, cy - 230, help, Anchor::Left, 20, kTextBrown);
-    gDrawString(kList.lines.x, cy - 174, "친구선택", Anchor::Center, 24, kWhite);
+    if (mode == PangMode::Couple) gDrawString(kList.lines.x, cy - 174, "친구선택", Anchor::Center, 24, kWhite);
 
     drawImg(imgHeartCounter, cx + 282, cy + 287);
     gSetColor(kWhite);
@@ -98,7 +97,6 @@ void drawPangCard(int x, const PangPartner& owner) {
     const UserCharacter& character = userCharacter(owner.characterKey);
     drawPangPhoto({x - 128, cy - 10}, owner.userKey);
     gDrawString(x - 72, cy - 28, userOf(owner.userKey).strNickName, Anchor::Left, 28, kTextBrown);
-    drawPangStars({x - 166, cy + 68}, characterData(character.index).grade);
     drawPangIdler(character.index, {x + 78, cy + 196}, 140);
     for (int color = 0; color < kPangDanceSlots; ++color) {
         const Point slot = pangCardSlot(x, color);
@@ -145,7 +143,6 @@ int keyPangLobbyControls(PangLobby& lobby, PangMode mode) {
         xPangEdit.caller = pangLobbyOf(mode);
         openScreen(Screen::PangEdit);
     } else if (const int tapped = feedGrid(lobby.list); tapped != kNone) {
-        playSnd(Sound::Tap);
         return tapped;
     }
     return kNone;

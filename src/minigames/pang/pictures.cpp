@@ -51,7 +51,9 @@ void drawPangIdler(int character, Point at, int percent) {
 
 Cutout pangColorHeart(int color) { return whole(imgPangLobby[0]).row(color, kPangColors); }
 
-Cutout pangBlockPicture(int color) { return atlasFrame(kBlocksFrame).row(color, kPangColors); }
+Cutout pangBlockStrip() { return atlasFrame(kBlocksFrame); }
+
+Cutout pangBlockPicture(int color) { return pangBlockStrip().row(color, kPangColors); }
 
 void drawPangBlock(Point at, int color) { drawImg(pangBlockPicture(color), at.x, at.y); }
 

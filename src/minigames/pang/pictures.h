@@ -34,6 +34,8 @@ void drawPangIdler(int character, Point at, int percent);
 // A heart in the colour of a block.
 Cutout pangColorHeart(int color);
 
+// The blocks of all five colours, one above the other.
+Cutout pangBlockStrip();
 Cutout pangBlockPicture(int color);
 void drawPangBlock(Point at, int color);
 

@@ -46,7 +46,6 @@ void thankPartner() {
 void endRound() {
     playSnd(Sound::TimeUp);
     xPang.secondsLeft = 0;
-    dropChain();
     setPangState(PangState::TimeOver);
 
     requestResultAction(xPang.mode, isCouplePang() ? xPang.partners[0].userKey : kNone, xPang.score.withFriends());
@@ -59,11 +58,10 @@ void endRound() {
 void playOrShuffle() { setPangState(checkPang() ? PangState::Playing : PangState::Shuffling); }
 
 void countDown() {
-    if (!checkPang()) setPangState(PangState::Shuffling);
+    if (!checkPang()) xPang.state = PangState::Shuffling;  // the state's ticks run on
     const bool secondPassed = std::exchange(xPang.secondStamp, xCalendar.second) != xCalendar.second;
-    // The player cannot play meanwhile: a lesson explains the board, or a modal has the touches.
-    const bool held = inLessonUpTo(kPangTimeStep) || playState != PlayState::None;
-    if (secondPassed && !held && --xPang.secondsLeft < 0) endRound();
+    // The lessons explain the board meanwhile.
+    if (secondPassed && !inLessonUpTo(kPangTimeStep) && --xPang.secondsLeft < 0) endRound();
 }
 
 void releaseChain() {
@@ -79,7 +77,7 @@ void keyPlaying(const ScreenTouch& touch) {
     if (pressed(xPangButtons.pause)) return pausePang();
     if (pressed(xPangButtons.autoPlay)) {
         xPang.autoPlay = !xPang.autoPlay;
-        return dropChain();
+        return;
     }
     if (xPang.autoPlay && touch.finger != kAutoFinger) return;
     if (touch.event == TouchEvent::Release) releaseChain();
@@ -160,15 +158,12 @@ void runPang() {
 }
 
 void pausePang() {
-    if (xPang.state != PangState::Playing) return;
-    dropChain();  // its release would never arrive
-    setPangState(PangState::Paused);
+    if (xPang.state == PangState::Playing) setPangState(PangState::Paused);
 }
 
 void playPangAutomatically() {
     const PangCells& hint = xPangBoard.hint;
     if (!xPang.autoPlay || xPang.state != PangState::Playing || hint.size() < kShortestPangChain) return;
-    if (playState != PlayState::None) return;  // a popup would get the touches
     xPang.autoTicks += xGame.ticks;
     if (xPang.autoTicks < kAutoStepTicks) return;
     xPang.autoTicks = 0;

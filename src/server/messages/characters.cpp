@@ -64,8 +64,7 @@ void recvCharacterCollection(const Reply& reply) {
 void recvDanceCollection(const Reply& reply) { markCollected(reply, "DanceBook", "DanceIndex", xDanceData); }
 
 void recvSpecialCharacter(const Reply& reply) {
-    if (reply.result() == 1) showRecvFailure(reply);
-    if (!reply.ok()) return;
+    if (refused(reply)) return;  // any refusal: the start-up chain would wait for ever
 
     xWorldMap.operatorKey = reply["NikitaKey"];
     xWorldMap.operatorCharacterKey = reply["Character_Key"];

@@ -43,18 +43,21 @@ Request& addPartyKind(Request& request) {
     return request.add("Party_Grade", xPartyTime.level).add("Concept", xPartyTime.partyConcept);
 }
 
-void takePhase(const Reply& reply) {
-    if (reply.has("Party_achieve")) xPartyTime.phase = static_cast<PartyPhase>(reply["Party_achieve"]);
+PartyPhase phaseOf(const Reply& reply) { return static_cast<PartyPhase>(reply["Party_achieve"]); }
+
+// A party that is gone has no phase to tell; one that is missing would read as running.
+void takeReportedPhase(const Reply& reply) {
+    if (reply.has("Party_achieve")) xPartyTime.phase = phaseOf(reply);
 }
 
 // The round starts only where it was asked for; elsewhere the hearts are paid and nothing more.
 void startRound(const Reply& reply) {
     const int cost = partyRules().pangHearts;
-    takePhase(reply);
+    xPartyTime.phase = phaseOf(reply);
     payUnreported(Currency::Hearts, cost);
     if (!checkSame(xPlayer.heart, reply["heart"])) return;
-    if (xNetStartAction.withSpecialPartner) xPartyTime.specialPartnerUses = reply.count("nikita");
-    xPartyRank.pangGames = reply.count("PangCount");
+    if (xNetStartAction.withSpecialPartner) xPartyTime.specialPartnerUses = reply["nikita"];
+    xPartyRank.pangGames = reply["PangCount"];
 
     if (!contains(std::array{Screen::PangLobby, Screen::PangLobbyFriend, Screen::Pang}, xWorldMap.screen)) return;
     if (onScreen(Screen::PangLobby)) xPang.mode = PangMode::Couple;
@@ -126,7 +129,7 @@ void buildResultAction(Request& request) {
 
 void recvResultAction(const Reply& reply) {
     xWorldMap.connecting = false;
-    takePhase(reply);
+    takeReportedPhase(reply);
     switch (static_cast<ReportResult>(reply.result())) {
         case ReportResult::Counted: return trackRound();
         case ReportResult::Failed: return failOnRecvError(reply);

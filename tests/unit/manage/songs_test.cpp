@@ -1,6 +1,9 @@
 #include "club/world_map.h"
+#include "engine/node.h"
 #include "manage/music_player.h"
 #include "manage/song_requests.h"
+#include "progress/options.h"
+#include "runtime/push.h"
 #include "runtime/tables/tuning.h"
 #include "server/messages/music.h"
 #include "support/real_tables.h"
@@ -80,6 +83,16 @@ TEST_F(SongsTest, ReceivedRequestsAreListedAgainWhenTheSongsArrive) {
     EXPECT_THAT(rows(xMusicRecv.songs), ElementsAre(3, 0));
 }
 
+TEST_F(SongsTest, ARequestThatHasNotPlayedShowsItsWholePlayTime) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    XSOUNDDATA& song = own(0, SongRequest::Waiting);
+    song.requestSeconds = 600;
+    song.elapsedSeconds = 50;
+    openMusicRecv(Screen::Floor);
+    drawMusicRecv();
+    EXPECT_EQ(song.elapsedSeconds, 0);
+}
+
 // A list that overtook the play request would show the song as still waiting.
 TEST_F(SongsTest, TheOwnListWaitsForWhatThePlayerDidAndHoldsInputUntilItComes) {
     own(0, SongRequest::Waiting).requestSeconds = 600;
@@ -138,6 +151,17 @@ TEST_F(SongsTest, OneRequestPlaysAtATimeAndKeepsItsSeconds) {
     EXPECT_FALSE(isRequestPlayedOut(first));
     first.elapsedSeconds = 200;
     EXPECT_TRUE(isRequestPlayedOut(first));
+}
+
+// Its reminder would send the player for a reward that no request holds any more.
+TEST_F(SongsTest, DeletingThePlayingRequestCancelsItsReminder) {
+    xOption.push = xOption.nightPush = true;
+    own(0, SongRequest::Waiting).requestSeconds = 600;
+    playOrPauseRequest(0);
+    EXPECT_EQ(xPush.seconds[kSongRequestPushSlot], 600);
+    deleteRequest(0);
+    EXPECT_EQ(xSoundData[0].request, SongRequest::None);
+    EXPECT_EQ(xPush.seconds[kSongRequestPushSlot], kNone);
 }
 
 TEST_F(SongsTest, ACompletedRequestPaysItsKindOnce) {

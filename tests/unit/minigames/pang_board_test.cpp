@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "minigames/pang/chain.h"
+#include "runtime/image.h"
 #include "runtime/touch.h"
 #include "unit/minigames/pang_boards.h"
 
@@ -90,10 +91,11 @@ TEST(PangChain, LinksPointClockwiseFromUp) {
 
 }  // namespace
 
-TEST(PangChain, AFingerAboveTheBoardOrOneThatHasLiftedPicksNothing) {
+TEST(PangChain, TheBoardReachesATenthOfTheBlockStripAboveItsTopAndTakesNoLiftedFinger) {
+    xPacker[3].frames[19] = {.w = 96, .h = 5 * 96};  // the five colours, one above the other
     paintPangBoard({{2, 0}, {2, 1}, {2, 2}});
     const Point top = pangCellCenter({2, 0});
-    dragPangChain({top.x, top.y - 20});  // near the block, but above the board
+    dragPangChain({top.x, top.y - 49});  // near the block, but above the board
     EXPECT_TRUE(xPangChain.links.empty());
 
     touchType = TouchType::Ended;
@@ -101,6 +103,6 @@ TEST(PangChain, AFingerAboveTheBoardOrOneThatHasLiftedPicksNothing) {
     EXPECT_TRUE(xPangChain.links.empty());
 
     touchType = TouchType::Moved;
-    dragPangChain(top);
+    dragPangChain({top.x, top.y - 48});  // half a block, more than a tenth of one block
     EXPECT_EQ(xPangChain.links.size(), 1);
 }

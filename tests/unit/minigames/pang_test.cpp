@@ -11,6 +11,7 @@
 #include "runtime/tables/tuning.h"
 #include "server/messages/pang.h"
 #include "social/party.h"
+#include "social/party_rank.h"
 #include "support/real_tables.h"
 #include "unit/minigames/pang_boards.h"
 #include "unit/server/message_fixture.h"
@@ -21,6 +22,7 @@ constexpr int kOperator = 1;
 constexpr int kMember = 7;
 constexpr int kDance = 3;
 constexpr XTOUCH kButton{0, 300, 50, 50};
+constexpr int kAutoStepTicks = 9;
 
 // Each user's character has the user's key, and that row of the table.
 class PangTest : public MessageTest {
@@ -108,16 +110,17 @@ TEST_F(PangTest, TimeStandsStillInPausesAndLessonsAndItsEndIsReported) {
 
     touch(TouchType::Began, pangCellCenter({2, 0}));
     pausePang();
-    EXPECT_TRUE(xPangChain.links.empty());
     passSeconds(5);
+    touch(TouchType::Ended, {cx, cy});
+    EXPECT_EQ(xPangChain.links.size(), 1) << "a pause ignores the release and keeps the chain";
     setPangState(PangState::Playing);
     xTuto = {.active = true, .step = kPangTimeStep};
     passSeconds(5);
     EXPECT_EQ(xPang.secondsLeft, 24);
     xTuto = {};
-    playState = PlayState::QuestResult;  // the lesson's result, which takes every touch
+    playState = PlayState::QuestResult;
     passSeconds(5);
-    EXPECT_EQ(xPang.secondsLeft, 24);
+    EXPECT_EQ(xPang.secondsLeft, 19) << "a modal over the board does not stop the clock";
 
     playState = PlayState::None;
     passSeconds(100);
@@ -133,6 +136,28 @@ TEST_F(PangTest, TimeStandsStillInPausesAndLessonsAndItsEndIsReported) {
     EXPECT_EQ(xPang.state, PangState::Result);
     EXPECT_EQ(xPartyTime.phase, PartyPhase::Succeeded);
     EXPECT_THAT(xSaveGame.pangBestScores, testing::ElementsAre(123, 0));
+}
+
+TEST_F(PangTest, AutomaticPlayTakesOverTheChainAndPlaysTheHintOneStepInNineTicks) {
+    startRound(PangMode::Friends);
+    paintPangBoard({{2, 0}, {2, 1}, {2, 2}});
+    ASSERT_TRUE(checkPang());
+    touch(TouchType::Began, pangCellCenter({2, 0}));
+    xPangButtons.autoPlay = kButton;
+    touch(TouchType::Began, kButton.center());
+    EXPECT_TRUE(xPang.autoPlay);
+    EXPECT_EQ(xPangChain.links.size(), 1) << "the toggle leaves the chain as it is";
+
+    touch(TouchType::Moved, pangCellCenter({2, 1}));
+    EXPECT_EQ(xPangChain.links.size(), 1) << "only the automatic finger plays";
+    xGame.ticks = 1;
+    int ticks = 0;
+    while (xPang.state == PangState::Playing && ticks < 100) {
+        playPangAutomatically();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3 * kAutoStepTicks);
+    EXPECT_EQ(xPang.score.total(), 110);
 }
 
 TEST_F(PangTest, TheSelectedCandidateDecidesTheTypeWhenTheChosenPartnerHasGone) {
@@ -156,6 +181,29 @@ TEST_F(PangTest, TheSelectedCandidateDecidesTheTypeWhenTheChosenPartnerHasGone) 
     pressStart(kMember, 0);
     EXPECT_EQ(netEventCount(), 0);
     EXPECT_EQ(xPlayer.heart, 5);
+}
+
+TEST_F(PangTest, AStartTakesTheServersCountsAndAReportWithoutAPartyKeepsItsPhase) {
+    xPangLobbyFriend.start = kButton;
+    xPartyTime.phase = PartyPhase::Failed;
+    setWorldMapState(Screen::PangLobbyFriend);
+    touch(TouchType::Began, kButton.center());
+    sendQueued();
+    const int hearts = xPlayer.heart - partyRules().pangHearts;
+    answerQueued(format(R"("heart": %d, "PangCount": -1, "nikita": -1, "Party_achieve": 0)", hearts));
+    EXPECT_EQ(xWorldMap.screen, Screen::Pang);
+    EXPECT_EQ(xPartyTime.phase, PartyPhase::Running);
+    EXPECT_EQ(xPartyRank.pangGames, -1) << "as the server counts";
+    EXPECT_EQ(xPartyTime.specialPartnerUses, 0) << "taken only for a round with the special partner";
+
+    // The party was gone: the refusal has no phase to tell, and the ended party must not read as running.
+    xPartyTime.phase = PartyPhase::Failed;
+    requestResultAction(PangMode::Friends, kNone, 0);
+    sendQueued();
+    answerQueued(R"("RESULT": 2)");
+    EXPECT_EQ(takePopup(Popup::Notice), "파티가 종료되어\n결과가 반영되지 않았습니다.");
+    EXPECT_EQ(xPartyTime.phase, PartyPhase::Failed);
+    EXPECT_FALSE(xWorldMap.connecting);
 }
 
 TEST_F(PangTest, OnlyTheFriendsLobbysStartMeetsTheStartLesson) {

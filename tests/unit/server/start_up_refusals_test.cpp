@@ -15,7 +15,9 @@ TEST_F(StartUpRefusalTest, ARefusalThatWouldStopTheChainEndsTheGame) {
                     {Protocol::GetCharacter, 3, "캐릭터정보(3)실패\n"},
                     {Protocol::GetStageList, 1, "(스테이지정보 실패 : 153)"},
                     {Protocol::GetMusicList, 1, "(183)실패\n"},
-                    {Protocol::GetMusicList, 2, "(183)실패\n"}};
+                    {Protocol::GetMusicList, 2, "(183)실패\n"},
+                    {Protocol::SpecialCharacter, 1, "Recv(-224)(1)실패\n"},
+                    {Protocol::SpecialCharacter, 2, "Recv(-224)(2)실패\n"}};
     for (const auto& [protocol, result, text] : refusals) {
         xNet.protocol = protocol;  // as sent
         receive(protocol, format(R"("RESULT": %d)", result));
