@@ -4,7 +4,6 @@
 #include "progress/rewards.h"
 #include "runtime/button.h"
 #include "runtime/loading.h"
-#include "runtime/sound.h"
 #include "runtime/tables/events.h"
 #include "runtime/text.h"
 #include "server/player.h"
@@ -60,7 +59,6 @@ void keyEventLvUp(const ScreenTouch&) {
     if (pressed(xEventLvUp.close)) return closeScreen(Screen::EventLvUp);
     const int tapped = feedList(xEventLvUp.list, xEventLvUp.rows);
     if (!mayClaim(tapped) || !touchCheck({kListArea.x, kListArea.y, kListArea.w, kListArea.h})) return;
-    playSnd(Sound::Tap);
     xEventLvUp.claiming = true;
     addNetEvent(NetEvent::EventLvUp);
 }

@@ -168,7 +168,7 @@ void keyPosts() {
         if (!post) return;
         if (pressed(row.reply)) return startReply(*post);
         if (pressed(row.remove)) return requestDeletePost(*post);
-        if (tapped && released(row.photo)) return showProfileOf(post->writerKey);
+        if (tapped && releasedQuietly(row.photo)) return showProfileOf(post->writerKey);
     }
 }
 

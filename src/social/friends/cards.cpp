@@ -8,7 +8,6 @@
 #include "runtime/button.h"
 #include "runtime/icons.h"
 #include "runtime/scroll.h"
-#include "runtime/sound.h"
 #include "runtime/tables/events.h"
 #include "runtime/tables/levels.h"
 #include "runtime/text.h"
@@ -155,18 +154,17 @@ void changeRelation(int userKey, RelationChange change) {
 }
 
 void tapCard(int userKey, const CardButtons& buttons) {
-    if (released(buttons.message)) {
+    if (releasedQuietly(buttons.message)) {
         setSendMessage(MessageKind::New, userKey);
-    } else if (released(buttons.rose)) {
+    } else if (releasedQuietly(buttons.rose)) {
         xEventStateData.friendScreenLocked ? showContentLocked() : openRose(userKey);
-    } else if (released(buttons.report)) {
+    } else if (releasedQuietly(buttons.report)) {
         openAccuse(userKey);
-    } else if (released(buttons.block)) {
+    } else if (releasedQuietly(buttons.block)) {
         changeRelation(userKey, RelationChange::Block);
-    } else if (released(buttons.remove)) {
+    } else if (releasedQuietly(buttons.remove)) {
         changeRelation(userKey, RelationChange::Delete);
     } else if (xFriend.view != FriendView::Editing) {
-        playSnd(Sound::Tap);
         freeLoadImg(Screen::Friends, false);
         visitClub(userKey, xFriend.view == FriendView::Themes);
     }

@@ -118,7 +118,7 @@ void drawLog() {
 
 void keyMembers() {
     const PartyMember* member = elementAt(xPartyTime.members, feedList(controls.members, controls.photos));
-    if (!member || !released(membersWindow())) return;
+    if (!member || !releasedQuietly(membersWindow())) return;
     openMiniProfile(member->userKey, userOf(member->userKey).mainCharacter, Screen::Chatting);
 }
 

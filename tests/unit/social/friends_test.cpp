@@ -10,6 +10,7 @@
 #include "runtime/game.h"
 #include "runtime/pictures.h"
 #include "runtime/save.h"
+#include "runtime/sound.h"
 #include "runtime/tables/characters.h"
 #include "runtime/tables/events.h"
 #include "runtime/tables/interior.h"
@@ -227,8 +228,10 @@ TEST_F(FriendsTest, ClosedContentSaysSoAndOpensNothing) {
     EXPECT_FALSE(onScreen(Screen::Rose));
     xEventStateData.friendScreenLocked = false;
     drawJiInList();
+    xSound.lastEffect = 0;
     tap(keyJiInList, kFirstRose);
     EXPECT_TRUE(onScreen(Screen::Rose));
+    EXPECT_EQ(xSound.lastEffect, 0) << "nor does a card's icon";
 
     // The gift box, a tab of the player's own guest book.
     freeLoadImg(Screen::Mail, true);
@@ -332,7 +335,9 @@ TEST_F(FriendsTest, AnUnblockedRowGoesAtOnceAndClosingAsksForTheTabAgain) {
     ASSERT_EQ(xBlockList.rows.size(), 2);
 
     drawJiInList();
+    xSound.lastEffect = 0;
     tap(keyJiInList, {cx + 236, cy - 150});
+    EXPECT_EQ(xSound.lastEffect, 0) << "a row of a list makes no sound";
     ASSERT_EQ(xBlockList.rows.size(), 1);
     EXPECT_EQ(xBlockList.rows[0].userKey, 8);
     const Reply unblock = sendQueued();
@@ -344,6 +349,7 @@ TEST_F(FriendsTest, AnUnblockedRowGoesAtOnceAndClosingAsksForTheTabAgain) {
 
     drawJiInList();
     press(keyJiInList, {cx + 306, cy - 258});
+    EXPECT_EQ(xSound.lastEffect, toInt(Sound::Tap)) << "a button does";
     EXPECT_FALSE(xBlockList.open);
     EXPECT_EQ(xFriend.view, FriendView::Editing);
     EXPECT_EQ(sendQueued()["Type"], 2);
