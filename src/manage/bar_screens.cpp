@@ -20,9 +20,8 @@ base::Loaded<XIMG> imgCommonSlot{"barshopslot0.chs"};
 base::Loaded<XIMG> imgSpecialSlot{"barshopslot1.chs"};
 base::Loaded<XIMG> imgLockedSlot{"barshopslot2.chs"};
 base::Loaded<XIMG> imgSpecialBadge{"specialbaritem.png"};
-base::Loaded<XIMG> imgInfoBg{"barinfobg.chs"};
 
-constexpr InfoLayout kInfo{.background = imgInfoBg, .staffed = true, .discards = true};
+constexpr InfoLayout kInfo{.background = imgBarInfoBg, .staffed = true, .discards = true};
 
 struct XBAREDIT {
     XTOUCH close;
@@ -134,7 +133,7 @@ void keyBarEdit(const ScreenTouch& touch) {
 }
 
 void barInfoPictures(bool load) {
-    loadOrFreePictures(load, {imgInfoBg});
+    loadOrFreePictures(load, {imgBarInfoBg});
     infoPanelPictures(load);
 }
 
@@ -168,6 +167,7 @@ void keyBarInfo(const ScreenTouch&) {
 
 int barFinishCost() { return getFastTimePop(shownBar().secondsLeft); }
 
+// Its own pictures, not the music box's: those would leave the bar's background loaded after it closed.
 void finishBarNow() {
     fastTimePopSales(shownBar().code, xBarInfo.bar);
     closeScreen(Screen::BarInfo);

@@ -21,6 +21,8 @@ struct XBARINFO {
 inline base::Record<XBARSHOP> xBarShop;
 inline base::Record<XBARINFO> xBarInfo;
 
+inline base::Loaded<XIMG> imgBarInfoBg{"barinfobg.chs"};
+
 void openBarShop(int bar);
 
 // Starts the picked drink there while bars are being picked; otherwise opens the menu.

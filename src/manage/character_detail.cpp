@@ -142,6 +142,6 @@ int pickedCharacterSellPrice() { return tuning(Tuning::SellPriceByGrade, charact
 
 void sellPickedCharacter() {
     earn(Currency::Gold, pickedCharacterSellPrice(), "캐릭터 판매");
-    outputInventoryCharacter(xCharacterShop.pickedKey, true);
+    outputInventoryCharacter(std::exchange(xCharacterShop.pickedKey, 0), true);
     returnToList();
 }

@@ -19,12 +19,13 @@ constexpr int kColumnX = lcdW - 80;
 struct StoreWarning {
     InteriorKind kind;
     const char* text;
+    int extra = kNone;
 };
 
 constexpr StoreWarning kStoreWarnings[] = {
     {InteriorKind::MusicBox, "뮤직박스를 보관함에 넣을시\n제작중인 음표생산이 취소됩니다."},
     {InteriorKind::Bar, "바를 보관함에 넣을시\n음료판매가 취소됩니다."},
-    {InteriorKind::Stage, "스테이지를 보관함에 넣을시\n현재까지의 스테이지\n수익금을 회수합니다."},
+    {InteriorKind::Stage, "스테이지를 보관함에 넣을시\n현재까지의 스테이지\n수익금을 회수합니다.", kStoringStage},
 };
 
 // They start on the floor, with nothing in hand.
@@ -102,8 +103,8 @@ void keyMenu() {
 }
 
 void askToStore() {
-    for (const auto& [kind, text] : kStoreWarnings) {
-        if (interiorKind(xEdit.startCode) == kind) return openPopup(Popup::StoreItem, text);
+    for (const auto& [kind, text, extra] : kStoreWarnings) {
+        if (interiorKind(xEdit.startCode) == kind) return openPopup(Popup::StoreItem, text, extra);
     }
     invenEdit();
 }

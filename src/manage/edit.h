@@ -25,4 +25,5 @@ void setAllTile();
 
 // For the popups that confirm filling, and putting the held item into storage.
 Price allTilePrice();
+constexpr int kStoringStage = 3;  // the storing question's extra value for a stage
 void storeHeldItem();

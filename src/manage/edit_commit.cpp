@@ -203,8 +203,10 @@ void setAllTile() {
     setQuest(surface->quest, kNone, xAllTile.toBuy);
 }
 
+// The tips are taken whenever there are some: a stage whose dancers have left keeps what they earned, which storing
+// it would otherwise lose.
 void storeHeldItem() {
-    const int stage = xEdit.code != kNone ? getStageKey(*xEdit.key) : kNone;
+    const int stage = xPopup.extra == kStoringStage && xEdit.code != kNone ? getStageKey(*xEdit.key) : kNone;
     if (stage != kNone && xStage[stage].tips > 0) {
         playSnd(Sound::Tap);
         completeSales(xStage[stage].code, stage);

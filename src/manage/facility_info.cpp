@@ -10,7 +10,6 @@
 
 namespace {
 
-base::Loaded<XIMG> imgDjBoothBg{"djboothinfobg.chs"};
 base::Loaded<XIMG> imgTicketBoothBg{"ticketboothinfobg.png"};
 base::Loaded<XIMG> imgStageBg{"stageinfobg.png"};
 
@@ -74,6 +73,7 @@ void keyDjBoothInfo(const ScreenTouch&) {
 
 int djBoothFinishCost() { return getFastTimePop(xDjBooth.secondsLeft); }
 
+// Its own pictures, not the music box's: those would leave the booth's background loaded after it closed.
 void finishDjBoothNow() {
     fastTimePopSales(xDjBooth.code, 0);
     closeScreen(Screen::DjBoothInfo);

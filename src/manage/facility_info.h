@@ -11,6 +11,8 @@ struct XSTAGEINFO {
 
 inline base::Record<XSTAGEINFO> xStageInfo;
 
+inline base::Loaded<XIMG> imgDjBoothBg{"djboothinfobg.chs"};
+
 void drawDjBoothInfo();
 void keyDjBoothInfo(const ScreenTouch& touch);
 void djBoothInfoPictures(bool load);

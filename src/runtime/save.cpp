@@ -38,8 +38,6 @@ void limitGameFields(std::string& bytes) {
          {offsetof(XSAVEGAME, loggedIn), offsetof(XSAVEGAME, fullScreen), offsetof(XSAVEGAME, showPhotos)}) {
         limitField<unsigned char>(bytes, flag, 1);
     }
-    limitField(bytes, offsetof(XSAVEGAME, musicVolume), kFullVolume);
-    limitField(bytes, offsetof(XSAVEGAME, effectVolume), kFullVolume);
 }
 
 void limitRankFields(std::string& bytes) {

@@ -298,8 +298,6 @@ void drawFastScroll() {
 bool keyFastScroll() {
     const auto& [bar, list] = xFastScroll;
     if (!list || touchTypeTemp != TouchEvent::Press || !touchCheck(bar)) return false;
-    dragScrollInit(*list);
-    list->dragged = true;
     list->offset = list->floor * (xTouch.center().x - bar.x) / bar.w;
     return true;
 }

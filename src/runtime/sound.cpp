@@ -49,7 +49,7 @@ void applyMusicLevel(float level) {
 void playSnd(int id) {
     if (id >= kFirstEffect) {
         playEffect(id);
-    } else if (id >= 0) {
+    } else {
         playMusic(id);
     }
 }

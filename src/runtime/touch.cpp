@@ -29,4 +29,5 @@ bool pressedQuietly(const XTOUCH& rect) {
 }
 
 bool pressed(const XTOUCH& rect) { return withTapSound(pressedQuietly(rect)); }
-bool released(const XTOUCH& rect) { return withTapSound(isRelease() && touchCheck(rect)); }
+bool releasedQuietly(const XTOUCH& rect) { return isRelease() && touchCheck(rect); }
+bool released(const XTOUCH& rect) { return withTapSound(releasedQuietly(rect)); }

@@ -66,8 +66,11 @@ int pressedIndex(const Rects& rects) {
     return findIndex(rects, pressed);
 }
 
-// True for a release on it, which also plays the tap sound: for the popup, and for buttons inside a list.
+// True for a release on it, which also plays the tap sound: for the popup, and for buttons inside a list that sound.
 bool released(const XTOUCH& rect);
+
+// The same without the sound: for the rows of most lists.
+bool releasedQuietly(const XTOUCH& rect);
 
 // The back key taps the control that was registered last in the previous frame.
 struct BackKey {

@@ -59,7 +59,6 @@ void askToStopVideo() {
 }
 
 void answerStopVideo(bool stop) {
-    // The film may have ended while the question was open.
-    if (stop && xVideoPlayer.askingToStop && xVideoPlayer.player) xVideoPlayer.state = VideoState::Finished;
+    if (stop && xVideoPlayer.askingToStop) xVideoPlayer.state = VideoState::Finished;
     xVideoPlayer.askingToStop = false;
 }

@@ -136,6 +136,7 @@ void keyGameMake() {
 void setGameMakeNickname(std::string_view nickname) { xGameMake.nickname = nickname; }
 
 void okGameMake() {
+    xPlayer.nickname = xGameMake.nickname;
     requestGameMake({.strNickName = xGameMake.nickname,
                      .sex = xGameMake.sex,
                      .age = kLatestBirthYear - xGameMake.lists[kYearWheel].first,

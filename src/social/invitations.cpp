@@ -10,7 +10,6 @@
 #include "runtime/icons.h"
 #include "runtime/popup.h"
 #include "runtime/scroll.h"
-#include "runtime/sound.h"
 #include "runtime/tables/tuning.h"
 #include "runtime/text.h"
 #include "server/messages/party_results.h"
@@ -127,7 +126,6 @@ void keyInvite(const ScreenTouch&) {
     if (pressed(kInviteOk)) return closeScreen(Screen::Invite);
     const int row = feedList(friendList, inviteButtons);
     if (!inRange(row, xInvite.candidates) || !touchCheck(kFriendsView)) return;
-    playSnd(Sound::Tap);
     offerInvitation(xInvite.candidates[row].userKey);
 }
 
@@ -180,7 +178,6 @@ void keyInviteRecv(const ScreenTouch&) {
     }
     const int row = feedList(inbox, joinButtons);
     if (!inRange(row, xInviteRecv.invitations) || !touchCheck(kInboxView)) return;
-    playSnd(Sound::Tap);
     acceptInvitation(xInviteRecv.invitations[row]);
 }
 

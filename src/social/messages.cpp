@@ -111,11 +111,11 @@ void tapRow(int index) {
     xMessage.selected = index;
     const PrivateMessage& message = xMessage.messages[index];
     const RowButtons& buttons = box.buttons[touchedIndex(box.rows)];
-    if (released(buttons.remove)) {
+    if (releasedQuietly(buttons.remove)) {
         requestDeleteMessage(message.key);
-    } else if (released(buttons.detail)) {
+    } else if (releasedQuietly(buttons.detail)) {
         box.showsDetail = true;
-    } else if (!message.answered && released(buttons.answer)) {
+    } else if (!message.answered && releasedQuietly(buttons.answer)) {
         setSendMessage(MessageKind::Answer, message.senderKey);
     }
 }

@@ -6,7 +6,6 @@
 #include "runtime/button.h"
 #include "runtime/pictures.h"
 #include "runtime/scroll.h"
-#include "runtime/sound.h"
 #include "runtime/text.h"
 #include "server/messages/party_results.h"
 #include "server/photos.h"
@@ -134,10 +133,9 @@ void keyList() {
     xVote.selected = row;
     const int slot = row - list.first;
     const int userKey = xVote.members[row].userKey;
-    if (released(infoButtons[slot])) {
+    if (releasedQuietly(infoButtons[slot])) {
         xVote.page = VotePage::Recommenders;
     } else if (const int kind = touchedIndex(voteButtons[slot]); kind != kNone && mayRecommend(userKey)) {
-        playSnd(Sound::Tap);
         recommend(userKey, VoteKind{kind});
     }
 }

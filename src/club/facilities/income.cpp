@@ -237,7 +237,7 @@ void completeSalesUpToStorage(int box) {
     Production production = productionOf(xBeatBox.boxes[box]);
     production.amount = xBeatBox.storage;
     const int made = recipeData(production.product).notes;
-    takeNotes(xBeatBox.boxes[box], std::clamp(xBeatBox.storage - xPlayer.beat, 0, made));
+    takeNotes(xBeatBox.boxes[box], std::max(xBeatBox.storage - xPlayer.beat, 0));
     requestBeatStoreLimit(production);
     setQuest(QuestCode::CollectNotes, kNone, made);
 }

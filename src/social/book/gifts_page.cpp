@@ -84,5 +84,5 @@ void drawGift() {
 
 void keyGift() {
     const MailGift* gift = elementAt(xMail.gifts, feedList(xMail.giftList, acceptButtons));
-    if (gift && gift->key != kNone && released(kListArea)) acceptGift(*gift);
+    if (gift && gift->key != kNone && releasedQuietly(kListArea)) acceptGift(*gift);
 }

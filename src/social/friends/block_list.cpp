@@ -2,7 +2,6 @@
 
 #include "runtime/button.h"
 #include "runtime/scroll.h"
-#include "runtime/sound.h"
 #include "runtime/text.h"
 #include "server/messages/friends.h"
 #include "server/photos.h"
@@ -56,7 +55,6 @@ void keyBlockList() {
     }
     const int row = feedList(list, unblockButtons);
     if (!inRange(row, xBlockList.rows) || !touchCheck(kView)) return;
-    playSnd(Sound::Tap);
     requestEditJiIn(xBlockList.rows[row].userKey, RelationChange::Unblock);
     xBlockList.rows.remove(row);
 }

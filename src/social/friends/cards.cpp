@@ -154,15 +154,15 @@ void changeRelation(int userKey, RelationChange change) {
 }
 
 void tapCard(int userKey, const CardButtons& buttons) {
-    if (released(buttons.message)) {
+    if (releasedQuietly(buttons.message)) {
         setSendMessage(MessageKind::New, userKey);
-    } else if (released(buttons.rose)) {
+    } else if (releasedQuietly(buttons.rose)) {
         xEventStateData.friendScreenLocked ? showContentLocked() : openRose(userKey);
-    } else if (released(buttons.report)) {
+    } else if (releasedQuietly(buttons.report)) {
         openAccuse(userKey);
-    } else if (released(buttons.block)) {
+    } else if (releasedQuietly(buttons.block)) {
         changeRelation(userKey, RelationChange::Block);
-    } else if (released(buttons.remove)) {
+    } else if (releasedQuietly(buttons.remove)) {
         changeRelation(userKey, RelationChange::Delete);
     } else if (xFriend.view != FriendView::Editing) {
         freeLoadImg(Screen::Friends, false);

@@ -62,6 +62,7 @@ void drawHost() {
     gDrawString(kMembersX, 37, xPartyTime.name, Anchor::Center, 25, kWhite);
     drawScaledPhoto(66, 103, xPartyTime.hostKey, 55);
     drawIcon(130, 122, host.sex == Sex::Female ? Icon::Female : Icon::Male, IconSize::Small);
+    gDrawString(152, 122, host.strNickName, Anchor::Left, 25, kWhite);
 
     const TextLines lines = wrapText(host.strTalk, 18);
     for (int i = 0; i < lines.size(); ++i) {
@@ -117,7 +118,7 @@ void drawLog() {
 
 void keyMembers() {
     const PartyMember* member = elementAt(xPartyTime.members, feedList(controls.members, controls.photos));
-    if (!member || !touchCheck(membersWindow())) return;
+    if (!member || !releasedQuietly(membersWindow())) return;
     openMiniProfile(member->userKey, userOf(member->userKey).mainCharacter, Screen::Chatting);
 }
 

@@ -219,8 +219,8 @@ void keyOpenFilter() {
 
 void tapRow(int row) {
     const int slot = touchedIndex(controls.rows);
-    if (row == 0 && released(controls.rows[slot])) return openScreen(Screen::PartyMake);
-    if (!released(controls.enterButtons[slot])) return;
+    if (row == 0 && releasedQuietly(controls.rows[slot])) return openScreen(Screen::PartyMake);
+    if (!releasedQuietly(controls.enterButtons[slot])) return;
     xPartyList.selected = row - 1;
     knock();
 }

@@ -133,8 +133,8 @@ void openParty(int level) {
 void tapCard(int level) {
     const int slot = touchedIndex(controls.cards);
     xPartyTime.level = level;
-    if (released(controls.infoButtons[slot])) return setGiftInfo(level, xPartyTime.partyConcept);
-    if (!released(controls.openButtons[slot])) return;
+    if (releasedQuietly(controls.infoButtons[slot])) return setGiftInfo(level, xPartyTime.partyConcept);
+    if (!releasedQuietly(controls.openButtons[slot])) return;
     if (rewardWaits(level)) return claimReward();
     if (obstacleTo(level, partyRules()).empty()) openParty(level);
 }

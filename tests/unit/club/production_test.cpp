@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "base/files.h"
 #include "club/facilities/cycles.h"
 #include "club/facilities/facilities.h"
 #include "club/facilities/income.h"
@@ -6,11 +9,14 @@
 #include "club/inventory.h"
 #include "club/social_help.h"
 #include "club/world_map.h"
+#include "manage/bar_screens.h"
 #include "manage/beat_box_screens.h"
+#include "manage/facility_info.h"
 #include "manage/staff_candidates.h"
 #include "manage/staff_select.h"
 #include "progress/hot_time.h"
 #include "progress/options.h"
+#include "runtime/files.h"
 #include "runtime/pictures.h"
 #include "runtime/push.h"
 #include "runtime/save.h"
@@ -393,6 +399,30 @@ TEST_F(FacilityWork, WithoutNotesThePlayerIsLedToACheaperDjOrElseToTheLastIdleBo
     xPlayer.beat = 20;
     guideToNotes();
     EXPECT_TRUE(onScreen(Screen::DjSelect));
+}
+
+// Each info screen has a background of its own; the music box's pictures would leave the closed one's loaded.
+TEST_F(FacilityWork, FinishingAtOnceFreesTheClosedScreensOwnBackground) {
+    for (const char* name : {"djboothinfobg.chs", "barinfobg.chs"}) {
+        std::filesystem::create_symlink(base::contentFolder() + "unpacked/" + name, nativePath(name));
+    }
+    xPlayer.pop = 1000;
+    hireDj({.job = Job::Dj});
+    StaffedFacility& bar = staffedBar();
+    const struct {
+        Screen screen;
+        const XIMG& background;
+        void (*finish)();
+    } cases[] = {{Screen::DjBoothInfo, imgDjBoothBg, finishDjBoothNow}, {Screen::BarInfo, imgBarInfoBg, finishBarNow}};
+    for (const auto& [screen, background, finish] : cases) {
+        SCOPED_TRACE(toInt(screen));
+        xDjBooth.secondsLeft = bar.secondsLeft = 60;
+        openScreen(screen);
+        ASSERT_TRUE(background.loaded());
+        finish();
+        EXPECT_TRUE(onScreen(Screen::Floor));
+        EXPECT_FALSE(background.loaded());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "manage/held_item.h"
 #include "runtime/game.h"
 #include "runtime/pictures.h"
+#include "runtime/popup_answers.h"
 #include "support/real_tables.h"
 #include "unit/server/message_fixture.h"
 
@@ -28,6 +29,7 @@ constexpr int kWidePicture = 100006;  // 2 long
 constexpr int kOuterLamp = 150002;
 constexpr int kChair = 50001;  // turns four ways
 constexpr int kDoor = 60001;
+constexpr int kStage = 30027;
 
 // An empty 8 x 8 club of a player at level 1.
 class EditTest : public MessageTest {
@@ -264,6 +266,41 @@ TEST_F(EditTest, TheRotateButtonIsDrawnBesideAllButTheWallsAndTurnsOnlyWhatStand
         touchTypeTemp = TouchEvent::Press;
         keyEdit({});
         EXPECT_EQ(xEdit.code != before, turns) << code;
+    }
+}
+
+// A stage whose dancers have left keeps the tips they earned; putting it away brings them in first.
+TEST_F(EditTest, AStoredStageBringsInTheTipsThatItKept) {
+    freeLoadImg(Screen::Edit, true);
+    for (const int tips : {40, 0}) {
+        SCOPED_TRACE(tips);
+        clearLayout();
+        xPlayer.gold = 5000;
+        placeLayoutItem({.code = kStage, .key = 9, .place = {1, 1}});
+        xStage[0].tips = tips;
+        pickUp(Layer::Object, at(1, 1));
+        xEdit.mode = EditMode::Move;
+        xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+        drawEdit();
+        xTouch = {xEditRing.side.center().x, xEditRing.side.center().y, 2, 2};
+        touchType = TouchType::Began;
+        touchTypeTemp = TouchEvent::Press;
+        keyEdit({});
+        ASSERT_TRUE(isPopupOpen());
+        ASSERT_EQ(xPopup.type, Popup::StoreItem);
+
+        xPopup.answer = PopupAnswer::Yes;
+        setPopupResult();
+        EXPECT_EQ(xPlayer.gold, 5000 + tips);
+        EXPECT_EQ(xEdit.code, kNone);
+        std::vector<Protocol> sent;
+        while (netEventCount() > 0) {
+            sendQueued();
+            sent.push_back(xNet.protocol);
+            answerQueued(format(R"("gold": %d)", xNet.expected.gold));
+        }
+        EXPECT_EQ(std::ranges::count(sent, Protocol::CompleteStage), tips > 0 ? 1 : 0);
+        EXPECT_EQ(sent.back(), Protocol::InteriorInvenInput);
     }
 }
 

@@ -121,6 +121,22 @@ TEST_F(InventoryTest, ANewMainCharacterIsAtWorkInTheListBuiltAtOnce) {
     EXPECT_FALSE(xCharacterShop.cards[1].working);
 }
 
+// Nothing stays picked that points at the sold copy.
+TEST_F(InventoryTest, ASoldCharacterLeavesTheListAndTheSelection) {
+    const int sold = own(kNoviceDj);
+    const int kept = own(kNoviceDj);
+    initCharacterShop();
+    xCharacterShop.pickedKey = sold;
+    xCharacterShop.detailOpen = true;
+    const int price = pickedCharacterSellPrice();
+    sellPickedCharacter();
+
+    EXPECT_EQ(xPlayer.gold, 10'000 + price);
+    EXPECT_THAT(keysAndCopies(), ElementsAre(std::pair{kept, 1}));
+    EXPECT_FALSE(xCharacterShop.detailOpen);
+    EXPECT_NE(xCharacterShop.pickedKey, sold);
+}
+
 TEST_F(InventoryTest, AHundredNewMarksAreKeptAcrossRuns) {
     for (int i = 0; i < 101; ++i) own(kNoviceDj);
     xSaveRank = {};

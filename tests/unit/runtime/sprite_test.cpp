@@ -190,6 +190,25 @@ TEST_F(SpriteTest, TheLoadingCardsCharacterDancesAtDoubleSize) {
     }
 }
 
+// The guests' actions and the bartender's work use motions past the numbered ranges, and any of them can be seen
+// from behind; without both views their characters would go undrawn.
+TEST_F(SpriteTest, EveryMotionThatTheTablesAndTheStaffUseIsLoadedInBothViews) {
+    support::loadRealTables();
+    loadCharacterSprites();
+    std::set<Motion> used{Motion::MixDrink};
+    for (const AiAction& action : xAi.actions) used.insert({action.walkAnimation, action.animation});
+    for (const AiResponse& response : xAi.responses) used.insert(response.animation);
+    used.erase(Motion::None);
+    used.erase(Motion{kNone});
+    for (const Motion beyond : {Motion::WantSong, Motion::WantShow, Motion::Angry}) EXPECT_TRUE(used.contains(beyond));
+
+    for (const Motion motion : used) {
+        for (const View view : {View::Front, View::Back}) {
+            EXPECT_FALSE(spriteOf(motion, view).frames.empty()) << toInt(motion) << (view == View::Back ? " back" : "");
+        }
+    }
+}
+
 TEST_F(SpriteTest, EveryMotionAndDanceOfTheContentIsAShortLoopOfItsOwn) {
     support::loadRealTables();
     loadCharacterSprites();

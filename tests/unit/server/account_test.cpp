@@ -3,6 +3,7 @@
 #include "progress/deals.h"
 #include "runtime/game.h"
 #include "runtime/tables.h"
+#include "server/game_make.h"
 #include "server/messages/storage.h"
 #include "server/platform.h"
 #include "server/purchases.h"
@@ -161,4 +162,14 @@ TEST_F(PurchaseTest, APackIsNamedByItsShelfAndCheckedInItsOwnCurrencies) {
         answerQueued(balances);
         EXPECT_EQ(takePopup(Popup::Notice), notice) << itemId;
     }
+}
+
+// Every request after it names the player by the new nickname, before the game data comes back.
+TEST_F(AccountTest, ANewCharactersNicknameIsThePlayersAtOnce) {
+    initGameMake();
+    setGameMakeNickname("춤추는별");
+    okGameMake();
+    EXPECT_EQ(xNet.protocol, Protocol::GameMake);
+    EXPECT_EQ(sent().text("strNickName"), "춤추는별");
+    EXPECT_EQ(xPlayer.nickname, "춤추는별");
 }

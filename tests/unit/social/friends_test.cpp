@@ -228,8 +228,10 @@ TEST_F(FriendsTest, ClosedContentSaysSoAndOpensNothing) {
     EXPECT_FALSE(onScreen(Screen::Rose));
     xEventStateData.friendScreenLocked = false;
     drawJiInList();
+    xSound.lastEffect = 0;
     tap(keyJiInList, kFirstRose);
     EXPECT_TRUE(onScreen(Screen::Rose));
+    EXPECT_EQ(xSound.lastEffect, 0) << "nor does a card's icon";
 
     // The gift box, a tab of the player's own guest book.
     freeLoadImg(Screen::Mail, true);
@@ -363,7 +365,9 @@ TEST_F(FriendsTest, AnUnblockedRowGoesAtOnceAndClosingAsksForTheTabAgain) {
     ASSERT_EQ(xBlockList.rows.size(), 2);
 
     drawJiInList();
+    xSound.lastEffect = 0;
     tap(keyJiInList, {cx + 236, cy - 150});
+    EXPECT_EQ(xSound.lastEffect, 0) << "a row of a list makes no sound";
     ASSERT_EQ(xBlockList.rows.size(), 1);
     EXPECT_EQ(xBlockList.rows[0].userKey, 8);
     const Reply unblock = sendQueued();
@@ -375,6 +379,7 @@ TEST_F(FriendsTest, AnUnblockedRowGoesAtOnceAndClosingAsksForTheTabAgain) {
 
     drawJiInList();
     press(keyJiInList, {cx + 306, cy - 258});
+    EXPECT_EQ(xSound.lastEffect, toInt(Sound::Tap)) << "a button does";
     EXPECT_FALSE(xBlockList.open);
     EXPECT_EQ(xFriend.view, FriendView::Editing);
     EXPECT_EQ(sendQueued()["Type"], 2);
