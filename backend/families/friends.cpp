@@ -62,12 +62,10 @@ Reply appendAcquaintance(Call& call, std::string_view list, int other) {
     return entry;
 }
 
-// What the caller may still give at the other's club. Help is for friends, and nothing reaches one who has blocked
-// the caller; so the game offers nothing there that would be refused.
+// What the caller may still give at the other's club. Help and song requests are for friends, and nothing reaches
+// one who has blocked the caller; so the game offers nothing there that would be refused or lost.
 int offeredAt(Call& call, const Allowance& allowance, int other) {
-    const bool welcome = allowance.what == Daily::SongsRequested ? !hasBlocked(call, other, call.user)
-                                                                 : mayHelpAt(call, call.user, other);
-    return welcome ? allowanceLeft(call, call.user, allowance.what, other) : 0;
+    return mayHelpAt(call, call.user, other) ? allowanceLeft(call, call.user, allowance.what, other) : 0;
 }
 
 void listRelations(Call& call) {
@@ -205,10 +203,13 @@ bool hasBlocked(World& world, int user, int other) {
     return world.db.exists("SELECT 1 FROM relations WHERE user = ? AND other = ? AND blocked", user, other);
 }
 
+bool befriended(World& world, int user, int other) {
+    return world.db.exists("SELECT 1 FROM relations WHERE user = ? AND other = ? AND friend AND NOT blocked", user,
+                           other);
+}
+
 bool mayHelpAt(World& world, int helper, int owner) {
-    const bool befriended = world.db.exists(
-        "SELECT 1 FROM relations WHERE user = ? AND other = ? AND friend AND NOT blocked", helper, owner);
-    return befriended && !hasBlocked(world, owner, helper);
+    return befriended(world, helper, owner) && !hasBlocked(world, owner, helper);
 }
 
 void addIntimacy(World& world, int user, int other, int points) {

@@ -14,6 +14,9 @@ void addIntimacy(World& world, int user, int other, int points);
 
 bool hasBlocked(World& world, int user, int other);
 
+// The user has the other among their friends, and has not blocked them.
+bool befriended(World& world, int user, int other);
+
 // Friends help each other's clubs: the helper has the owner among their friends, and the owner has not blocked them.
 bool mayHelpAt(World& world, int helper, int owner);
 

@@ -53,11 +53,12 @@ void listGifts(Call& call) {
                                     call.now, operatorUser(call), call.user, last > 0 ? last : INT_MAX, kPageLength));
 }
 
+// The game stops offering a gift when its time is up, and its request may take a while to come.
 void acceptGift(Call& call) {
     constexpr int kNoSuchGift = 2;
     const Row gift = required(call.db.row(R"(
         DELETE FROM gifts WHERE id = ? AND user = ? AND (expires_at IS NULL OR expires_at > ?) RETURNING kind, value)",
-                                          call.request.integer("PresentKey"), call.user, call.now),
+                                          call.request.integer("PresentKey"), call.user, call.now - kClockSlack),
                               kNoSuchGift);
     const Granted granted = grant(call, call.user, {RewardKind{gift.integer("kind")}, gift.integer("value")});
     call.reply.set("Type", granted.kind).set("Value", granted.value).set("key", granted.key);

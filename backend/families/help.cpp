@@ -41,16 +41,19 @@ void giveHelp(Call& call) {
     const int owner = namedUser(call, "help_userKey");
     const HelpKind kind = call.request.choice("socialType", HelpKind::Exp);
     const HelpRule& rule = ruleOf(kind);
-    require(owner != call.user && mayHelpAt(call, call.user, owner));
+    require(owner != call.user && befriended(call, call.user, owner));
     require(allowanceLeft(call, call.user, rule.allowance) > 0);
     require(allowanceLeft(call, call.user, rule.allowance, owner) > 0);
 
     countToday(call, call.user, rule.allowance, owner);
+    reward(call, rule);
+    // The owner may have blocked the helper since the helper's list came, and is not to hear of it; a refusal would
+    // leave the helper's balances apart from the game's.
+    if (hasBlocked(call, owner, call.user)) return;
     addIntimacy(call, call.user, owner, call.tables.tuning(rule.intimacy));
     // The owner may have parted with the target while the helper was looking at it.
     const int target = call.request.integer("key");
     if (ownsTarget(call, owner, kind, target)) addHelpMark(call, owner, call.user, kind, target);
-    reward(call, rule);
 }
 
 void acceptHelp(Call& call) {

@@ -90,13 +90,15 @@ void removeFromPlaylist(Call& call) { setTurn(call, std::nullopt); }
 void requestSong(Call& call) {
     const int owner = namedUser(call, "music_userKey");
     const OwnedSong owned(call, owner);
-    require(owner != call.user && !hasBlocked(call, owner, call.user));
+    require(owner != call.user && befriended(call, call.user, owner));
     require(allowanceLeft(call, call.user, Daily::SongsRequested) > 0);
     require(allowanceLeft(call, call.user, Daily::SongsRequested, owner) > 0);
     countToday(call, call.user, Daily::SongsRequested, owner);
-    addIntimacy(call, call.user, owner, call.tables.tuning("song_request_intimacy"));
 
-    // Another visitor may have been quicker; a refusal would end this one's game.
+    // The owner may have blocked the visitor since the visitor's list came, and is not to hear of it; another visitor
+    // may have been quicker. A refusal would end this one's game.
+    if (hasBlocked(call, owner, call.user)) return;
+    addIntimacy(call, call.user, owner, call.tables.tuning("song_request_intimacy"));
     if (!owned.takesRequests()) return;
     // The seeded owners never log in, so theirs count as played.
     placeRequest(call, owned.key, call.user,

@@ -1,5 +1,6 @@
 #include "backend/families/quest_counts.h"
 
+#include "backend/families/floor.h"
 #include "backend/families/layout.h"
 #include "backend/families/quests.h"
 #include "backend/families/users.h"
@@ -25,6 +26,7 @@ enum class QuestCode {
     HeartsHeld = 3020,
     VisitThemeClub = 3021,  // the parameter is its place in the list of theme clubs
     GoldHeld = 4001,
+    Fame = 4008,
     OwnCharacters = 5000,  // of the parameter's star grade or higher; the same for the jobs below
     OwnSongs = 6002,
     OwnSongsOfGenre = 6003,
@@ -34,6 +36,7 @@ enum class QuestCode {
     OwnTicketers = 6008,
     OwnDancesOfGrade = 8000,  // copies
     PlaceDancers = 8001,
+    FameGrade = 7013,  // reached when the parameter is at most the club's grade
     OwnDances = 8002,
     DailyQuestsDone = 9001,
     WeeklyQuestsDone = 9002,
@@ -122,6 +125,8 @@ std::optional<int> heldTotal(World& world, int user, const QuestCondition& condi
         case QuestCode::ProfileVisitors: return userRow(world, user).integer("total_visits");
         case QuestCode::HeartsHeld: return balanceOf(world, user, RewardKind::Hearts);
         case QuestCode::GoldHeld: return balanceOf(world, user, RewardKind::Gold);
+        case QuestCode::Fame: return fameOf(world, user);
+        case QuestCode::FameGrade: return fameGrade(fameOf(world, user)) >= parameter ? 1 : 0;
         case QuestCode::OwnCharacters: return charactersOf(world, user, parameter);
         case QuestCode::OwnDancers: return charactersOf(world, user, parameter, Job::Dancer);
         case QuestCode::OwnDjs: return charactersOf(world, user, parameter, Job::Dj);

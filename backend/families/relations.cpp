@@ -90,9 +90,12 @@ void describeProfile(Call& call) {
 void sendRose(Call& call) {
     const int other = otherPlayer(call, "frienduserKey");
     pay(call, {RewardKind::Roses, 1});
-    addIntimacy(call, call.user, other, call.tables.tuning("rose_intimacy"));
-    const bool withGiftBox = !call.request.flag("pushType");
-    if (withGiftBox) sendGift(call, other, {kRoseBox, "장미꽃과 함께 온 선물", call.user});
+    // The sender cannot know of a block, and a refusal would end their game; the rose goes, but reaches nobody.
+    if (!hasBlocked(call, other, call.user)) {
+        addIntimacy(call, call.user, other, call.tables.tuning("rose_intimacy"));
+        const bool withGiftBox = !call.request.flag("pushType");
+        if (withGiftBox) sendGift(call, other, {kRoseBox, "장미꽃과 함께 온 선물", call.user});
+    }
     describeBalances(call);
     call.reply.set(
         *call.db.row("SELECT intimacy AS friendly FROM relations WHERE user = ? AND other = ?", call.user, other));

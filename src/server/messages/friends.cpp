@@ -136,6 +136,13 @@ void readHelpMarks(const Reply& reply) {
     }
 }
 
+// One who is no longer a friend is helped no more, nor asked for a song, though the counts of the last list stay with
+// their record; the next list gives their counts again.
+void endFavours(int userKey) {
+    XUSERDATA& user = addUser(userKey);
+    user.socialHeart = user.socialPop = user.socialHelp = user.socialSong = 0;
+}
+
 }  // namespace
 
 void requestJiInList(FriendListType type) { addNetEvent(NetEvent::GetJiInList, xNetGetJiInList, {type}); }
@@ -189,6 +196,7 @@ void recvFriendSearch(const Reply& reply) {
 }
 
 void requestEditJiIn(int userKey, RelationChange change) {
+    if (change != RelationChange::Unblock) endFavours(userKey);
     addNetEvent(NetEvent::EditJiIn, xNetEditJiIn, {userKey, change});
 }
 
@@ -258,7 +266,9 @@ void recvMiniProfile(const Reply& reply) {
     xGuestProfile.loaded = true;
 }
 
+// The backend blocks whom the player reports.
 void requestFriendAccuse(int userKey, int reason, std::string_view text) {
+    endFavours(userKey);
     addNetEvent(NetEvent::FriendAccuse, xNetFriendAccuse, {userKey, reason, text});
 }
 

@@ -4,6 +4,7 @@
 #include "club/world_map.h"
 #include "progress/rewards.h"
 #include "runtime/button.h"
+#include "runtime/game.h"
 #include "runtime/popup.h"
 #include "runtime/tables/gifts.h"
 #include "runtime/text.h"
@@ -67,10 +68,23 @@ void acceptGift(const MailGift& gift) {
     addNetEvent(NetEvent::RecvGift);
 }
 
+// The time left runs on while the tab is shown. A gift whose time is up is gone from the server's list too, and is
+// taken off this one rather than offered, unless it is the one being received.
+void countDownGifts() {
+    for (int i = xMail.gifts.size() - 1; i >= 0; --i) {
+        MailGift& gift = xMail.gifts[i];
+        if (gift.secondsLeft == kNeverExpires || gift.key == kNone) continue;
+        gift.secondsLeft -= xGame.seconds;
+        const bool receiving = xMail.giftState != GiftState::List && gift.key == xMail.openedGift.key;
+        if (gift.secondsLeft <= 0 && !receiving) xMail.gifts.remove(i);
+    }
+}
+
 }  // namespace
 
 void drawGift() {
     xMail.newGift = false;
+    countDownGifts();
     drawPacker(kPageFrame, kPageX, kPageY);
     if (xMail.gifts.empty() && !xWorldMap.connecting) {
         gDrawString(kPageX, kPageY, "받은 선물이 없습니다", Anchor::Center, 50, kEmptyColor);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/families/floor.h"
+#include "backend/families/quests.h"
 #include "backend/families/wallet.h"
 #include "support/pictures.h"
 #include "unit/backend/backend_fixture.h"
@@ -51,6 +52,23 @@ public:
     // What play would have brought.
     void give(const Player& player, RewardKind kind, int amount) {
         inWorld([&](World& world) { credit(world, player.key, kind, amount); });
+    }
+
+    // Where play would have brought a story line.
+    void openStep(const Player& player, int line, int step) {
+        inWorld(
+            [&](World& world) { setQuestLine(world, player.key, QuestFamily::Story, line, step, QuestState::Seen); });
+    }
+
+    int storyProgress(const Player& player, int line, int condition) {
+        int progress = -1;
+        inWorld([&](World& world) {
+            progress = *world.db.integer(R"(
+                SELECT CASE ? WHEN 0 THEN value1 WHEN 1 THEN value2 ELSE value3 END
+                FROM quest_lines WHERE user = ? AND family = ? AND line = ?)",
+                                         condition, player.key, QuestFamily::Story, line);
+        });
+        return progress;
     }
 
     Json::Value changeLayout(const Player& player, int action, const Json::Value& item, int x, int y) {
@@ -148,8 +166,8 @@ int openParty(BackendCheats& test, const Player& player) {
         .asInt();
 }
 
-Fields questUpdate(int line, int step, int gain) {
-    return {{"mquestType", line}, {"mquestNum", step}, {"state", 2}, {"valueType", 0}, {"value", gain}};
+Fields questUpdate(int line, int step, int gain, int condition = 0) {
+    return {{"mquestType", line}, {"mquestNum", step}, {"state", 2}, {"valueType", condition}, {"value", gain}};
 }
 
 int missionProgress(BackendCheats& test, const Player& player, int line) {
@@ -270,6 +288,14 @@ const Cheat kCheats[] = {
             return {{"help_userKey", owner.key}, {"socialType", 1}, {"key", booth["Character_Key"]}};
         },
         .protocol = 188,
+        // Taken, as the helper's list may be older than the block; but the owner is given no mark.
+        .refusal = 0,
+        .bounded =
+            [](BackendCheats& test, const Player& player, const Json::Value&) {
+                const int owner = test.client.signIn("veteran").key;
+                const Json::Value marks = test.client.sendAbout(player, owner, 207)["SocialList"];
+                EXPECT_THAT(column(marks, "help_userKey"), testing::Not(testing::Contains(player.key)));
+            },
     },
     {
         .name = "ASongRequestFromABlockedPlayer",
@@ -277,8 +303,28 @@ const Cheat kCheats[] = {
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
             const Player owner = test.client.signIn("veteran");
             EXPECT_EQ(test.client.send(owner, 143, {{"friend_userKey", player.key}, {"Type", 1}})["RESULT"], 0);
+            EXPECT_EQ(test.client.send(player, 186, {{"friend_userKey", owner.key}})["RESULT"], 0);
             const Json::Value song = test.client.sendAbout(player, owner.key, 183)["Music"][0];
             return {{"music_userKey", owner.key}, {"musicKey", song["musicKey"]}};
+        },
+        .protocol = 205,
+        // Taken, as the visitor's list may be older than the block; but the song stays unrequested.
+        .refusal = 0,
+        .bounded =
+            [](BackendCheats& test, const Player& player, const Json::Value&) {
+                const int owner = test.client.signIn("veteran").key;
+                const Json::Value songs = test.client.sendAbout(player, owner, 183)["Music"];
+                EXPECT_THAT(column(songs, "request_userKey"), testing::Not(testing::Contains(player.key)));
+            },
+    },
+    // Song requests are for friends, as help is.
+    {
+        .name = "ASongRequestFromAStranger",
+        .account = "full",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const int owner = test.client.signIn("veteran").key;
+            const Json::Value song = test.client.sendAbout(player, owner, 183)["Music"][0];
+            return {{"music_userKey", owner}, {"musicKey", song["musicKey"]}};
         },
         .protocol = 205,
     },
@@ -350,6 +396,36 @@ const Cheat kCheats[] = {
             return {{"mquestType", 0}, {"mquestNum", kDailyHelp}};
         },
         .protocol = 262,
+    },
+    // Fame in quest steps: the backend counts the club's fame and its grade as the game does.
+    {
+        .name = "AFameStepClaimedBeyondTheClubsFame",
+        .account = "이름없는클럽",
+        .arrange =
+            [](BackendCheats& test, const Player& player) {
+                test.openStep(player, 0, 63);  // sub line 1 waits for main step 62
+                test.openStep(player, 1, 4);   // "1005 - 20", "4008 - 1500"
+                return questUpdate(1, 4, 1500, 1);
+            },
+        .protocol = 152,
+        .refusal = 0,
+        .bounded = [](BackendCheats& test, const Player& player,
+                      const Json::Value&) { EXPECT_EQ(test.storyProgress(player, 1, 1), test.fame(player)); },
+    },
+    {
+        .name = "AFameGradeStepThatTheClubHasNotReached",
+        .account = "이름없는클럽",
+        .arrange =
+            [](BackendCheats& test, const Player& player) {
+                test.give(player, RewardKind::Exp, test.tables().levels[20 - 1].exp);
+                test.openStep(player, 0, 66);  // "7013 4 1", from level 20
+                EXPECT_LT(fameGrade(test.fame(player)), 4);
+                return questUpdate(0, 66, 1);
+            },
+        .protocol = 152,
+        .refusal = 0,
+        .bounded = [](BackendCheats& test, const Player& player,
+                      const Json::Value&) { EXPECT_EQ(test.storyProgress(player, 0, 0), 0); },
     },
 
     // Storage, placement, fills and fame: only what left the floor is stored, and the club's fame is its own.

@@ -81,9 +81,13 @@ TEST_F(DrawsAndMusicTest, ARequestIsPaidOnceForTheSecondsThatItPlayed) {
     const auto complete = [&] { return result(veteran, 209, {{"musicKey", key}}); };
 
     const Player visitor = client.signIn("full");
+    EXPECT_EQ(result(visitor, 205, request), kFailed);  // only from a friend
+    ASSERT_EQ(result(visitor, 186, {{"friend_userKey", veteran.key}}), 0);
     EXPECT_EQ(result(visitor, 205, request), 0);
     EXPECT_EQ(result(visitor, 205, request), kFailed);  // one a day at each club
-    EXPECT_EQ(result(client.newPlayer("늦은손님"), 205, request), 0);
+    const Player late = client.newPlayer("늦은손님");
+    ASSERT_EQ(result(late, 186, {{"friend_userKey", veteran.key}}), 0);
+    EXPECT_EQ(result(late, 205, request), 0);
     EXPECT_EQ(song(kRow)["request_userKey"].asInt(), visitor.key);
 
     answer(1);

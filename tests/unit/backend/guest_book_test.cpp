@@ -132,9 +132,10 @@ TEST_F(BackendGuestBook, TheBookShowsTheEightClosestAndTheTenLatestVisitors) {
     EXPECT_EQ(column(client.send(owner, 163)["VisitorInfoList"], "visitor_userKey"), latest);
 }
 
+// The game stops offering a gift when its time is up; a request on its way by then is still paid.
 TEST_F(BackendGuestBook, AGiftIsPaidOnceToItsOwnerBeforeItExpires) {
     inWorld([&](World& world) {
-        for (int i = 0; i < 2; ++i) sendGift(world, owner.key, {{RewardKind::Gold, 700}, "선물", {}, kHour});
+        for (int i = 0; i < 3; ++i) sendGift(world, owner.key, {{RewardKind::Gold, 700}, "선물", {}, kHour});
     });
     const std::vector<int> gifts =
         column(client.send(owner, 148, {{"page", 0}, {"LastPresenKey", 0}})["PresentList"], "PresentKey");
@@ -146,9 +147,11 @@ TEST_F(BackendGuestBook, AGiftIsPaidOnceToItsOwnerBeforeItExpires) {
     EXPECT_EQ(accept(stranger, gifts.at(0))["RESULT"], 2);
     EXPECT_EQ(accept(owner, gifts.at(0))["Value"], gold + 700);
     EXPECT_EQ(accept(owner, gifts.at(0))["RESULT"], 2);
-    pass(kHour);
-    EXPECT_EQ(accept(owner, gifts.at(1))["RESULT"], 2);
-    EXPECT_EQ(balances(owner).gold, gold + 700);
+    pass(kHour + kClockSlack / 2);
+    EXPECT_EQ(accept(owner, gifts.at(1))["Value"], gold + 1400);
+    pass(kClockSlack);
+    EXPECT_EQ(accept(owner, gifts.at(2))["RESULT"], 2);
+    EXPECT_EQ(balances(owner).gold, gold + 1400);
 }
 
 }  // namespace

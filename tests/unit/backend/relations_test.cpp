@@ -66,15 +66,49 @@ TEST_F(BackendRelations, TheListsOfferHelpAtFriendsAndNothingWhereThePlayerIsBlo
     client.send(me, 228, {{"friend_userKey", you.key}});
     EXPECT_EQ(offered(kAcquaintances, "social_Help"), 0);
     EXPECT_EQ(offered(kAcquaintances, "social_Heart"), 0);
-    EXPECT_EQ(offered(kAcquaintances, "social_Song"), 1);
+    EXPECT_EQ(offered(kAcquaintances, "social_Song"), 0);
 
     ASSERT_EQ(add(you.key), 0);
     EXPECT_EQ(offered(kFriends, "social_Help"), 3);
     EXPECT_EQ(offered(kFriends, "social_Pop"), 1);
+    EXPECT_EQ(offered(kFriends, "social_Song"), 1);
 
     ASSERT_EQ(client.send(you, 143, {{"friend_userKey", me.key}, {"Type", kBlock}})["RESULT"], 0);
     EXPECT_EQ(offered(kFriends, "social_Help"), 0);
     EXPECT_EQ(offered(kFriends, "social_Song"), 0);
+}
+
+// The sender's list came before the block, so the game sends them as it should; they use up what the sender gives,
+// and the owner hears of none of them.
+TEST_F(BackendRelations, HelpASongOrARoseSentAfterTheOwnerBlockedTheSenderReachesNobody) {
+    const Player owner = client.signIn("veteran");
+    ASSERT_EQ(add(owner.key), 0);
+    ASSERT_EQ(client.send(owner, 143, {{"friend_userKey", me.key}, {"Type", kBlock}})["RESULT"], 0);
+    inWorld([&](World& world) { world.db.run("UPDATE users SET roses = 1 WHERE id = ?", me.key); });
+    const auto intimacy = [&] { return client.send(me, 222, {{"strNickName", "베테랑"}})["friendly"].asInt(); };
+    const int before = intimacy();
+    const int pop = balances(me).pop;
+
+    const Json::Value avatar = client.send(me, 226, {{"friend_userKey", owner.key}})["mainCharacter"];
+    EXPECT_EQ(client.send(me, 188, {{"help_userKey", owner.key}, {"socialType", 0}, {"key", avatar}})["RESULT"], 0);
+    EXPECT_EQ(balances(me).pop, pop + tables().tuning("social_pop"));
+    EXPECT_EQ(client.send(me, 188, {{"help_userKey", owner.key}, {"socialType", 0}, {"key", avatar}})["RESULT"], 1);
+    EXPECT_THAT(column(client.sendAbout(me, owner.key, 207)["SocialList"], "help_userKey"),
+                testing::Not(Contains(me.key)));
+
+    const Json::Value song = client.sendAbout(me, owner.key, 183)["Music"][0];
+    EXPECT_EQ(client.send(me, 205, {{"music_userKey", owner.key}, {"musicKey", song["musicKey"]}})["RESULT"], 0);
+    EXPECT_EQ(client.sendAbout(me, owner.key, 183)["Music"][0], song);
+
+    const Json::Value rose = client.send(me, 288, {{"frienduserKey", owner.key}, {"pushType", 0}});
+    EXPECT_EQ(rose["rose"], 0);
+    EXPECT_EQ(rose["friendly"], before);
+    EXPECT_EQ(intimacy(), before);
+    inWorld([&](World& world) {
+        EXPECT_FALSE(world.db.exists("SELECT 1 FROM gifts WHERE sender = ?", me.key));
+        EXPECT_EQ(
+            *world.db.integer("SELECT count(*) FROM daily_counts WHERE user = ? AND toward = ?", me.key, owner.key), 2);
+    });
 }
 
 TEST_F(BackendRelations, TenFriendsMayBeDeletedInADay) {

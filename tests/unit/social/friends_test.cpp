@@ -1,6 +1,7 @@
 #include "social/friends.h"
 
 #include "club/floor/map.h"
+#include "club/social_help.h"
 #include "club/world_map.h"
 #include "engine/canvas.h"
 #include "engine/node.h"
@@ -187,6 +188,41 @@ TEST_F(FriendsTest, TheFriendMarkStaysOnlyWhileTheServerAgrees) {
     EXPECT_FALSE(addFriend(kUserKey, 0));
     EXPECT_FALSE(addFriend(kOperator, 0));
     EXPECT_EQ(netEventCount(), 0);
+}
+
+// The backend takes help and song requests from friends only; the counts of the list before the change must not
+// offer them at that club, wherever the player visits it from.
+TEST_F(FriendsTest, OneWhomThePlayerBlocksDeletesOrReportsIsOfferedNoHelpUntilTheNextList) {
+    const auto listCounts = [] {
+        initFriendList();
+        answer(R"("FriendlyList": [{"friend_userKey": 7, "social_Heart": 1, "social_Pop": 1, "social_Help": 3,
+                                    "social_Song": 1}])");
+    };
+    const auto barHelp = [] {
+        XEVENTBOX box;
+        return helpBubble(box, HelpKind::Gold, 5);
+    };
+    xPlayer.socialHelp = 30;
+    xWorldMap.visiting = true;
+    xWorldMap.ownerKey = kOther;
+    const std::function<void()> changes[] = {
+        [] { requestEditJiIn(kOther, RelationChange::Block); },
+        [] { requestEditJiIn(kOther, RelationChange::Delete); },
+        [] { requestFriendAccuse(kOther, 0, "1.언어 폭력"); },
+    };
+    for (const auto& change : changes) {
+        listCounts();
+        ASSERT_EQ(barHelp(), Bubble::BarHelp);
+        change();
+        EXPECT_EQ(barHelp(), Bubble::None);
+        const XUSERDATA& user = userOf(kOther);
+        EXPECT_THAT((std::array{user.socialHeart, user.socialPop, user.socialHelp, user.socialSong}),
+                    ElementsAre(0, 0, 0, 0));
+        answer(R"("RESULT": 0)");
+    }
+    listCounts();
+    requestEditJiIn(kOther, RelationChange::Unblock);
+    EXPECT_EQ(barHelp(), Bubble::BarHelp);
 }
 
 TEST_F(FriendsTest, NoRoseIsSentUntilOneIsBought) {

@@ -159,6 +159,29 @@ TEST_F(GuestBookTest, TheGiftListDropsWhatHasExpiredOrDoesNotFit) {
     EXPECT_EQ(xMail.gifts[0].box, kNone);
 }
 
+// The server would refuse it, and a refused gift ends the game.
+TEST_F(GuestBookTest, AGiftWhoseTimeIsUpIsNoLongerOfferedUnlessItIsBeingReceived) {
+    xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
+    receive(Protocol::GetGiftList, R"("PresentList": [{"PresentKey": 3, "Time": 10}, {"PresentKey": 2, "Time": 5},
+                                                       {"PresentKey": 1, "timeLimit": 1}])");
+    const auto listed = [] {
+        std::vector<std::pair<int, int>> keys;
+        for (const MailGift& gift : xMail.gifts) keys.emplace_back(gift.key, gift.secondsLeft);
+        return keys;
+    };
+    xGame.seconds = 5;
+    drawGift();
+    EXPECT_THAT(listed(), testing::ElementsAre(std::pair{3, 5}, std::pair{1, kNeverExpires}));
+
+    xMail.giftState = GiftState::Accepting;
+    xMail.openedGift = xMail.gifts[0];
+    drawGift();
+    EXPECT_THAT(listed(), testing::ElementsAre(std::pair{3, 0}, std::pair{1, kNeverExpires}));
+    xMail.giftState = GiftState::List;
+    drawGift();
+    EXPECT_THAT(listed(), testing::ElementsAre(std::pair{1, kNeverExpires}));
+}
+
 TEST_F(GuestBookTest, TheNewGiftMarkGoesOutOnceTheGiftsAreSeenAndStaysOutForThem) {
     xGame.layer = &director.runningScene().addChild(std::make_unique<engine::Layer>());
     const char* gifts = R"("PresentList": [{"PresentKey": 9}, {"PresentKey": 8}])";
