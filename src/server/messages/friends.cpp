@@ -127,7 +127,7 @@ void readHelpMarks(const Reply& reply) {
     xSocialData.clear();
     for (const Reply& element : reply.list("SocialList", kMostHelpMarks)) {
         xSocialData.add({.helpKey = element["helpKey"],
-                         .kind = element.oneOf("socialType", HelpKind::Used, HelpKind::Exp),
+                         .kind = HelpKind{element["socialType"]},  // one of no kind matches no bubble
                          .helperCharacterKey = element["Friend_CharacterKey"],
                          .targetKey = element["Key"],
                          .helperKey = element["help_userKey"]});
@@ -298,7 +298,8 @@ void buildHelpList(Request& request) { request.add("userKey", xNetHelpList.userK
 
 void recvHelpList(const Reply& reply) {
     xWorldMap.refreshing = false;
-    if (refusedFatally(reply)) return;
+    // Any refusal ends the game: the title, or the club view behind its connecting mark, would wait for good.
+    if (startUpRefused(reply)) return;
     xWorldMap.connecting = false;
     readHelpMarks(reply);
     continueStartUp();

@@ -46,7 +46,7 @@ void recvDanceBattleGift(const Reply& reply) {
     const bool won = reply.ok();
     xSaveGame.infiniteDeckScore = won ? 0 : xNetDanceBattleGift.score;
     gameSave(SaveSlot::Game);
-    xDanceBattleMission.reachedFloor = reply.count("BattleMission");
+    xDanceBattleMission.reachedFloor = reply["BattleMission"];
     initInfiniteBattle(won);
     trackContent("무한의스테이지", kNoDetail, won ? "성공" : "실패",
                  format(won ? "%d층 성공" : "%d층 실패", xNetDanceBattleGift.battleMission));

@@ -43,8 +43,11 @@ Request& addPartyKind(Request& request) {
     return request.add("Party_Grade", xPartyTime.level).add("Concept", xPartyTime.partyConcept);
 }
 
-void takePhase(const Reply& reply) {
-    if (reply.has("Party_achieve")) xPartyTime.phase = static_cast<PartyPhase>(reply["Party_achieve"]);
+void takePhase(const Reply& reply) { xPartyTime.phase = static_cast<PartyPhase>(reply["Party_achieve"]); }
+
+// A party that is gone altogether names no phase in its refusal; it is not running again for that.
+void takeNamedPhase(const Reply& reply) {
+    if (reply.has("Party_achieve")) takePhase(reply);
 }
 
 // The round starts only where it was asked for; elsewhere the hearts are paid and nothing more.
@@ -53,8 +56,8 @@ void startRound(const Reply& reply) {
     takePhase(reply);
     payUnreported(Currency::Hearts, cost);
     if (!checkSame(xPlayer.heart, reply["heart"])) return;
-    if (xNetStartAction.withSpecialPartner) xPartyTime.specialPartnerUses = reply.count("nikita");
-    xPartyRank.pangGames = reply.count("PangCount");
+    if (xNetStartAction.withSpecialPartner) xPartyTime.specialPartnerUses = reply["nikita"];
+    xPartyRank.pangGames = reply["PangCount"];
 
     if (!contains(std::array{Screen::PangLobby, Screen::PangLobbyFriend, Screen::Pang}, xWorldMap.screen)) return;
     if (onScreen(Screen::PangLobby)) xPang.mode = PangMode::Couple;
@@ -126,7 +129,7 @@ void buildResultAction(Request& request) {
 
 void recvResultAction(const Reply& reply) {
     xWorldMap.connecting = false;
-    takePhase(reply);
+    takeNamedPhase(reply);
     switch (static_cast<ReportResult>(reply.result())) {
         case ReportResult::Counted: return trackRound();
         case ReportResult::Failed: return failOnRecvError(reply);
