@@ -297,9 +297,10 @@ void requestHelpRefresh() { addNetEvent(NetEvent::HelpList, xNetHelpList, {xPlay
 void buildHelpList(Request& request) { request.add("userKey", xNetHelpList.userKey); }
 
 void recvHelpList(const Reply& reply) {
-    xWorldMap.refreshing = false;
-    // Any refusal ends the game: the title, or the club view behind its connecting mark, would wait for good.
-    if (startUpRefused(reply)) return;
+    const bool refreshing = std::exchange(xWorldMap.refreshing, false);
+    // The title, or the club view behind the refresh's connecting mark, would wait for good.
+    if (!reply.ok() && (isStartingUp() || refreshing)) return showProtocolFailure();
+    if (refusedFatally(reply)) return;
     xWorldMap.connecting = false;
     readHelpMarks(reply);
     continueStartUp();

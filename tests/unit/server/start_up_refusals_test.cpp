@@ -42,6 +42,7 @@ TEST_F(StartUpRefusalTest, InsideTheClubTheyAreAsTheyWere) {
     xNet.protocol = Protocol::GetShopNpc;
     receive(Protocol::GetShopNpc, R"("RESULT": 2)");
     receive(Protocol::SpecialCharacter, R"("RESULT": 2)");
+    receive(Protocol::HelpList, R"("RESULT": 2)");
     EXPECT_FALSE(isPopupOpen());
     receive(Protocol::GetShopNpc, R"("RESULT": 1)");
     EXPECT_EQ(takePopup(Popup::Notice), "(179)실패\n");
