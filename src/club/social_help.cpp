@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPopMarksADay = 10;
 constexpr int kIntimacyRise = 50;  // pixels above the reward
+constexpr std::string_view kHelpLabel = "소셜 활동";
 
 // Notes, gold and experience all count as the same plain help.
 struct Favour {
@@ -40,7 +41,7 @@ struct HelpRule {
     Icon reward;
     Tuning amount;
     Sound sound;
-    std::string_view label = "소셜 활동";
+    std::string_view collectLabel = kHelpLabel;
 };
 
 // By HelpKind.
@@ -57,14 +58,14 @@ bool mayGive(const Favour& favour) {
            userOf(xWorldMap.ownerKey).*favour.leftAtClub > 0;
 }
 
-void takeReward(const HelpRule& rule) {
+void takeReward(const HelpRule& rule, std::string_view label) {
     const Point finger{xTouch.x, xTouch.y};
     const int amount = tuning(rule.amount);
     if (rule.reward == Icon::Exp) {
         setExp(amount);
         setBonus(finger, Icon::Exp, amount);
     } else {
-        earn(Currency{toInt(rule.reward)}, amount, rule.label);
+        earn(Currency{toInt(rule.reward)}, amount, label);
     }
     setDropIcon(finger, {{rule.reward, amount}});
     playSnd(rule.sound);
@@ -97,7 +98,7 @@ void giveHelp(HelpKind kind, int targetKey) {
     XUSERDATA& owner = addUser(xWorldMap.ownerKey);
     --(xPlayer.*favour.leftToday);
     --(owner.*favour.leftAtClub);
-    takeReward(rule);
+    takeReward(rule, kHelpLabel);
     raiseIntimacy(owner, tuning(favour.intimacy));
 
     const HelpMark mark{kNone, kind, xPlayer.mainCharacter, targetKey, xPlayer.userKey};
@@ -116,7 +117,7 @@ bool acceptHelp(HelpMark mark) {
         ++xPlayer.todaySocialPop;
     }
     if (const HelpRule* rule = elementAt(kHelpRules, toInt(mark.kind))) {
-        takeReward(*rule);
+        takeReward(*rule, rule->collectLabel);
         setQuest(rule->favour.receivingQuest, kNone, 1);
         announceIntimacy(userOf(mark.helperKey), tuning(rule->favour.intimacy));
     }

@@ -47,7 +47,7 @@ void recvDanceList(const Reply& reply) {
     if (startUpRefused(reply)) return;
     xInventoryDance = {};
     for (const Reply& element : reply.list("DanceList")) {
-        if (int* copies = element.pick("DanceIndex", xInventoryDance)) *copies = element.count("amount");
+        if (int* copies = element.pick("DanceIndex", xInventoryDance)) *copies = element["amount"];
     }
     continueStartUp();
 }
@@ -64,7 +64,8 @@ void recvCharacterCollection(const Reply& reply) {
 void recvDanceCollection(const Reply& reply) { markCollected(reply, "DanceBook", "DanceIndex", xDanceData); }
 
 void recvSpecialCharacter(const Reply& reply) {
-    if (refused(reply)) return;  // any refusal: the start-up chain would wait for ever
+    if (reply.result() == 1 || (!reply.ok() && isStartingUp())) showRecvFailure(reply);  // or the title would wait
+    if (!reply.ok()) return;
 
     xWorldMap.operatorKey = reply["NikitaKey"];
     xWorldMap.operatorCharacterKey = reply["Character_Key"];

@@ -127,7 +127,7 @@ void readHelpMarks(const Reply& reply) {
     xSocialData.clear();
     for (const Reply& element : reply.list("SocialList", kMostHelpMarks)) {
         xSocialData.add({.helpKey = element["helpKey"],
-                         .kind = element.oneOf("socialType", HelpKind::Used, HelpKind::Exp),
+                         .kind = HelpKind{element["socialType"]},  // one of no kind matches no bubble
                          .helperCharacterKey = element["Friend_CharacterKey"],
                          .targetKey = element["Key"],
                          .helperKey = element["help_userKey"]});
@@ -307,7 +307,9 @@ void requestHelpRefresh() { addNetEvent(NetEvent::HelpList, xNetHelpList, {xPlay
 void buildHelpList(Request& request) { request.add("userKey", xNetHelpList.userKey); }
 
 void recvHelpList(const Reply& reply) {
-    xWorldMap.refreshing = false;
+    const bool refreshing = std::exchange(xWorldMap.refreshing, false);
+    // The title, or the club view behind the refresh's connecting mark, would wait for good.
+    if (!reply.ok() && (isStartingUp() || refreshing)) return showProtocolFailure();
     if (refusedFatally(reply)) return;
     xWorldMap.connecting = false;
     readHelpMarks(reply);

@@ -43,12 +43,12 @@ base::Record<XNETMAKEWORLDMAPNPC> xNetMakeWorldMapNpc;
 
 SavedGuest readGuest(const Reply& element) {
     return {.characterIndex = readCharacterIndex(element),
-            .kind = element.oneOf("guestType", VisitorKind::Common, VisitorKind::Friend),
+            .kind = VisitorKind{element["guestType"]},
             .guestKey = element["guestKey"],
             .ownerKey = element["guestuserKey"],
             .userCharacterKey = element["CharacterKey"],
-            .staySeconds = inOwnClub() ? element.count("visitTime") : 0,
-            .mood = element.oneOf("guestMood", Mood::Riot, Mood::InLove)};
+            .staySeconds = inOwnClub() ? element["visitTime"] : 0,
+            .mood = Mood{element["guestMood"]}};
 }
 
 // Whether a guest of the own club is still there.
@@ -66,6 +66,8 @@ void readVisitor(const Reply& reply) {
     readUser(reply["guestuserKey"], reply,
              {"shardingKey", "strNickName", "photo", "lv", "age", "sex", "friendly", "CharacterKey"});
 }
+
+bool isUsersCharacter(VisitorKind kind) { return kind == VisitorKind::User || kind == VisitorKind::Friend; }
 
 void readGuestOfUser(const Reply& element) {
     readVisitor(element);
@@ -95,6 +97,7 @@ void requestGuests(int ownerKey) {
 void buildGetShopNpc(Request& request) { request.addKeys(xNetGetShopNpc.userKey); }
 
 void recvGetShopNpc(const Reply& reply) {
+    if (isStartingUp() && startUpRefused(reply)) return;  // the title would wait behind the notice
     if (refusedWithNotice(reply)) return;
     auto& saved = xMakeWorldMapNpc.savedGuests;
     saved.clear();
@@ -102,7 +105,7 @@ void recvGetShopNpc(const Reply& reply) {
         SavedGuest guest = readGuest(element);
         if (inOwnClub() && !keepGuest(guest)) {
             requestShopOut(guest.guestKey);
-        } else if (saved.add(guest) && guest.kind >= VisitorKind::User) {
+        } else if (saved.add(guest) && isUsersCharacter(guest.kind)) {
             readGuestOfUser(element);
         }
     }

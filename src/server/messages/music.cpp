@@ -46,11 +46,11 @@ void readSong(XSOUNDDATA& song, const Reply& element) {
     song.musicKey = element["musicKey"];
     song.inPlaylist = element.flag("choice");
     song.playOrder = element["turn"];
-    song.request = element.oneOf("state", SongRequest::None, SongRequest::Completed);
+    song.request = SongRequest{element["state"]};
     song.requesterKey = element["request_userKey"];
     const bool timed = song.request == SongRequest::Playing || song.request == SongRequest::Completed;
-    song.elapsedSeconds = timed ? element.count("startTime") : 0;
-    song.accumulatedSeconds = element.count("runTime");
+    song.elapsedSeconds = timed ? element["startTime"] : 0;
+    song.accumulatedSeconds = element["runTime"];
     readUser(song.requesterKey, element, {"shardingKey", "request_photo0"});
 }
 

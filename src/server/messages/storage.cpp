@@ -85,7 +85,7 @@ void recvInteriorInvenList(const Reply& reply) {
     xInventoryInterior = {};
     for (const Reply& element : reply.list("StorageList")) {
         const Item item = setInteriorData(element["Item_Index"]);
-        if (item.valid) xInventoryInterior[toInt(item.kind)][item.index] = element.count("amount");
+        if (item.valid) xInventoryInterior[toInt(item.kind)][item.index] = element["amount"];
     }
     continueStartUp();
 }

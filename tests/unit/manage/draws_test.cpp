@@ -128,6 +128,12 @@ TEST_F(DrawsTest, AShortTenPullShowsACardForEachPrizeAndAnEmptyOneNone) {
         pressOpenAll();                 // "확인", since no card is left closed
         EXPECT_EQ(xCashShop, CashShop::Shop) << cards;
     }
+    // Left as it was, the shop would wait for characters that never come.
+    startDraw(kTenCharacters);
+    sendQueued();
+    answerQueued(format(R"("total_balance": %d, "Characters": [])", xPlayer.pop));
+    EXPECT_EQ(xCashShop, CashShop::Ten);
+    EXPECT_EQ(xGacha10.dealt, 0);
     EXPECT_FALSE(isPopupOpen());
     EXPECT_THAT((std::array{xInventoryDance[0], xInventoryDance[8], xInventoryDance[9]}),
                 testing::ElementsAre(1, 1, 0));

@@ -160,6 +160,19 @@ TEST_F(PangTest, AutomaticPlayTakesOverTheChainAndPlaysTheHintOneStepInNineTicks
     EXPECT_EQ(xPang.score.total(), 110);
 }
 
+// A report for a party that is gone names no phase; taken as 0, it would make the ended party run again.
+TEST_F(PangTest, AReportThatNamesNoPhaseLeavesThePartysPhase) {
+    for (const auto& [members, phase] : {std::pair{R"("RESULT": 2)", PartyPhase::Succeeded},
+                                         {R"("RESULT": 2, "Party_achieve": 2)", PartyPhase::Failed}}) {
+        xPartyTime.phase = PartyPhase::Succeeded;
+        requestResultAction(PangMode::Friends, kNone, 10);
+        sendQueued();
+        answerQueued(members);
+        EXPECT_EQ(takePopup(Popup::Notice), "파티가 종료되어\n결과가 반영되지 않았습니다.");
+        EXPECT_EQ(xPartyTime.phase, phase);
+    }
+}
+
 TEST_F(PangTest, TheSelectedCandidateDecidesTheTypeWhenTheChosenPartnerHasGone) {
     xPangLobby.start = kButton;
     const auto pressStart = [](int chosen, int specialUses) {

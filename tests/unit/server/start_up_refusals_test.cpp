@@ -17,6 +17,9 @@ TEST_F(StartUpRefusalTest, ARefusalThatWouldStopTheChainEndsTheGame) {
                     {Protocol::GetMusicList, 1, "(183)실패\n"},
                     {Protocol::GetMusicList, 2, "(183)실패\n"},
                     {Protocol::SpecialCharacter, 1, "Recv(-224)(1)실패\n"},
+                    {Protocol::GetShopNpc, 1, "(179)실패\n"},
+                    {Protocol::GetShopNpc, 2, "(179)실패\n"},
+                    {Protocol::HelpList, 2, "(207)실패\n"},
                     {Protocol::SpecialCharacter, 2, "Recv(-224)(2)실패\n"}};
     for (const auto& [protocol, result, text] : refusals) {
         xNet.protocol = protocol;  // as sent
@@ -37,6 +40,23 @@ TEST_F(StartUpRefusalTest, InsideTheClubTheyAreAsTheyWere) {
     xNet.protocol = Protocol::GetStageList;
     receive(Protocol::GetStageList, R"("RESULT": 1)");
     EXPECT_EQ(takePopup(Popup::Notice), "(스테이지정보 실패 : 153)");
+    xNet.protocol = Protocol::GetShopNpc;
+    receive(Protocol::GetShopNpc, R"("RESULT": 2)");
+    receive(Protocol::SpecialCharacter, R"("RESULT": 2)");
+    receive(Protocol::HelpList, R"("RESULT": 2)");
+    EXPECT_FALSE(isPopupOpen());
+    receive(Protocol::GetShopNpc, R"("RESULT": 1)");
+    EXPECT_EQ(takePopup(Popup::Notice), "(179)실패\n");
+}
+
+// The club view would stay behind its connecting mark for good.
+TEST_F(StartUpRefusalTest, ARefusedRefreshOfTheHelpMarksEndsTheGame) {
+    xWorldMap.clubEntered = true;
+    xWorldMap.connecting = xWorldMap.refreshing = true;
+    xNet.protocol = Protocol::HelpList;
+    receive(Protocol::HelpList, R"("RESULT": 3)");
+    EXPECT_EQ(takePopup(Popup::Fatal), "(207)실패\n");
+    EXPECT_FALSE(xWorldMap.refreshing);
 }
 
 }  // namespace
