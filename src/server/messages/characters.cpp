@@ -64,7 +64,7 @@ void recvCharacterCollection(const Reply& reply) {
 void recvDanceCollection(const Reply& reply) { markCollected(reply, "DanceBook", "DanceIndex", xDanceData); }
 
 void recvSpecialCharacter(const Reply& reply) {
-    if (reply.result() == 1) showRecvFailure(reply);
+    if (reply.result() == 1 || (!reply.ok() && isStartingUp())) showRecvFailure(reply);
     if (!reply.ok()) return;
 
     xWorldMap.operatorKey = reply["NikitaKey"];

@@ -129,7 +129,7 @@ void recvSystemNotice(const Reply& reply) {
 
 void recvHotDeal(const Reply& reply) {
     const bool answered = reply.ok() || reply.result() == 2;
-    if (reply.result() == 1) return showProtocolFailure();
+    if (reply.result() == 1 || (!answered && isStartingUp())) return showProtocolFailure();
     // Any other answer leaves the offer that the HUD shows as it was.
     if (answered) {
         const int offer = reply["hotDealCode"];

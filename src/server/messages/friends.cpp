@@ -298,6 +298,7 @@ void buildHelpList(Request& request) { request.add("userKey", xNetHelpList.userK
 
 void recvHelpList(const Reply& reply) {
     xWorldMap.refreshing = false;
+    if (isStartingUp() && startUpRefused(reply)) return;
     if (refusedFatally(reply)) return;
     xWorldMap.connecting = false;
     readHelpMarks(reply);

@@ -95,6 +95,7 @@ void requestGuests(int ownerKey) {
 void buildGetShopNpc(Request& request) { request.addKeys(xNetGetShopNpc.userKey); }
 
 void recvGetShopNpc(const Reply& reply) {
+    if (isStartingUp() && startUpRefused(reply)) return;  // the title would wait behind the notice
     if (refusedWithNotice(reply)) return;
     auto& saved = xMakeWorldMapNpc.savedGuests;
     saved.clear();
