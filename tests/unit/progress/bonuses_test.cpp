@@ -166,6 +166,7 @@ TEST_F(BonusTest, HotDealScreenIsNeverLeftWaitingOrCharged) {
     EXPECT_EQ(std::tuple(xPlayer.pop, xHotDeal.stock, xHotDeal.state), std::tuple(100, 0, HotDealState::Idle));
 
     // An unknown answer keeps the HUD's offer, and does not leave the screen waiting.
+    xWorldMap.clubEntered = true;
     xHotDeal.offer = 0;
     receive(Protocol::HotDeal, R"("RESULT": 9)");
     EXPECT_EQ(std::tuple(xHotDeal.offer, xHotDeal.stock), std::tuple(0, 0));
