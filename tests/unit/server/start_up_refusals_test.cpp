@@ -49,10 +49,16 @@ TEST_F(StartUpRefusalTest, TheOtherLinksKeepTheirOwnAnswers) {
     }
 }
 
-TEST_F(StartUpRefusalTest, ARefusedShardLeadsBackToTheLoginButton) {
+// A notice that leaves the title waiting for nothing leads back to the login button.
+TEST_F(StartUpRefusalTest, ARefusedShardOrAPlatformMessageLeadsBackToTheLoginButton) {
     xMainMenu.state = TitleState::GameServer;
     receive(Protocol::IdMake, R"("RESULT": 5)");
     EXPECT_EQ(takePopup(Popup::Notice), "샤딩키 부여 실패 서버확인필요");
+    EXPECT_EQ(xMainMenu.state, TitleState::LoginButton);
+
+    xMainMenu.state = TitleState::PlatformLogin;
+    vantoLoginRecv(2, "점검중");
+    EXPECT_EQ(takePopup(Popup::Notice), "점검중");
     EXPECT_EQ(xMainMenu.state, TitleState::LoginButton);
 }
 
