@@ -1,5 +1,7 @@
+#include "club/floor/map.h"
 #include "club/world_map.h"
 #include "manage/interior_shop.h"
+#include "progress/daily_bonus.h"
 #include "progress/deals.h"
 #include "progress/levels.h"
 #include "server/messages/party_rooms.h"
@@ -32,6 +34,18 @@ TEST_F(ReplyValuesTest, NumbersAreKeptAsTheServerGivesThem) {
     EXPECT_EQ(xPartyTime.room.activeMembers, -2);
     EXPECT_EQ(xPartyTime.room.secondsLeft, -30);
     EXPECT_EQ(xPartyTime.score, -4);
+}
+
+// What picks a row, a picture or a size stays within what there is: beyond it the club would read past a table.
+TEST_F(ReplyValuesTest, WhatServesAsAnIndexStaysWithinItsTable) {
+    xWorldMap.clubEntered = true;
+    receive(Protocol::GameData, R"("worldMapSelect": 9, "Enlarged": 99, "photo0": 9, "checkReward": 1, "checkDate": 0,
+                                   "age": -2147483648)");
+    EXPECT_EQ(xWorldMap.skin, 5);
+    EXPECT_EQ(xMap.w, kLargestFloor);
+    EXPECT_EQ(xPlayer.photos[0], kNone);
+    EXPECT_EQ(xTodayBonus.day, 0);
+    EXPECT_EQ(xPlayer.age, 0);
 }
 
 // Whatever its RESULT, the answer says how the party stands.
