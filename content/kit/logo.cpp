@@ -51,10 +51,6 @@ void gameLogo(Canvas& canvas, Point center, double width) {
     glyph(canvas, crownGlyph, {352, -94}, 84, {}, 20);
     glyph(canvas, noteGlyph, {-378, -88}, 70, {}, -16);
 
-    const Rect sign = Rect::around({0, 130}, 420, 60);
-    canvas.fill(pill(sign), kMidnight.alpha(0.85));
-    neonTube(canvas, pill(sign), kCyan, 4);
-    neonText(canvas, "오늘 밤, 나만의 클럽", sign.center(), 35, kCyan.darker(0.15));
     for (const Point at : {Point{-290, -52}, Point{50, -66}, Point{250, 52}}) sparkle(canvas, at, 26);
 }
 

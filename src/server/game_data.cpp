@@ -49,11 +49,10 @@ void readPlayer(const XUSERDATA& self, const Reply& reply) {
 }
 
 void readPurchases(const Reply& reply) {
-    xInteriorShop.freeDrawSeconds = {reply.count("ConeDay"), reply.count("CthreeDay"), reply.count("DoneDay"),
-                                     reply.count("DthreeDay")};
+    xInteriorShop.freeDrawSeconds = {reply["ConeDay"], reply["CthreeDay"], reply["DoneDay"], reply["DthreeDay"]};
     xWorldMap.firstPurchaseOffered = !reply.flag("firstPayment");
     xPrePay.rewardReady = !reply.flag("paymentState");
-    xPrePay.daysLeft = reply.count("paymentday");
+    xPrePay.daysLeft = reply["paymentday"];
     xPrePay.orderId = reply.text("paymentOrderId");
 
     for (XPACKAGEDATA& package : xPackageData) package.purchases = 0;
@@ -69,8 +68,8 @@ void readAttendance(Attendance& attendance, const Reply& reply, std::string_view
 
 void readProgress(const Reply& reply) {
     xLvUp.celebrated = xPlayer.lv;
-    xFameUp.celebrated = reply.count("famousLv");
-    xEventLvUp.claimable = reply.count("LvIdx");
+    xFameUp.celebrated = reply["famousLv"];
+    xEventLvUp.claimable = reply["LvIdx"];
     readAttendance(xTodayBonus, reply, "checkReward", "checkDate");
     readAttendance(xEventTodayBonus, reply, "daystate", "day");
     xDanceBattleMission.reachedFloor = reply["BattleMission"];

@@ -161,7 +161,7 @@ void vantoRecv(std::string_view json) {
 }
 
 void vantoMessengerRecv(std::string_view json) {
-    if (const std::optional<Reply> answer = parseAnswer(json)) xVanto.unreadCount = answer->count("count");
+    if (const std::optional<Reply> answer = parseAnswer(json)) xVanto.unreadCount = (*answer)["count"];
 }
 
 void drawVanto() {

@@ -127,7 +127,7 @@ void readProductList(const Reply& context) {
         const std::string_view id = product.text("item_id");
         if (XPOPDATA* pack = elementAt(xPopData.rows, indexOf(kPopProducts, id))) {
             pack->productId = id;
-            pack->amount = product.count("amount");
+            pack->amount = product["amount"];
         }
         if (XGOLDDATA* pack = elementAt(xGoldData.rows, indexOf(kGoldProducts, id))) pack->productId = id;
     }

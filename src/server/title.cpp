@@ -128,7 +128,9 @@ void vantoLoginRecv(int type, std::string_view text) {
     enum { kMemberNumber = 0, kTermsNeeded = 1, kMessage = 2 };
     if (type == kMemberNumber) requestLogin(text, {});
     if (type == kTermsNeeded) xMainMenu.state = TitleState::Terms;
-    if (type == kMessage) showNotice(text);
+    if (type != kMessage) return;
+    showNotice(text);
+    xMainMenu.state = TitleState::LoginButton;  // nothing else is coming: the player tries again
 }
 
 void setLoginPageState() {

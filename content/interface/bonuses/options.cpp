@@ -51,7 +51,6 @@ void drawGamesService(Canvas& cell, int signedIn) {
 void drawPlatformMenu(Canvas& canvas) {
     panel(canvas, {-374, -200, 748, 360}, "Vanto", kBlue, 80);
     closeButton(canvas, {330, -160});
-    text(canvas, "어디로 갈까요?", {0, -74}, {.size = 26, .paint = kBrown});
     menuIcon(canvas, {-260, -30, 120, 120}, megaphoneGlyph, "공지", kPink);
     menuIcon(canvas, {-60, -30, 120, 120}, bookGlyph, "가이드", kOrange);
     menuIcon(canvas, {145, -30, 120, 120}, homeGlyph, "홈", kBlue);

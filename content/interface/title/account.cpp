@@ -14,26 +14,20 @@ void accountPanel(int id, std::string_view title, const Drawing& drawContents) {
     });
 }
 
-void drawAgreement(Canvas& canvas, double left, std::string_view title, std::string_view summary) {
+// The documents themselves open in the web page; the panel only names them.
+void drawAgreement(Canvas& canvas, double left, std::string_view title, Glyph icon) {
     const Rect area{left, -196, 400, 330};
     well(canvas, area);
     titleBar(canvas, Rect::around(area.at(0.5, 0), 300, 48), title);
-    text(canvas, summary, area.at(0.06, 0.54),
-         {.size = 20, .paint = kBrown, .align = Align::Left, .maxWidth = area.w * 0.88, .font = Font::Plain});
+    glyph(canvas, icon, area.at(0.5, 0.55), 150);
     checkbox(canvas, {left + 28, 177});
     text(canvas, "동의합니다", {left + 58, 177}, {.size = 27, .paint = kBrown, .align = Align::Left});
     button(canvas, Rect::around({left + 340, 179}, 124, 54), kConfirmColor);
 }
 
 void drawTerms(Canvas& canvas) {
-    drawAgreement(canvas, -407, "서비스 이용약관",
-                  "클럽을 운영하고 다른 플레이어와\n어울리는 데 필요한 약속입니다.\n\n· 계정은 본인만 사용합니다.\n· "
-                  "서로를 존중하며 대화합니다.\n"
-                  "· 부정한 방법으로 재화를 얻지 않습니다.\n\n자세한 내용은 전체보기에서\n확인하실 수 있습니다.");
-    drawAgreement(
-        canvas, 8, "개인정보 수집 및 이용",
-        "게임을 제공하는 데 필요한\n정보만 수집합니다.\n\n· 닉네임, 성별, 태어난 해\n· 직접 등록한 프로필 사진\n"
-        "· 게임 이용 및 구매 기록\n\n자세한 내용은 전체보기에서\n확인하실 수 있습니다.");
+    drawAgreement(canvas, -407, "서비스 이용약관", bookGlyph);
+    drawAgreement(canvas, 8, "개인정보 수집 및 이용", lockGlyph);
 }
 
 // A list whose middle row is the choice.
@@ -53,7 +47,6 @@ void drawSexChoice(Canvas& canvas, double x, Glyph icon, Color color, std::strin
 }
 
 void drawCreation(Canvas& canvas) {
-    text(canvas, "클럽의 주인이 될 당신을 소개해 주세요!", {0, -196}, {.size = 28, .paint = kBrown});
     titleBar(canvas, Rect::around({-240, -134}, 288, 46), "닉네임");
     darkWell(canvas, Rect::around({-240, -76}, 288, 56));
     titleBar(canvas, Rect::around({-240, -4}, 288, 46), "성별");

@@ -148,14 +148,18 @@ void recvIdMake(const Reply& reply) {
             showFatal("이미 사용중인 아이디 입니다.");
             xMainMenu.state = TitleState::LoginButton;
             break;
-        case kNoShard: showNotice("샤딩키 부여 실패 서버확인필요"); break;
+        case kNoShard:  // the title would wait on a reply that never comes: the login button tries again
+            showNotice("샤딩키 부여 실패 서버확인필요");
+            xMainMenu.state = TitleState::LoginButton;
+            break;
+        default: showFatal("아이디 생성 실패");
     }
 }
 
 void buildVantoGetCharacter(Request& request) { addPlatformCharacter(request, format("VANTO%d", xPlayer.memberNo)); }
 
 void recvVantoGetCharacter(const Reply& reply) {
-    if (refusedFatally(reply)) return;
+    if (startUpRefused(reply)) return;
     for (const Reply& character : reply.list("character_info_list", 1)) xPlayer.nicknameNo = character["nickname_no"];
     vantoSend(VantoCommand::ReportNickname, xPlayer.nicknameNo);
 
@@ -182,7 +186,7 @@ void recvGameMake(const Reply& reply) {
     enum { kNicknameTaken = 2, kNicknameForbidden = 3 };
     if (reply.result() == kNicknameTaken) return refuseNickname("이미 사용중인 닉네임입니다.");
     if (reply.result() == kNicknameForbidden) return refuseNickname("해당 닉네임은 사용하실수 없습니다.");
-    if (refusedFatally(reply)) return;
+    if (startUpRefused(reply)) return;
     requestOwnGameData();
     trackNewCharacter();
 }
@@ -200,7 +204,7 @@ void buildGameData(Request& request) {
 }
 
 void recvGameData(const Reply& reply) {
-    if (reply.result() == 1) showFatal("게임데이타실패\n");
+    if (reply.result() == 1 || (!reply.ok() && isStartingUp())) showFatal("게임데이타실패\n");
     if (!reply.ok()) return;
     readGameData(xNetGameData.ownerKey, reply);
     continueStartUp();

@@ -66,6 +66,6 @@ void recvGiftPop(const Reply& reply) {
 
 void recvRoseCount(const Reply& reply) {
     if (refused(reply)) return;
-    xPlayer.rose = reply.count("rose");
+    xPlayer.rose = reply["rose"];
     continueStartUp();
 }

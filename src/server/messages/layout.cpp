@@ -51,7 +51,7 @@ void requestLayout(int ownerKey) {
 void buildGetInterior(Request& request) { request.addKeys(xNetGetInterior.userKey); }
 
 void recvGetInterior(const Reply& reply) {
-    if (reply.result() == 1) showFatal("인테리어정보얻기 실패\n");
+    if (reply.result() == 1 || (!reply.ok() && isStartingUp())) showFatal("인테리어정보얻기 실패\n");
     if (!reply.ok()) return;
 
     clearLayout();

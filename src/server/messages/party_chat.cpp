@@ -53,9 +53,8 @@ void buildDelActionList(Request& request) {
     request.add("Party_Grade", xPartyTime.level).add("Concept", xPartyTime.partyConcept);
 }
 
-// Whatever the answer, as long as it says how the party stands: a missing key would read as running.
 void recvDelActionList(const Reply& reply) {
-    if (reply.has("Party_achieve")) readPhase(reply);
+    readPhase(reply);
     failOnRecvError(reply);
 }
 

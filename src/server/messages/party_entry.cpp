@@ -63,7 +63,8 @@ void endWaiting() { xWorldMap.connecting = xPartyList.entering = xFriend.loading
 
 void setPartyClock(int secondsLeft) {
     xPartyTime.secondsLeft = secondsLeft;
-    xPartyTime.elapsed = partyRules().seconds - secondsLeft;
+    xPartyTime.elapsed =
+        static_cast<int>(std::clamp(1LL * partyRules().seconds - secondsLeft, 1LL * INT_MIN, 1LL * INT_MAX));
 }
 
 void refuseMake(MakeRefusal refusal) {
@@ -89,7 +90,7 @@ void becomeHost(const Reply& reply) {
 
     party.participantsKey = reply["Participants_Key"];
     party.myState = MemberState::Inside;
-    party.specialPartnerUses = reply.count("nikita");
+    party.specialPartnerUses = reply["nikita"];
     party.resultRequested = false;
     if (UserCharacter* avatar = meetUserCharacter(xPlayer.mainCharacter)) {
         avatar->tile = xNetPartyMake.stand.tile;
@@ -124,8 +125,8 @@ void refuseEntry(EntryRefusal refusal) {
 void readMember(const Reply& element) {
     XPARTYTIME& party = xPartyTime;
     const PartyMember member{.state = static_cast<MemberState>(element["State"]),
-                             .popularity = element.count("receiveScore"),
-                             .score = element.count("userExcitingScore"),
+                             .popularity = element["receiveScore"],
+                             .score = element["userExcitingScore"],
                              .userKey = element["userKey"],
                              .characterKey = element["Character_Key"],
                              .participantsKey = element["Participants_Key"]};
@@ -147,18 +148,18 @@ void readMember(const Reply& element) {
     party.participantsKey = member.participantsKey;
     party.myState = member.state;
     party.resultRequested = element.flag("reward");
-    party.votesLeft = element.count("recommend");
-    xPartyRank.pangGames = element.count("PangCount");
+    party.votesLeft = element["recommend"];
+    xPartyRank.pangGames = element["PangCount"];
 }
 
 void readParty(const Reply& reply) {
     XPARTYTIME& party = xPartyTime;
     chooseParty(party.ownRoom);
-    setPartyClock(reply.count("Time"));
+    setPartyClock(reply["Time"]);
     party.phase = static_cast<PartyPhase>(reply["Party_achieve"]);
     party.name = reply.text("RoomName");
     party.password = reply.text("Password");
-    party.specialPartnerUses = reply.count("nikita");
+    party.specialPartnerUses = reply["nikita"];
 
     party.score = 0;
     party.members.clear();

@@ -81,8 +81,8 @@ void showResult(const Reply& reply) {
     xPartyResult.page = PartyResultPage::Banner;
     xPartyResult.tick = 0;
     xPartyTime.luckyWinnerKey = reply["luck"];
-    xPartyRankResult.totalPoint = reply.count("totalPoint");
-    xPlayer.partyPoint = reply.count("partyPoint");
+    xPartyRankResult.totalPoint = reply["totalPoint"];
+    xPlayer.partyPoint = reply["partyPoint"];
 
     const bool succeeded = xPartyTime.phase == PartyPhase::Succeeded;
     if (succeeded) countSuccess();
@@ -108,10 +108,10 @@ void readInvitations(const Reply& reply) {
 void readRanking(const Reply& reply) {
     xPartyRank.page = PartyRankPage::Ranking;
     xPartyRank.myPlace = reply["myRanking"];
-    xPartyRank.rankedPlayers = reply.count("userCount");
-    xPlayer.partyPoint = reply.count("partyPoint");
+    xPartyRank.rankedPlayers = reply["userCount"];
+    xPlayer.partyPoint = reply["partyPoint"];
     xPartyRank.claimable = !reply.flag("rewardState");
-    xPartyRank.lastWeekPoints = reply.count("lastweekPartyPoint");
+    xPartyRank.lastWeekPoints = reply["lastweekPartyPoint"];
     xPartyRank.lastWeekTier = ownUser().lastweekTier = reply.within("lastweekTier", 0, kPartyRankGradeCount - 1);
 
     xPartyRank.rows.clear();
@@ -121,7 +121,7 @@ void readRanking(const Reply& reply) {
         row.character.ownerKey = element["userKey"];
         row.character.index = readCharacterIndex(element);
         row.character.dances = readDances(element);
-        row.points = element.count("partyPoint");
+        row.points = element["partyPoint"];
     }
 }
 

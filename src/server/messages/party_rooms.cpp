@@ -49,13 +49,13 @@ XPARTYSLOT readRoom(const Reply& reply, int partyKey) {
             .hostKey = reply["Party_MasterKey"],
             .key = partyKey,
             .name = reply.text("Party_Name"),
-            .capacity = reply.count("activeGuestLimit"),
-            .activeMembers = reply.count("activeUser_Count"),
-            .waitingMembers = reply.count("awaitGuestLimit"),
-            .secondsLeft = reply.count("Time"),
+            .capacity = reply["activeGuestLimit"],
+            .activeMembers = reply["activeUser_Count"],
+            .waitingMembers = reply["awaitGuestLimit"],
+            .secondsLeft = reply["Time"],
             .level = reply.within("Party_Grade", 0, kPartyLevelRows - 1),
             .partyConcept = reply.oneOf("Concept", PartyConcept::Free, PartyConcept::Sweet),
-            .score = reply.count("PartyExcitingScore"),
+            .score = reply["PartyExcitingScore"],
             .strPass = reply.text("Password")};
 }
 

@@ -21,7 +21,7 @@ base::Record<XNETSENDROSE> xNetSendRose;
 
 void takeRoseCount(const Reply& reply, std::string_view notice) {
     xWorldMap.connecting = false;
-    xPlayer.rose = reply.count("rose");
+    xPlayer.rose = reply["rose"];
     showNotice(notice);
 }
 

@@ -61,7 +61,7 @@ XTOUCH filterRow(int row) {
 
 std::string_view filterName(int row) { return row == 0 ? "전체" : getPartyConceptName(row - 1); }
 
-void countDown(XPARTYSLOT& room) { room.secondsLeft = std::max(room.secondsLeft - xGame.seconds, 0); }
+void countDown(XPARTYSLOT& room) { room.secondsLeft = std::max(saturatedSum(room.secondsLeft, -xGame.seconds), 0); }
 
 void drawHost(const XPARTYSLOT& room, int y) {
     const XUSERDATA& host = userOf(room.hostKey);

@@ -149,7 +149,7 @@ void prcPartyTime() {
     XPARTYTIME& party = xPartyTime;
     xChatting.pollCountdown -= secondsThisTick();
     party.elapsed = saturatedSum(party.elapsed, secondsThisTick());
-    party.secondsLeft = std::max(partyRules().seconds - party.elapsed, 0);
+    party.secondsLeft = static_cast<int>(std::clamp(1LL * partyRules().seconds - party.elapsed, 0LL, 1LL * INT_MAX));
 
     if (xGame.tickIndex == 0 && party.secondsLeft % kSpeechEvery == 0) letSomebodySpeak();
     pollChat();
