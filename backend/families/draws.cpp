@@ -9,7 +9,8 @@ namespace backend {
 namespace {
 
 constexpr Sql kSchema = R"(
-    -- The reveal of the latest ten-pull offers to draw the same again, one discount step more each time.
+    -- The reveal of the latest ten-pull offers to draw the same again, one discount step more each time, until the
+    -- player leaves it: for another draw, or by logging in again.
     CREATE TABLE IF NOT EXISTS ten_pulls (
         user    INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
         product INTEGER NOT NULL,  -- its sales id
@@ -39,8 +40,10 @@ void giveFrom(Call& call, int gacha, Reply prize) {
     }
 }
 
+void forgetTenPullOf(World& world, int user) { world.db.run("DELETE FROM ten_pulls WHERE user = ?", user); }
+
 // Another draw means that the player has left the reveal.
-void forgetTenPull(Call& call) { call.db.run("DELETE FROM ten_pulls WHERE user = ?", call.user); }
+void forgetTenPull(Call& call) { forgetTenPullOf(call, call.user); }
 
 void drawOne(Call& call, int productForGold, int gachaForGold, int gachaForPop) {
     const int forPop = call.request.integer("action", 0, 1);
@@ -105,6 +108,7 @@ extern const Family kDrawsFamily = {
             {275, buyTenDances},
             {277, drawForFree},
         },
+    .loggedIn = forgetTenPullOf,
 };
 
 }  // namespace backend

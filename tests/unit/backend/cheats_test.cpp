@@ -438,6 +438,18 @@ const Cheat kCheats[] = {
         .protocol = 230,
     },
 
+    // The books of storage, layout, facilities and draws, read again against what the game sends.
+    {
+        .name = "ATenPullRepeatedAfterLoggingInAgain",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 275, {{"action", 9}, {"type", 0}})["RESULT"], 0);
+            EXPECT_EQ(test.client.gameLogin(player)["RESULT"], 0);
+            return {{"action", 9}, {"type", 1}};
+        },
+        .protocol = 275,
+    },
+
     // Photos: the upload is refused, so there is nothing to register.
     {
         .name = "APhotoThatClaimsAHugePictureIsRegistered",
