@@ -110,6 +110,7 @@ struct Extent {
 struct Item {
     Price listPrice;  // what selling goes by
     Price price;      // after the discount
+    int level;        // from which it is sold for gold
     int fame;
     int incomeCap;
     int dancerCapacity;
@@ -155,6 +156,7 @@ struct Song {
 struct Recipe {
     int seconds;
     int notes;
+    int level;  // from which it is made
 };
 
 struct Drink {
@@ -163,6 +165,7 @@ struct Drink {
     int servings;
     int goldPerServing;
     int exp;
+    int level;  // from which it is sold
 
     int secondsWith(const Character& bartender) const { return seconds - seconds * bartender.jobPercent / 100; }
 };
@@ -170,6 +173,7 @@ struct Drink {
 // An extension, a skin, a draw or a pack of some currency.
 struct Offer {
     Price price;
+    int level;  // from which it is sold
     int amount;
     int repeatDiscountPercent;  // of a ten-pull
     int freeSeconds;            // between two free draws
@@ -205,6 +209,7 @@ struct HotDeal {
 struct Level {
     int exp;  // at which the level is left
     std::array<Reward, 3> rewards;
+    int musicBoxes, bars, stages;  // that may stand in the club
 };
 
 struct LevelReward {

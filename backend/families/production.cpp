@@ -90,10 +90,14 @@ void startSales(Call& call) {
     const Facility facility(call, {ItemKind::MusicBox, ItemKind::Bar});
     const int product = call.request.integer("Sales_Index");
     require(!facility.running());
+    const int level = reachedLevel(call, call.user);
     if (facility.kind() == ItemKind::MusicBox) {
-        startProduction(call, facility.key(), product, call.tables.recipes[product].seconds);
+        const Recipe& recipe = call.tables.recipes[product];
+        require(level >= recipe.level);
+        startProduction(call, facility.key(), product, recipe.seconds);
     } else {
         const Drink& drink = call.tables.drinks[product];
+        require(level >= drink.level);
         startProduction(call, facility.key(), product, drink.secondsWith(facility.staff()));
         pay(call, drink.price);
     }

@@ -65,6 +65,19 @@ public:
         return reply;
     }
 
+    // Bought from the shop and placed as edit mode does it; returns its key.
+    int buyAt(const Player& player, int code, int x, int y) {
+        const Json::Value reply = client.send(player, 105,
+                                              {{"ACTION", 0},
+                                               {"item_Index", code},
+                                               {"Interior_Key", 0},
+                                               {"x", x},
+                                               {"y", y},
+                                               {"famous2", fame(player) + tables().items[code].fame}});
+        EXPECT_EQ(reply["RESULT"], 0) << reply.toStyledString();
+        return reply["Interior_Key"].asInt();
+    }
+
     // The first of its kind that the club shows, put into storage as edit mode does it.
     Json::Value storeFirst(const Player& player, ItemKind kind) {
         const Json::Value item = firstOfKind(client.send(player, 104), kind);
@@ -439,6 +452,46 @@ const Cheat kCheats[] = {
     },
 
     // The books of storage, layout, facilities and draws, read again against what the game sends.
+    {
+        .name = "AnItemBoughtForGoldBeforeItsLevel",
+        .account = "이른구매",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"ACTION", 0},
+                    {"item_Index", 40008},
+                    {"Interior_Key", 0},
+                    {"x", 2},
+                    {"y", 5},
+                    {"famous2", test.fame(player) + 9}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "AMusicBoxMoreThanTheLevelAllows",
+        .account = "상자둘",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.buyAt(player, 11, 1, 5);
+            return {{"ACTION", 0}, {"item_Index", 11}, {"Interior_Key", 0},
+                    {"x", 3},      {"y", 5},           {"famous2", test.fame(player) + 5}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "ARecipeBeforeItsLevel",
+        .account = "이른음표",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"Interior_Key", test.buyAt(player, 11, 1, 5)}, {"Item_Index", 11}, {"Sales_Index", 1}};
+        },
+        .protocol = 106,
+    },
+    {
+        .name = "AnExtensionBeforeItsLevel",
+        .account = "이른확장",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 164, {{"Sales_Index", 50000}})["RESULT"], 0);
+            return {{"Sales_Index", 50003}};
+        },
+        .protocol = 164,
+    },
     {
         .name = "ATenPullRepeatedAfterLoggingInAgain",
         .account = "veteran",
