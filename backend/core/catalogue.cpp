@@ -51,6 +51,8 @@ void readCharacter(Catalogue& tables, const TableRow& row, int index) {
         .performanceExp = row.number("exp"),
         .power = row.number("power"),
         .specialDances = {row.number("dances_1"), row.number("dances_2"), row.number("dances_3")},
+        .specialDrinks = {row.number("drinks_1") % kSalesKindStep, row.number("drinks_2") % kSalesKindStep,
+                          row.number("drinks_3") % kSalesKindStep},
         .pangPercent = row.number("pang_percent"),
         .pangSeconds = row.number("pang_seconds"),
     };
@@ -73,6 +75,7 @@ Drink drinkIn(const TableRow& row) {
         .goldPerServing = row.number("gold_per_serving"),
         .exp = row.number("exp"),
         .level = row.number("level"),
+        .special = row.number("flag") != 0,
     };
 }
 

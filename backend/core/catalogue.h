@@ -135,6 +135,7 @@ struct Character {
     int performanceExp;
     int power;
     std::array<int, 3> specialDances;  // known without a copy; -1 for none
+    std::array<int, 3> specialDrinks;  // that a bartender may sell; -1 for none
     int pangPercent;                   // that a chain of Pang scores more
     int pangSeconds;                   // that a round of Pang lasts longer
 };
@@ -165,7 +166,8 @@ struct Drink {
     int servings;
     int goldPerServing;
     int exp;
-    int level;  // from which it is sold
+    int level;     // from which it is sold
+    bool special;  // sold only by the bartenders who know it
 
     int secondsWith(const Character& bartender) const { return seconds - seconds * bartender.jobPercent / 100; }
 };

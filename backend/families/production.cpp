@@ -11,6 +11,7 @@
 #include "backend/families/layout.h"
 #include "backend/families/users.h"
 #include "backend/families/wallet.h"
+#include "base/containers.h"
 
 namespace backend {
 namespace {
@@ -97,8 +98,9 @@ void startSales(Call& call) {
         startProduction(call, facility.key(), product, recipe.seconds);
     } else {
         const Drink& drink = call.tables.drinks[product];
-        require(level >= drink.level);
-        startProduction(call, facility.key(), product, drink.secondsWith(facility.staff()));
+        const Character& bartender = facility.staff();
+        require(level >= drink.level && (!drink.special || base::contains(bartender.specialDrinks, product)));
+        startProduction(call, facility.key(), product, drink.secondsWith(bartender));
         pay(call, drink.price);
     }
     describeBalances(call);

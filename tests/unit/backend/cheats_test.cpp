@@ -6,6 +6,7 @@
 
 #include "backend/families/floor.h"
 #include "backend/families/wallet.h"
+#include "base/containers.h"
 #include "support/pictures.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -491,6 +492,26 @@ const Cheat kCheats[] = {
             return {{"Sales_Index", 50003}};
         },
         .protocol = 164,
+    },
+    {
+        .name = "ASpecialDrinkFromABartenderWhoDoesNotKnowIt",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value bar = firstOfKind(test.client.send(player, 104), ItemKind::Bar);
+            const Fields seat{{"Interior_Key", bar["Interior_Key"]}, {"Character_Key", bar["Character_Key"]}};
+            EXPECT_EQ(test.client.send(player, 121, seat)["RESULT"], 0);
+            const Json::Value owned = test.client.send(player, 111)["Character"];
+            int bartender = -1;
+            for (const Json::Value& character : owned) {
+                if (character["Character_Key"] == bar["Character_Key"])
+                    bartender = character["Character_Index"].asInt();
+            }
+            const auto& known = test.tables().characters[bartender].specialDrinks;
+            int drink = 0;
+            while (!test.tables().drinks[drink].special || base::contains(known, drink)) ++drink;
+            return {{"Interior_Key", bar["Interior_Key"]}, {"Item_Index", bar["Item_Index"]}, {"Sales_Index", drink}};
+        },
+        .protocol = 106,
     },
     {
         .name = "ATenPullRepeatedAfterLoggingInAgain",
