@@ -179,7 +179,8 @@ Gathered tipsOf(Call& call, const Facility& stage) {
 }
 
 // The takings grow by the fame of the moment, which staff changes move without telling the backend: the higher of
-// the fame stored at the last change of layout and the fame of the club as it is now bounds what they were.
+// the fame stored at the last change of layout and the fame of the club as it is now bounds what they were. The
+// request's "famous", the fame that the game sold at, could only lower that bound, which an honest claim fits anyway.
 int clubFame(Call& call) { return std::max(userRow(call, call.user).integer("fame"), fameOf(call, call.user)); }
 
 // In floats, as the client sells them.
