@@ -28,6 +28,7 @@ constexpr int kTenDances = 80009;
 constexpr int kFirstDanceGacha = 100;
 constexpr int kFreeGachas[] = {39, 40, 111, 112};  // by slot
 constexpr int kMostRepeats = 3;
+constexpr int kMostCharactersBeforeTen = 99;  // that a ten-pull of characters may start with
 
 void giveFrom(Call& call, int gacha, Reply prize) {
     if (gacha >= kFirstDanceGacha) {
@@ -71,7 +72,10 @@ void drawTen(Call& call, int product, const char* listKey, int gachaForNine, int
 
 void buyCharacter(Call& call) { drawOne(call, kCharacterForGold, 6, 8); }
 void buyDance(Call& call) { drawOne(call, kDanceForGold, 106, 108); }
-void buyTenCharacters(Call& call) { drawTen(call, kTenCharacters, "Characters", 37, 38); }
+void buyTenCharacters(Call& call) {
+    require(*call.db.integer("SELECT count(*) FROM characters WHERE user = ?", call.user) <= kMostCharactersBeforeTen);
+    drawTen(call, kTenCharacters, "Characters", 37, 38);
+}
 void buyTenDances(Call& call) { drawTen(call, kTenDances, "Dances", 109, 110); }
 
 void drawForFree(Call& call) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "backend/families/characters.h"
 #include "backend/families/floor.h"
 #include "backend/families/wallet.h"
 #include "base/containers.h"
@@ -34,6 +35,7 @@ void PrintTo(const Cheat& cheat, std::ostream* out) { *out << cheat.name; }
 class BackendCheats : public BackendTest, public ::testing::WithParamInterface<Cheat> {
 public:
     using BackendTest::client;
+    using BackendTest::inWorld;
     using BackendTest::pass;
     using BackendTest::tables;
 
@@ -512,6 +514,20 @@ const Cheat kCheats[] = {
             return {{"Interior_Key", bar["Interior_Key"]}, {"Item_Index", bar["Item_Index"]}, {"Sales_Index", drink}};
         },
         .protocol = 106,
+    },
+    {
+        .name = "TenCharactersDrawnWithAHundredOwned",
+        .account = "수집가",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.give(player, RewardKind::Pop, 10'000);
+            test.inWorld([&](World& world) {
+                while (*world.db.integer("SELECT count(*) FROM characters WHERE user = ?", player.key) < 100) {
+                    addCharacter(world, player.key, 0);
+                }
+            });
+            return {{"action", 8}, {"type", 0}};
+        },
+        .protocol = 274,
     },
     {
         .name = "ATenPullRepeatedAfterLoggingInAgain",
