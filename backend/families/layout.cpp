@@ -191,7 +191,8 @@ void payFor(Call& call, bool fromStorage, int code) {
     require(item.listPrice.currency == RewardKind::Pop || reachedLevel(call, call.user) >= item.level);
 }
 
-// Music boxes, bars and stages stand in the club only as many as the level allows.
+// Music boxes, bars and stages stand in the club only as many as the level allows. A club has one door, one DJ booth
+// and one ticket booth: the game puts the old one away before it places a new one.
 bool mayInstall(Call& call, ItemKind kind) {
     const Level& level = call.tables.levels[reachedLevel(call, call.user)];
     int allowed = 0;
@@ -199,6 +200,9 @@ bool mayInstall(Call& call, ItemKind kind) {
         case ItemKind::MusicBox: allowed = level.musicBoxes; break;
         case ItemKind::Bar: allowed = level.bars; break;
         case ItemKind::Stage: allowed = level.stages; break;
+        case ItemKind::Door:
+        case ItemKind::DjBooth:
+        case ItemKind::TicketBooth: allowed = 1; break;
         default: return true;
     }
     return *call.db.integer("SELECT count(*) FROM items WHERE user = ? AND kind = ?", call.user, kind) < allowed;

@@ -479,6 +479,15 @@ const Cheat kCheats[] = {
         .protocol = 105,
     },
     {
+        .name = "ASecondDjBooth",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"ACTION", 0}, {"item_Index", 10008},         {"Interior_Key", 0}, {"x", 0},
+                    {"y", 11},     {"famous2", test.fame(player)}};
+        },
+        .protocol = 105,
+    },
+    {
         .name = "ARecipeBeforeItsLevel",
         .account = "이른음표",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
