@@ -85,6 +85,15 @@ TEST_F(BackendLayout, MusicBoxesStandAsManyAsTheLevelAllowsFromTheShopOrFromStor
     EXPECT_EQ(change(player, kBuy, 11, 0, 1, 6)["RESULT"], kFailed);
 }
 
+TEST_F(BackendLayout, AnItemIsSoldForGoldOnceTheExperienceReachesItsLevelBeforeTheLevelUpIsCelebrated) {
+    const Player novice = client.newPlayer("새내기");
+    EXPECT_EQ(tables().items[40008].level, 8);
+    EXPECT_EQ(change(novice, kBuy, 40008, 0, 2, 5)["RESULT"], kFailed);
+    inWorld([&](World& world) { credit(world, novice.key, RewardKind::Exp, tables().levels[7].exp); });
+    EXPECT_TRUE(accepted(change(novice, kBuy, 40008, 0, 2, 5)));
+    EXPECT_EQ(client.gameData(novice)["lv"], 1);
+}
+
 TEST_F(BackendLayout, AnItemStaysInItsClubAndRemainsWhatItIs) {
     const int key = table["Interior_Key"].asInt();
     const Player other = client.newPlayer("이웃");
