@@ -88,8 +88,9 @@ struct Family {
     Sql schema = "";  // run at every start, so each table is made IF NOT EXISTS
     std::vector<AddedColumn> addedColumns = {};
     std::vector<Route> routes;
-    void (*welcome)(World&, int user) = nullptr;  // for each new character, seeded or played
-    void (*seed)(World&) = nullptr;               // once, when the seeded players have their clubs
+    void (*welcome)(World&, int user) = nullptr;   // for each new character, seeded or played
+    void (*loggedIn)(World&, int user) = nullptr;  // at each login, when the game starts afresh
+    void (*seed)(World&) = nullptr;                // once, when the seeded players have their clubs
 };
 
 }  // namespace backend

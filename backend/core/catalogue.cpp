@@ -26,6 +26,7 @@ void readItem(Catalogue& tables, const TableRow& row, int) {
     tables.items.fill(row.number("code")) = {
         .listPrice = price,
         .price = {price.currency, price.amount - price.amount * row.number("discount") / 100},
+        .level = row.number("level"),
         .fame = row.number("fame"),
         .incomeCap = row.number("cap"),
         .dancerCapacity = row.number("dancers"),
@@ -50,6 +51,8 @@ void readCharacter(Catalogue& tables, const TableRow& row, int index) {
         .performanceExp = row.number("exp"),
         .power = row.number("power"),
         .specialDances = {row.number("dances_1"), row.number("dances_2"), row.number("dances_3")},
+        .specialDrinks = {row.number("drinks_1") % kSalesKindStep, row.number("drinks_2") % kSalesKindStep,
+                          row.number("drinks_3") % kSalesKindStep},
         .pangPercent = row.number("pang_percent"),
         .pangSeconds = row.number("pang_seconds"),
     };
@@ -71,12 +74,15 @@ Drink drinkIn(const TableRow& row) {
         .servings = row.number("amount"),
         .goldPerServing = row.number("gold_per_serving"),
         .exp = row.number("exp"),
+        .level = row.number("level"),
+        .special = row.number("flag") != 0,
     };
 }
 
 Offer offerIn(const TableRow& row) {
     return {
         .price = priceIn(row),
+        .level = row.number("level"),
         .amount = row.number("amount"),
         .repeatDiscountPercent = row.number("discount"),
         .freeSeconds = row.number("seconds"),
@@ -92,7 +98,9 @@ void readSale(Catalogue& tables, const TableRow& row, int) {
     const std::string name(row.text("name"));
     const std::string productId(row.text("product_id"));
     switch (SalesKind{id / kSalesKindStep}) {
-        case SalesKind::Recipe: tables.recipes.fill(index) = {row.number("seconds"), row.number("amount")}; break;
+        case SalesKind::Recipe:
+            tables.recipes.fill(index) = {row.number("seconds"), row.number("amount"), row.number("level")};
+            break;
         case SalesKind::Drink: tables.drinks.fill(index) = drinkIn(row); break;
         case SalesKind::Package:
             tables.packages.fill(index) = {name, priceIn(row), row.number("limit"), productId};
@@ -113,7 +121,10 @@ void readHotDeal(Catalogue& tables, const TableRow& row, int) {
 
 void readLevel(Catalogue& tables, const TableRow& row, int index) {
     tables.levels.fill(index + 1) = {row.number("exp"),
-                                     {rewardIn(row, "reward1"), rewardIn(row, "reward2"), rewardIn(row, "reward3")}};
+                                     {rewardIn(row, "reward1"), rewardIn(row, "reward2"), rewardIn(row, "reward3")},
+                                     row.number("music_boxes"),
+                                     row.number("bars"),
+                                     row.number("stages")};
 }
 
 void readBoxChance(Catalogue& tables, const TableRow& row, int) {

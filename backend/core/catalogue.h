@@ -110,6 +110,7 @@ struct Extent {
 struct Item {
     Price listPrice;  // what selling goes by
     Price price;      // after the discount
+    int level;        // from which it is sold for gold
     int fame;
     int incomeCap;
     int dancerCapacity;
@@ -134,6 +135,7 @@ struct Character {
     int performanceExp;
     int power;
     std::array<int, 3> specialDances;  // known without a copy; -1 for none
+    std::array<int, 3> specialDrinks;  // that a bartender may sell; -1 for none
     int pangPercent;                   // that a chain of Pang scores more
     int pangSeconds;                   // that a round of Pang lasts longer
 };
@@ -155,6 +157,7 @@ struct Song {
 struct Recipe {
     int seconds;
     int notes;
+    int level;  // from which it is made
 };
 
 struct Drink {
@@ -163,6 +166,8 @@ struct Drink {
     int servings;
     int goldPerServing;
     int exp;
+    int level;     // from which it is sold
+    bool special;  // sold only by the bartenders who know it
 
     int secondsWith(const Character& bartender) const { return seconds - seconds * bartender.jobPercent / 100; }
 };
@@ -170,6 +175,7 @@ struct Drink {
 // An extension, a skin, a draw or a pack of some currency.
 struct Offer {
     Price price;
+    int level;  // from which it is sold
     int amount;
     int repeatDiscountPercent;  // of a ten-pull
     int freeSeconds;            // between two free draws
@@ -205,6 +211,7 @@ struct HotDeal {
 struct Level {
     int exp;  // at which the level is left
     std::array<Reward, 3> rewards;
+    int musicBoxes, bars, stages;  // that may stand in the club
 };
 
 struct LevelReward {

@@ -1,5 +1,6 @@
 #include "backend/families/characters.h"
 #include "backend/families/deals.h"
+#include "backend/families/families.h"
 #include "backend/families/friends.h"
 #include "backend/families/layout.h"
 #include "backend/families/party_rooms.h"
@@ -47,6 +48,9 @@ void logIn(Call& call) {
 
     if (call.db.exists("SELECT 1 FROM users WHERE id = ? AND logged_in_at IS NULL", user)) openClub(call, user);
     call.db.run("UPDATE users SET logged_in_at = ? WHERE id = ?", call.now, user);
+    for (const Family* family : families()) {
+        if (family->loggedIn) family->loggedIn(call, user);
+    }
     call.reply.set(*call.db.row("SELECT userKey, shardingKey, strNickName FROM cards WHERE userKey = ?", user));
 }
 

@@ -9,7 +9,8 @@ namespace backend {
 namespace {
 
 constexpr Sql kSchema = R"(
-    -- The reveal of the latest ten-pull offers to draw the same again, one discount step more each time.
+    -- The reveal of the latest ten-pull offers to draw the same again, one discount step more each time, until the
+    -- player leaves it: for another draw, or by logging in again.
     CREATE TABLE IF NOT EXISTS ten_pulls (
         user    INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
         product INTEGER NOT NULL,  -- its sales id
@@ -27,6 +28,7 @@ constexpr int kTenDances = 80009;
 constexpr int kFirstDanceGacha = 100;
 constexpr int kFreeGachas[] = {39, 40, 111, 112};  // by slot
 constexpr int kMostRepeats = 3;
+constexpr int kMostCharactersBeforeTen = 99;  // that a ten-pull of characters may start with
 
 void giveFrom(Call& call, int gacha, Reply prize) {
     if (gacha >= kFirstDanceGacha) {
@@ -39,8 +41,10 @@ void giveFrom(Call& call, int gacha, Reply prize) {
     }
 }
 
+void forgetTenPullOf(World& world, int user) { world.db.run("DELETE FROM ten_pulls WHERE user = ?", user); }
+
 // Another draw means that the player has left the reveal.
-void forgetTenPull(Call& call) { call.db.run("DELETE FROM ten_pulls WHERE user = ?", call.user); }
+void forgetTenPull(Call& call) { forgetTenPullOf(call, call.user); }
 
 void drawOne(Call& call, int productForGold, int gachaForGold, int gachaForPop) {
     const int forPop = call.request.integer("action", 0, 1);
@@ -68,7 +72,10 @@ void drawTen(Call& call, int product, const char* listKey, int gachaForNine, int
 
 void buyCharacter(Call& call) { drawOne(call, kCharacterForGold, 6, 8); }
 void buyDance(Call& call) { drawOne(call, kDanceForGold, 106, 108); }
-void buyTenCharacters(Call& call) { drawTen(call, kTenCharacters, "Characters", 37, 38); }
+void buyTenCharacters(Call& call) {
+    require(*call.db.integer("SELECT count(*) FROM characters WHERE user = ?", call.user) <= kMostCharactersBeforeTen);
+    drawTen(call, kTenCharacters, "Characters", 37, 38);
+}
 void buyTenDances(Call& call) { drawTen(call, kTenDances, "Dances", 109, 110); }
 
 void drawForFree(Call& call) {
@@ -105,6 +112,7 @@ extern const Family kDrawsFamily = {
             {275, buyTenDances},
             {277, drawForFree},
         },
+    .loggedIn = forgetTenPullOf,
 };
 
 }  // namespace backend

@@ -183,9 +183,29 @@ void moveItem(Call& call, int key) {
     call.db.run("UPDATE items SET code = ?, x = ?, y = ? WHERE id = ?", to.code, to.x, to.y, key);
 }
 
+// The shop sells an item for gold only from its level on; one for pop at any level.
 void payFor(Call& call, bool fromStorage, int code) {
     if (fromStorage) return takeFromStorage(call, call.user, code);
-    pay(call, call.tables.items[withoutRotation(code)].price);
+    const Item& item = call.tables.items[withoutRotation(code)];
+    pay(call, item.price);
+    require(item.listPrice.currency == RewardKind::Pop || reachedLevel(call, call.user) >= item.level);
+}
+
+// Music boxes, bars and stages stand in the club only as many as the level allows. A club has one door, one DJ booth
+// and one ticket booth: the game puts the old one away before it places a new one.
+bool mayInstall(Call& call, ItemKind kind) {
+    const Level& level = call.tables.levels[reachedLevel(call, call.user)];
+    int allowed = 0;
+    switch (kind) {
+        case ItemKind::MusicBox: allowed = level.musicBoxes; break;
+        case ItemKind::Bar: allowed = level.bars; break;
+        case ItemKind::Stage: allowed = level.stages; break;
+        case ItemKind::Door:
+        case ItemKind::DjBooth:
+        case ItemKind::TicketBooth: allowed = 1; break;
+        default: return true;
+    }
+    return *call.db.integer("SELECT count(*) FROM items WHERE user = ? AND kind = ?", call.user, kind) < allowed;
 }
 
 // A cover comes in two requests: the piece or the fill's tile that the place showed goes into storage, then the new
@@ -231,7 +251,7 @@ int placeSurface(Call& call, bool fromStorage, Placement placement) {
 int place(Call& call, bool fromStorage) {
     const Placement placement = readPlacement(call);
     if (isSurface(kindOf(placement.code))) return placeSurface(call, fromStorage, placement);
-    require(!openChange(call, call.user));
+    require(!openChange(call, call.user) && mayInstall(call, kindOf(placement.code)));
     payFor(call, fromStorage, placement.code);
     return placeItem(call, call.user, placement);
 }

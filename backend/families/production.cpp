@@ -11,6 +11,7 @@
 #include "backend/families/layout.h"
 #include "backend/families/users.h"
 #include "backend/families/wallet.h"
+#include "base/containers.h"
 
 namespace backend {
 namespace {
@@ -90,11 +91,16 @@ void startSales(Call& call) {
     const Facility facility(call, {ItemKind::MusicBox, ItemKind::Bar});
     const int product = call.request.integer("Sales_Index");
     require(!facility.running());
+    const int level = reachedLevel(call, call.user);
     if (facility.kind() == ItemKind::MusicBox) {
-        startProduction(call, facility.key(), product, call.tables.recipes[product].seconds);
+        const Recipe& recipe = call.tables.recipes[product];
+        require(level >= recipe.level);
+        startProduction(call, facility.key(), product, recipe.seconds);
     } else {
         const Drink& drink = call.tables.drinks[product];
-        startProduction(call, facility.key(), product, drink.secondsWith(facility.staff()));
+        const Character& bartender = facility.staff();
+        require(level >= drink.level && (!drink.special || base::contains(bartender.specialDrinks, product)));
+        startProduction(call, facility.key(), product, drink.secondsWith(bartender));
         pay(call, drink.price);
     }
     describeBalances(call);
@@ -173,7 +179,8 @@ Gathered tipsOf(Call& call, const Facility& stage) {
 }
 
 // The takings grow by the fame of the moment, which staff changes move without telling the backend: the higher of
-// the fame stored at the last change of layout and the fame of the club as it is now bounds what they were.
+// the fame stored at the last change of layout and the fame of the club as it is now bounds what they were. The
+// request's "famous", the fame that the game sold at, could only lower that bound, which an honest claim fits anyway.
 int clubFame(Call& call) { return std::max(userRow(call, call.user).integer("fame"), fameOf(call, call.user)); }
 
 // In floats, as the client sells them.

@@ -79,8 +79,10 @@ void givePop(Call& call) {
 // Places count from the far corner, so the items' rows stay as they are.
 void extendClub(Call& call) {
     const int salesId = call.request.integer("Sales_Index", kExtensions, kExtensions + kShelfSize - 1);
+    const Offer& extension = call.tables.offers[salesId];
     // The game takes no notice of any other refusal.
-    pay(call, call.tables.offers[salesId].price, kFailed);
+    pay(call, extension.price, kFailed);
+    require(reachedLevel(call, call.user) >= extension.level);
     require(call.db.run("UPDATE clubs SET enlarged = ?1 WHERE user = ?2 AND enlarged = ?1 - 1", enlargementBy(salesId),
                         call.user));
     describeBalances(call);

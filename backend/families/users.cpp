@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "backend/families/families.h"
+#include "backend/families/wallet.h"
 
 namespace backend {
 namespace {
@@ -69,6 +70,8 @@ constexpr Sql kSchema = R"(
     FROM users LEFT JOIN characters ON characters.id = main_character;
 )";
 
+constexpr int kHighestLevel = 50;
+
 constexpr std::string_view kBannedWords[] = {"시발", "씨발", "병신", "개새끼", "지랄", "멍청이", "fuck", "shit"};
 
 }  // namespace
@@ -96,6 +99,14 @@ int namedUser(Call& call, std::string_view key) {
 Row userRow(World& world, int user) { return required(world.db.row("SELECT * FROM users WHERE id = ?", user)); }
 
 Row cardOf(World& world, int user) { return required(world.db.row("SELECT * FROM cards WHERE userKey = ?", user)); }
+
+int reachedLevel(World& world, int user) {
+    const int exp = balanceOf(world, user, RewardKind::Exp);
+    for (int level = 1; world.tables.levels.has(level); ++level) {
+        if (world.tables.levels[level].exp > exp) return level;
+    }
+    return kHighestLevel;
+}
 
 Role roleOf(World& world, int user) {
     return static_cast<Role>(required(world.db.integer("SELECT role FROM users WHERE id = ?", user)));

@@ -37,6 +37,10 @@ int namedUser(Call& call, std::string_view key);
 Row userRow(World& world, int user);
 Row cardOf(World& world, int user);
 
+// The level that the experience has reached, by which the game unlocks what it sells and allows: it goes up before
+// the level-up is celebrated.
+int reachedLevel(World& world, int user);
+
 Role roleOf(World& world, int user);
 std::vector<int> usersOf(World& world, Role role);
 int operatorUser(World& world);

@@ -14,6 +14,9 @@ namespace backend {
 using support::Fields;
 using support::Player;
 
+// Experience past the last level, where the shop sells everything and the club may hold the most facilities.
+constexpr int kEveryLevel = 1'000'000;
+
 // A freshly seeded backend, and a client that reaches it over HTTP.
 class BackendTest : public ::testing::Test {
 protected:

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "backend/families/characters.h"
 #include "backend/families/floor.h"
 #include "backend/families/quests.h"
 #include "backend/families/wallet.h"
+#include "base/containers.h"
 #include "support/pictures.h"
 #include "unit/backend/backend_fixture.h"
 
@@ -34,6 +36,7 @@ void PrintTo(const Cheat& cheat, std::ostream* out) { *out << cheat.name; }
 class BackendCheats : public BackendTest, public ::testing::WithParamInterface<Cheat> {
 public:
     using BackendTest::client;
+    using BackendTest::inWorld;
     using BackendTest::pass;
     using BackendTest::tables;
 
@@ -81,6 +84,19 @@ public:
                                                {"famous2", fame(player)}});
         EXPECT_EQ(reply["RESULT"], 0) << reply.toStyledString();
         return reply;
+    }
+
+    // Bought from the shop and placed as edit mode does it; returns its key.
+    int buyAt(const Player& player, int code, int x, int y) {
+        const Json::Value reply = client.send(player, 105,
+                                              {{"ACTION", 0},
+                                               {"item_Index", code},
+                                               {"Interior_Key", 0},
+                                               {"x", x},
+                                               {"y", y},
+                                               {"famous2", fame(player) + tables().items[code].fame}});
+        EXPECT_EQ(reply["RESULT"], 0) << reply.toStyledString();
+        return reply["Interior_Key"].asInt();
     }
 
     // The first of its kind that the club shows, put into storage as edit mode does it.
@@ -512,6 +528,101 @@ const Cheat kCheats[] = {
             return {{"famousLv", 0}};
         },
         .protocol = 230,
+    },
+
+    // The books of storage, layout, facilities and draws, read again against what the game sends.
+    {
+        .name = "AnItemBoughtForGoldBeforeItsLevel",
+        .account = "이른구매",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"ACTION", 0},
+                    {"item_Index", 40008},
+                    {"Interior_Key", 0},
+                    {"x", 2},
+                    {"y", 5},
+                    {"famous2", test.fame(player) + 9}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "AMusicBoxMoreThanTheLevelAllows",
+        .account = "상자둘",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.buyAt(player, 11, 1, 5);
+            return {{"ACTION", 0}, {"item_Index", 11}, {"Interior_Key", 0},
+                    {"x", 3},      {"y", 5},           {"famous2", test.fame(player) + 5}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "ASecondDjBooth",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"ACTION", 0}, {"item_Index", 10008},         {"Interior_Key", 0}, {"x", 0},
+                    {"y", 11},     {"famous2", test.fame(player)}};
+        },
+        .protocol = 105,
+    },
+    {
+        .name = "ARecipeBeforeItsLevel",
+        .account = "이른음표",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            return {{"Interior_Key", test.buyAt(player, 11, 1, 5)}, {"Item_Index", 11}, {"Sales_Index", 1}};
+        },
+        .protocol = 106,
+    },
+    {
+        .name = "AnExtensionBeforeItsLevel",
+        .account = "이른확장",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 164, {{"Sales_Index", 50000}})["RESULT"], 0);
+            return {{"Sales_Index", 50003}};
+        },
+        .protocol = 164,
+    },
+    {
+        .name = "ASpecialDrinkFromABartenderWhoDoesNotKnowIt",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value bar = firstOfKind(test.client.send(player, 104), ItemKind::Bar);
+            const Fields seat{{"Interior_Key", bar["Interior_Key"]}, {"Character_Key", bar["Character_Key"]}};
+            EXPECT_EQ(test.client.send(player, 121, seat)["RESULT"], 0);
+            const Json::Value owned = test.client.send(player, 111)["Character"];
+            int bartender = -1;
+            for (const Json::Value& character : owned) {
+                if (character["Character_Key"] == bar["Character_Key"])
+                    bartender = character["Character_Index"].asInt();
+            }
+            const auto& known = test.tables().characters[bartender].specialDrinks;
+            int drink = 0;
+            while (!test.tables().drinks[drink].special || base::contains(known, drink)) ++drink;
+            return {{"Interior_Key", bar["Interior_Key"]}, {"Item_Index", bar["Item_Index"]}, {"Sales_Index", drink}};
+        },
+        .protocol = 106,
+    },
+    {
+        .name = "TenCharactersDrawnWithAHundredOwned",
+        .account = "수집가",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.give(player, RewardKind::Pop, 10'000);
+            test.inWorld([&](World& world) {
+                while (*world.db.integer("SELECT count(*) FROM characters WHERE user = ?", player.key) < 100) {
+                    addCharacter(world, player.key, 0);
+                }
+            });
+            return {{"action", 8}, {"type", 0}};
+        },
+        .protocol = 274,
+    },
+    {
+        .name = "ATenPullRepeatedAfterLoggingInAgain",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 275, {{"action", 9}, {"type", 0}})["RESULT"], 0);
+            EXPECT_EQ(test.client.gameLogin(player)["RESULT"], 0);
+            return {{"action", 9}, {"type", 1}};
+        },
+        .protocol = 275,
     },
 
     // Photos: the upload is refused, so there is nothing to register.

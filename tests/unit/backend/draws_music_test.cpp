@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/families/characters.h"
+#include "backend/families/wallet.h"
 #include "unit/backend/backend_fixture.h"
 
 namespace backend {
@@ -52,6 +54,19 @@ TEST_F(DrawsAndMusicTest, OnlyTheLatestTenPullIsDrawnAgainAtADiscount) {
 
     EXPECT_EQ(result(veteran, 110, {{"action", 0}}), 0);  // the player has left the reveal
     EXPECT_EQ(again(275, 3), kFailed);
+}
+
+TEST_F(DrawsAndMusicTest, TenCharactersAreDrawnOnlyByAPlayerWhoOwnsFewerThanAHundred) {
+    const Player player = client.newPlayer("수집가");
+    inWorld([&](World& world) {
+        credit(world, player.key, RewardKind::Pop, 10'000);
+        while (*world.db.integer("SELECT count(*) FROM characters WHERE user = ?", player.key) < 99) {
+            addCharacter(world, player.key, 0);
+        }
+    });
+    EXPECT_EQ(client.send(player, 274, {{"action", 8}, {"type", 0}})["Characters"].size(), 10U);
+    EXPECT_EQ(result(player, 274, {{"action", 8}, {"type", 1}}), kFailed);
+    EXPECT_EQ(result(player, 275, {{"action", 9}, {"type", 0}}), 0);
 }
 
 TEST_F(DrawsAndMusicTest, EachFreeDrawHasItsOwnWait) {

@@ -2,6 +2,7 @@
 
 #include "backend/families/floor.h"
 #include "backend/families/storage.h"
+#include "backend/families/wallet.h"
 #include "unit/backend/backend_fixture.h"
 
 namespace backend {
@@ -15,6 +16,11 @@ constexpr int kBuy = 0, kFromStorage = 1, kMove = 2, kStore = 3;
 
 class BackendLayout : public BackendTest {
 protected:
+    // Long enough in play to buy anything that the shop sells.
+    BackendLayout() {
+        inWorld([&](World& world) { credit(world, player.key, RewardKind::Exp, kEveryLevel); });
+    }
+
     // With the fame that the game counts before the change, which an honest request may carry.
     Json::Value change(const Player& who, int action, int code, int key, int x, int y) {
         int fame = 0;
@@ -65,6 +71,27 @@ TEST_F(BackendLayout, APurchaseIsChargedWithItsDiscountOrNotPlacedAtAll) {
 
     EXPECT_EQ(change(player, kBuy, 30008, 0, 0, 0)["RESULT"], kCannotPay);
     EXPECT_THAT(codes(), Not(Contains(30008)));
+}
+
+TEST_F(BackendLayout, MusicBoxesStandAsManyAsTheLevelAllowsFromTheShopOrFromStorage) {
+    const int allowed = tables().levels[50].musicBoxes;
+    std::vector<int> boxes;
+    for (int x = 0; x < allowed; ++x) boxes.push_back(change(player, kBuy, 11, 0, x, 5)["Interior_Key"].asInt());
+    EXPECT_EQ(change(player, kBuy, 11, 0, 0, 6)["RESULT"], kFailed);
+
+    ASSERT_TRUE(accepted(change(player, kStore, 11, boxes[0], 0, 0)));
+    ASSERT_EQ(store(11, 1)["RESULT"], 0);
+    EXPECT_TRUE(accepted(change(player, kFromStorage, 11, 0, 0, 6)));
+    EXPECT_EQ(change(player, kBuy, 11, 0, 1, 6)["RESULT"], kFailed);
+}
+
+TEST_F(BackendLayout, AnItemIsSoldForGoldOnceTheExperienceReachesItsLevelBeforeTheLevelUpIsCelebrated) {
+    const Player novice = client.newPlayer("새내기");
+    EXPECT_EQ(tables().items[40008].level, 8);
+    EXPECT_EQ(change(novice, kBuy, 40008, 0, 2, 5)["RESULT"], kFailed);
+    inWorld([&](World& world) { credit(world, novice.key, RewardKind::Exp, tables().levels[7].exp); });
+    EXPECT_TRUE(accepted(change(novice, kBuy, 40008, 0, 2, 5)));
+    EXPECT_EQ(client.gameData(novice)["lv"], 1);
 }
 
 TEST_F(BackendLayout, AnItemStaysInItsClubAndRemainsWhatItIs) {

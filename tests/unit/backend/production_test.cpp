@@ -117,6 +117,22 @@ TEST_F(BackendProduction, StaffMustHaveTheJobAndEndWhatWasRunning) {
     EXPECT_EQ(client.send(stranger, 175, {{"Interior_Key", first(ItemKind::Bar)["Interior_Key"]}})["RESULT"], 1);
 }
 
+TEST_F(BackendProduction, ASpecialDrinkIsSoldByABartenderWhoKnowsIt) {
+    int bartender = -1, drink = -1;
+    const Json::Value owned = client.send(player, 111)["Character"];
+    for (const Json::Value& each : owned) {
+        const Character& character = tables().characters[each["Character_Index"].asInt()];
+        if (character.job == Job::Bartender && character.specialDrinks[0] >= 0) {
+            bartender = each["Character_Key"].asInt();
+            drink = character.specialDrinks[0];
+        }
+    }
+    ASSERT_TRUE(tables().drinks[drink].special);
+    EXPECT_EQ(send(121, ItemKind::Bar, {{"Character_Key", bartender}}), 0);
+    EXPECT_EQ(send(106, ItemKind::Bar, {{"Item_Index", first(ItemKind::Bar)["Item_Index"]}, {"Sales_Index", drink}}),
+              0);
+}
+
 TEST_F(BackendProduction, HelpPaysTheHelperWithinTheAllowanceAndTheOwnerOnce) {
     const Player helper = client.newPlayer("도우미");
     ASSERT_EQ(client.send(helper, 186, {{"friend_userKey", player.key}})["RESULT"], 0);

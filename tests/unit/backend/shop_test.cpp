@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/families/wallet.h"
 #include "unit/backend/backend_fixture.h"
 
 namespace backend {
@@ -69,6 +70,7 @@ TEST_F(BackendShopTest, APackageGoesByItsNumberAndKeepsItsLimit) {
 }
 
 TEST_F(BackendShopTest, OnlyTheNextSizeCanBeBought) {
+    inWorld([&](World& world) { credit(world, rich.key, RewardKind::Exp, kEveryLevel); });
     const Json::Value layout = client.send(rich, 104)["Interior"];
     for (const int step : {50006, 50010, 50016}) EXPECT_EQ(resultOf(rich, 164, {{"Sales_Index", step}}), kFailed);
     for (const int step : {50008, 50011, 50012, 50014, 50015, 50016}) {
@@ -77,6 +79,13 @@ TEST_F(BackendShopTest, OnlyTheNextSizeCanBeBought) {
     EXPECT_EQ(client.gameData(rich)["Enlarged"], 10);
     EXPECT_EQ(balances(rich).gold, 2'000'000 - 90'000 - 350'000);
     EXPECT_EQ(client.send(rich, 104)["Interior"], layout);
+}
+
+TEST_F(BackendShopTest, ASizeIsSoldFromItsLevelOn) {
+    EXPECT_EQ(resultOf(buyer, 164, {{"Sales_Index", 50000}}), 0);  // level 1
+    EXPECT_EQ(resultOf(buyer, 164, {{"Sales_Index", 50003}}), kFailed);
+    inWorld([&](World& world) { credit(world, buyer.key, RewardKind::Exp, tables().levels[1].exp); });
+    EXPECT_EQ(resultOf(buyer, 164, {{"Sales_Index", 50003}}), 0);  // level 2
 }
 
 TEST_F(BackendShopTest, ASkinIsPaidOnceAndWornOnlyWhenOwned) {
