@@ -321,8 +321,8 @@ TEST_F(FriendsTest, AnEditedCardKeepsItsSocialFlagsClearOfItsButtons) {
     }
 }
 
-// A card's own buttons click; the card itself is a row of the list, and a tap on it visits in silence.
-TEST_F(FriendsTest, OnlyACardsButtonsSoundWhenTapped) {
+// A card is a list row: its icons and the rest of it answer the release, and only pressed buttons sound.
+TEST_F(FriendsTest, ACardIsTappedWithoutTheButtonSound) {
     addUser(kOther);
     freeLoadImg(Screen::Friends, true);
     xFriend.view = xFriend.tab = FriendView::Friends;
@@ -333,7 +333,7 @@ TEST_F(FriendsTest, OnlyACardsButtonsSoundWhenTapped) {
         tap(keyJiInList, at);
         return xSound.lastEffect;
     };
-    EXPECT_EQ(tapCard({317, 362}), toInt(Sound::Tap)) << "the rose";
+    EXPECT_EQ(tapCard({317, 362}), 0) << "the rose";
     xWorldMap.screen = Screen::Friends;
     playState = PlayState::None;
     EXPECT_EQ(tapCard({cx - 415, cy + 150}), 0);
