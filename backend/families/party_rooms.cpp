@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/families/floor.h"
 #include "backend/families/gifts.h"
 #include "backend/families/party_residents.h"
 #include "backend/families/users.h"
@@ -42,7 +43,9 @@ void openParty(Call& call) {
                 .level = request.integer("Party_Grade", 0, kPartyLevels - 1),
                 .guestLimit = request.integer("activeGuestLimit", 1, kMostGuests),
                 .password = request.text("Password", kLongestPassword)};
-    require(party.level <= clearedLevels(call, party.theme));
+    // The level before it cleared, and the club furnished for it, as the game's cards show.
+    require(party.level <= clearedLevels(call, party.theme) &&
+            rulesOf(call, party).conceptScore <= ClubFloor(call, call.user).conceptScore(call.tables, party.theme));
     require(!partyNotLeft(call, call.user), kHasParty);
     require(!hasBannedWord(party.name), kBadName);
     pay(call, {RewardKind::Hearts, rulesOf(call, party).openHearts});

@@ -65,6 +65,38 @@ TEST_F(BackendParty, OnlyAPartyThatOpensIsPaidFor) {
     EXPECT_EQ(send(guest, 170, {{"RoomName", "남의 방"}})["RESULT"], kFailed);
 }
 
+// A concept's score is the fame of the floor's own items of that concept: the door and the walls bring none.
+TEST_F(BackendParty, AConceptsPartyOpensOnlyInAClubFurnishedForIt) {
+    constexpr int kHalloween = 3;
+    const Player newcomer = client.newPlayer("호박등");
+    const auto openHalloween = [&] {
+        return client.send(newcomer, 112,
+                           {{"RoomName", "할로윈"},
+                            {"Concept", kHalloween},
+                            {"Party_Grade", 0},
+                            {"activeGuestLimit", 20},
+                            {"Password", "-1"},
+                            {"x", 1},
+                            {"y", 1},
+                            {"direction", 1}})["RESULT"];
+    };
+    const auto place = [&](int code, int x, int y) {
+        inWorld([&](World& world) {
+            world.db.run("INSERT INTO items (user, code, x, y, started_at) VALUES (?, ?, ?, ?, 0)", newcomer.key, code,
+                         x, y);
+        });
+    };
+    ASSERT_EQ(tables().partyLevels[kHalloween * 100].conceptScore, 20);
+    EXPECT_EQ(openHalloween(), kFailed);
+
+    place(60004, 0, 0);  // a door of 24
+    place(40008, 2, 2);  // two tables of 9
+    place(40008, 4, 2);
+    EXPECT_EQ(openHalloween(), kFailed);
+    place(50012, 2, 4);  // a chair of 12
+    EXPECT_EQ(openHalloween(), 0);
+}
+
 TEST_F(BackendParty, ALockedDoorOpensForThePasswordAnInvitationOrAMember) {
     open("7a7a");
     EXPECT_EQ(client.send(guest, 273, {{"strNickname", "베테랑"}})["Password"], "*");
