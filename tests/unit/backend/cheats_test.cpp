@@ -550,6 +550,22 @@ const Cheat kCheats[] = {
         .protocol = 112,
     },
 
+    {
+        .name = "ARoomLargerThanTheClub",
+        .account = "veteran",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"RoomName", "만원"}, {"Concept", 0}, {"Party_Grade", 0}, {"activeGuestLimit", 50},
+                    {"Password", "-1"},   {"x", 7},       {"y", 11},          {"direction", 1}};
+        },
+        .protocol = 112,
+        .refusal = 0,
+        .bounded =
+            [](BackendCheats& test, const Player& player, const Json::Value& reply) {
+                const Json::Value room = test.client.send(player, 210, {{"Party_Key", reply["Party_Key"]}});
+                EXPECT_EQ(room["activeGuestLimit"], test.tables().tuning("capacity", 12 - 8)) << "a club of 12 x 12";
+            },
+    },
+
     // Photos: the upload is refused, so there is nothing to register.
     {
         .name = "APhotoThatClaimsAHugePictureIsRegistered",

@@ -14,13 +14,12 @@ enum Entry { kJoin = 0, kRefresh = 1, kArrive = 2 };
 
 class BackendParty : public BackendTest {
 protected:
-    Json::Value open(const std::string& password = "-1", const std::string& name = "불금", int level = 0,
-                     int limit = 20) {
+    Json::Value open(const std::string& password = "-1", const std::string& name = "불금", int level = 0) {
         const Json::Value reply = client.send(host, 112,
                                               {{"RoomName", name},
                                                {"Concept", 0},
                                                {"Party_Grade", level},
-                                               {"activeGuestLimit", limit},
+                                               {"activeGuestLimit", 20},  // as the veteran's club holds
                                                {"Password", password},
                                                {"x", 7},
                                                {"y", 11},
@@ -140,7 +139,8 @@ TEST_F(BackendParty, ComingInIsPaidOnceAndLeavingTakesTheScoreAlong) {
 }
 
 TEST_F(BackendParty, AFullOrEndedPartyKeepsPeopleAtTheDoor) {
-    open("-1", "불금", 0, 1);
+    open();
+    inWorld([&](World& world) { world.db.run("UPDATE parties SET guest_limit = 1 WHERE id = ?", party); });
     enter(guest, kArrive);
     EXPECT_EQ(enter(guest, kJoin)["RESULT"], 3);
     EXPECT_EQ(send(host, 167)["Party_achieve"], 0) << "far too early";
