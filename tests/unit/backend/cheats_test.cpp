@@ -566,6 +566,16 @@ const Cheat kCheats[] = {
             },
     },
 
+    {
+        .name = "AnInvitationToAPlayerWhoIsNoFriend",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const int stranger = test.client.newPlayer("모르는이").key;
+            return {{"partyKey", openParty(test, player)}, {"receiveUserKey", stranger}, {"count", 1}};
+        },
+        .protocol = 270,
+    },
+
     // Photos: the upload is refused, so there is nothing to register.
     {
         .name = "APhotoThatClaimsAHugePictureIsRegistered",
