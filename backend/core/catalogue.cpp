@@ -145,6 +145,7 @@ void readPartyLevel(Catalogue& tables, const TableRow& row, int) {
     tables.partyLevels.fill(row.number("id")) = {
         .targetScore = row.number("target"),
         .seconds = row.number("seconds"),
+        .conceptScore = row.number("concept_score"),
         .openHearts = row.number("open_hearts"),
         .joinHearts = row.number("join_hearts"),
         .pangHearts = row.number("pang_hearts"),

@@ -259,6 +259,7 @@ struct QuestStep {
 struct PartyLevel {
     int targetScore;
     int seconds;
+    int conceptScore;  // that the host's club must reach to open it
     int openHearts;
     int joinHearts;
     int pangHearts;

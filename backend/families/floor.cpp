@@ -116,6 +116,20 @@ int ClubFloor::interiorFame(const Catalogue& tables) const {
     return fame;
 }
 
+int ClubFloor::conceptScore(const Catalogue& tables, int theme) const {
+    constexpr int kFreeConcept = 0;
+    if (theme == kFreeConcept) return interiorFame(tables);
+    const auto scoreOf = [&](int code) {
+        return code != 0 && tables.items[withoutRotation(code)].theme == theme ? itemFame(tables, code) : 0;
+    };
+    int score = 0;
+    for (const Spot spot : spotsOf(ItemKind::FloorTile)) score += scoreOf(shownAt(ItemKind::FloorTile, spot));
+    for (const auto& [place, piece] : shown_) {
+        if (std::ranges::count(kObjectLayers, std::get<0>(place)) > 0) score += scoreOf(piece.integer("code"));
+    }
+    return score;
+}
+
 std::vector<int> ClubFloor::boothAndBarStaff() const {
     std::vector<int> staff;
     for (const ItemKind single : {ItemKind::TicketBooth, ItemKind::DjBooth}) {

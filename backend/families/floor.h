@@ -49,6 +49,9 @@ public:
     // Of what the game counts: the floor, the inner walls, the furniture, the door and the ticket booth.
     int interiorFame(const Catalogue& tables) const;
 
+    // What suits a party of the concept: for the free one all of the above, else the floor's own items of that concept.
+    int conceptScore(const Catalogue& tables, int theme) const;
+
     // The staff at work as the game keeps them: one for each booth, one for each bar.
     std::vector<int> boothAndBarStaff() const;
 

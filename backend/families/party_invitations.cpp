@@ -21,6 +21,9 @@ void invite(Call& call) {
     const Party party = currentParty(call, call.request.integer("partyKey"));
     memberInside(call, party);
     const int user = namedUser(call, "receiveUserKey");
+    // The game offers the sender's own friends, whom the sender has not blocked.
+    require(call.db.exists("SELECT 1 FROM relations WHERE user = ? AND other = ? AND friend AND NOT blocked", call.user,
+                           user));
     const int count = call.request.integer("count", 1, call.tables.tuning("invitation_limit"));
     if (count > call.tables.tuning("free_invitations")) {
         pay(call, {RewardKind::Hearts, call.tables.tuning("invitation_hearts")});

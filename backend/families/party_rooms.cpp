@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/families/floor.h"
 #include "backend/families/gifts.h"
 #include "backend/families/party_residents.h"
 #include "backend/families/users.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kNoParty = 2;
 constexpr int kPageSize = 20;
 constexpr int kListedAfterEnd = 3 * kMinute;
-constexpr int kMostGuests = 50;
 constexpr std::size_t kLongestName = 127;  // bytes
 constexpr std::size_t kLongestPassword = 4;
 
@@ -28,6 +28,12 @@ int clearedLevels(Call& call, int theme) {
         .value_or(0);
 }
 
+// The room holds as many guests as the club does by its size, whatever "activeGuestLimit" says.
+int capacityOf(Call& call) {
+    return call.tables.tuning("capacity",
+                              required(call.db.integer("SELECT enlarged FROM clubs WHERE user = ?", call.user)));
+}
+
 void describeRoom(World& world, Reply reply, int key) {
     const Party party = currentParty(world, key);
     reply.set(required(world.db.row("SELECT * FROM rooms WHERE Party_Key = ?", key)));
@@ -40,9 +46,11 @@ void openParty(Call& call) {
                 .name = request.text("RoomName", kLongestName),
                 .theme = request.integer("Concept", 0, kPartyConcepts - 1),
                 .level = request.integer("Party_Grade", 0, kPartyLevels - 1),
-                .guestLimit = request.integer("activeGuestLimit", 1, kMostGuests),
+                .guestLimit = capacityOf(call),
                 .password = request.text("Password", kLongestPassword)};
-    require(party.level <= clearedLevels(call, party.theme));
+    // The level before it cleared, and the club furnished for it, as the game's cards show.
+    require(party.level <= clearedLevels(call, party.theme) &&
+            rulesOf(call, party).conceptScore <= ClubFloor(call, call.user).conceptScore(call.tables, party.theme));
     require(!partyNotLeft(call, call.user), kHasParty);
     require(!hasBannedWord(party.name), kBadName);
     pay(call, {RewardKind::Hearts, rulesOf(call, party).openHearts});

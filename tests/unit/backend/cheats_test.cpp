@@ -623,6 +623,142 @@ const Cheat kCheats[] = {
             return {{"action", 9}, {"type", 1}};
         },
         .protocol = 275,
+    // Rewards claimed again: attendance, the level event, gifts, packages, the subscription, parties and the ranking.
+    {
+        .name = "AnAttendanceDayClaimedTwice",
+        .account = "두번출석",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 140)["RESULT"], 0);
+            return {};
+        },
+        .protocol = 140,
+        .refusal = 2,
+    },
+    {
+        .name = "AnEventAttendanceDayClaimedTwice",
+        .account = "특별두번",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 263, {{"type", 0}})["RESULT"], 0);
+            return {{"type", 0}};
+        },
+        .protocol = 263,
+    },
+    {
+        .name = "ALevelRewardBeforeItsLevel",
+        .account = "레벨보상",
+        .protocol = 264,
+    },
+    {
+        .name = "AGiftAcceptedTwice",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value gift =
+                test.client.send(player, 148, {{"page", 0}, {"LastPresenKey", 0}})["PresentList"][0];
+            EXPECT_EQ(test.client.send(player, 150, {{"PresentKey", gift["PresentKey"]}})["RESULT"], 0);
+            return {{"PresentKey", gift["PresentKey"]}};
+        },
+        .protocol = 150,
+        .refusal = 2,
+    },
+    {
+        .name = "APackageBoughtPastItsLimit",
+        .account = "한정판",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            test.give(player, RewardKind::Pop, 100);
+            const Fields purchase{{"eventNum", 0}, {"item_id", "shop_pack_0"}, {"order_id", ""}};
+            EXPECT_EQ(test.client.send(player, 267, purchase)["RESULT"], 0);
+            return purchase;
+        },
+        .protocol = 267,
+    },
+    {
+        .name = "TheSubscriptionsPopClaimedTwiceADay",
+        .account = "정기구독",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value order =
+                test.client.platform("purchase", player, {{"item_id", "kor_zolvary_pop_daily"}}).json()["order_id"];
+            EXPECT_EQ(test.client.send(player, 279, {{"type", 0}, {"order_id", order}})["RESULT"], 0);
+            test.pass(kDay);
+            EXPECT_EQ(test.client.send(player, 279, {{"type", 1}, {"order_id", order}})["RESULT"], 0);
+            return {{"type", 1}, {"order_id", order}};
+        },
+        .protocol = 279,
+    },
+    {
+        .name = "APartyResultTakenTwice",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Fields result{{"Party_Key", openParty(test, player)}, {"scoreRanking", 1}, {"famousRanking", 1}};
+            test.pass(kDay);
+            EXPECT_EQ(test.client.send(player, 127, result)["RESULT"], 0);
+            return result;
+        },
+        .protocol = 127,
+        .refusal = 3,
+    },
+    {
+        .name = "AVoteCastTwice",
+        .account = "full",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Player host = test.client.signIn("veteran");
+            const int party = openParty(test, host);
+            for (const int entry : {2, 0}) {
+                test.client.send(player, 113,
+                                 {{"Party_Key", party}, {"type", entry}, {"x", 3}, {"y", 4}, {"direction", 0}});
+            }
+            test.pass(kDay);
+            const Fields vote{{"Party_Key", party}, {"recommenduserKey", host.key}, {"type", 1}};
+            EXPECT_EQ(test.client.send(player, 187, vote)["RESULT"], 0);
+            return vote;
+        },
+        .protocol = 187,
+    },
+    {
+        .name = "TheRankingRewardClaimedTwice",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            EXPECT_EQ(test.client.send(player, 295)["RESULT"], 0);
+            return {};
+        },
+        .protocol = 295,
+        .refusal = 2,
+    },
+
+    // A party of a concept that the club's furniture does not reach.
+    {
+        .name = "APartyOfAConceptThatTheClubIsNotFurnishedFor",
+        .account = "컨셉없음",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"RoomName", "할로윈"}, {"Concept", 3}, {"Party_Grade", 0}, {"activeGuestLimit", 20},
+                    {"Password", "-1"},     {"x", 7},       {"y", 11},          {"direction", 1}};
+        },
+        .protocol = 112,
+    },
+
+    {
+        .name = "ARoomLargerThanTheClub",
+        .account = "veteran",
+        .arrange = [](BackendCheats&, const Player&) -> Fields {
+            return {{"RoomName", "만원"}, {"Concept", 0}, {"Party_Grade", 0}, {"activeGuestLimit", 50},
+                    {"Password", "-1"},   {"x", 7},       {"y", 11},          {"direction", 1}};
+        },
+        .protocol = 112,
+        .refusal = 0,
+        .bounded =
+            [](BackendCheats& test, const Player& player, const Json::Value& reply) {
+                const Json::Value room = test.client.send(player, 210, {{"Party_Key", reply["Party_Key"]}});
+                EXPECT_EQ(room["activeGuestLimit"], test.tables().tuning("capacity", 12 - 8)) << "a club of 12 x 12";
+            },
+    },
+
+    {
+        .name = "AnInvitationToAPlayerWhoIsNoFriend",
+        .account = "veteran",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const int stranger = test.client.newPlayer("모르는이").key;
+            return {{"partyKey", openParty(test, player)}, {"receiveUserKey", stranger}, {"count", 1}};
+        },
+        .protocol = 270,
     },
 
     // Photos: the upload is refused, so there is nothing to register.

@@ -121,6 +121,8 @@ TEST_F(PartyResults, InvitationsCostHeartsFromTheFourthAndResidentsComeAtOnce) {
 
 TEST_F(PartyResults, AnInvitationHidesThePasswordAndIsListedUntilItIsRead) {
     const Player invited = client.newPlayer("새친구");
+    EXPECT_EQ(invite(invited.key, 1)["RESULT"], kFailed) << "no friend yet";
+    client.send(host, 186, {{"friend_userKey", invited.key}});
     invite(invited.key, 1);
     const Json::Value invitation = client.send(invited, 269)["InvitationList"][0];
     EXPECT_EQ(invitation["partyKey"], party.key);

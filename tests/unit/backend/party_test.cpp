@@ -14,13 +14,12 @@ enum Entry { kJoin = 0, kRefresh = 1, kArrive = 2 };
 
 class BackendParty : public BackendTest {
 protected:
-    Json::Value open(const std::string& password = "-1", const std::string& name = "불금", int level = 0,
-                     int limit = 20) {
+    Json::Value open(const std::string& password = "-1", const std::string& name = "불금", int level = 0) {
         const Json::Value reply = client.send(host, 112,
                                               {{"RoomName", name},
                                                {"Concept", 0},
                                                {"Party_Grade", level},
-                                               {"activeGuestLimit", limit},
+                                               {"activeGuestLimit", 20},  // as the veteran's club holds
                                                {"Password", password},
                                                {"x", 7},
                                                {"y", 11},
@@ -63,6 +62,38 @@ TEST_F(BackendParty, OnlyAPartyThatOpensIsPaidFor) {
     EXPECT_EQ(open()["RESULT"], 3);
     EXPECT_EQ(balances(host).hearts, hearts - rules.openHearts);
     EXPECT_EQ(send(guest, 170, {{"RoomName", "남의 방"}})["RESULT"], kFailed);
+}
+
+// A concept's score is the fame of the floor's own items of that concept: the door and the walls bring none.
+TEST_F(BackendParty, AConceptsPartyOpensOnlyInAClubFurnishedForIt) {
+    constexpr int kHalloween = 3;
+    const Player newcomer = client.newPlayer("호박등");
+    const auto openHalloween = [&] {
+        return client.send(newcomer, 112,
+                           {{"RoomName", "할로윈"},
+                            {"Concept", kHalloween},
+                            {"Party_Grade", 0},
+                            {"activeGuestLimit", 20},
+                            {"Password", "-1"},
+                            {"x", 1},
+                            {"y", 1},
+                            {"direction", 1}})["RESULT"];
+    };
+    const auto place = [&](int code, int x, int y) {
+        inWorld([&](World& world) {
+            world.db.run("INSERT INTO items (user, code, x, y, started_at) VALUES (?, ?, ?, ?, 0)", newcomer.key, code,
+                         x, y);
+        });
+    };
+    ASSERT_EQ(tables().partyLevels[kHalloween * 100].conceptScore, 20);
+    EXPECT_EQ(openHalloween(), kFailed);
+
+    place(60004, 0, 0);  // a door of 24
+    place(40008, 2, 2);  // two tables of 9
+    place(40008, 4, 2);
+    EXPECT_EQ(openHalloween(), kFailed);
+    place(50012, 2, 4);  // a chair of 12
+    EXPECT_EQ(openHalloween(), 0);
 }
 
 TEST_F(BackendParty, ALockedDoorOpensForThePasswordAnInvitationOrAMember) {
@@ -108,7 +139,8 @@ TEST_F(BackendParty, ComingInIsPaidOnceAndLeavingTakesTheScoreAlong) {
 }
 
 TEST_F(BackendParty, AFullOrEndedPartyKeepsPeopleAtTheDoor) {
-    open("-1", "불금", 0, 1);
+    open();
+    inWorld([&](World& world) { world.db.run("UPDATE parties SET guest_limit = 1 WHERE id = ?", party); });
     enter(guest, kArrive);
     EXPECT_EQ(enter(guest, kJoin)["RESULT"], 3);
     EXPECT_EQ(send(host, 167)["Party_achieve"], 0) << "far too early";
