@@ -623,6 +623,8 @@ const Cheat kCheats[] = {
             return {{"action", 9}, {"type", 1}};
         },
         .protocol = 275,
+    },
+
     // Rewards claimed again: attendance, the level event, gifts, packages, the subscription, parties and the ranking.
     {
         .name = "AnAttendanceDayClaimedTwice",
