@@ -1,8 +1,11 @@
 #include "backend/families/characters.h"
 
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "backend/families/users.h"
+#include "base/containers.h"
 
 namespace backend {
 namespace {
@@ -101,6 +104,37 @@ void setDanceSlots(World& world, int key, const DanceSlots& dances) {
                             = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
         WHERE id = ?)";
     std::apply([&](auto... dance) { world.db.run(kUpdate, dance..., key); }, dances);
+}
+
+template <std::size_t N>
+std::array<int, N> slotsOf(World& world, int key, std::string_view prefix) {
+    const Row row = required(world.db.row("SELECT * FROM characters WHERE id = ?", key));
+    std::array<int, N> slots;
+    for (std::size_t slot = 0; slot < N; ++slot) slots[slot] = row.integer(std::string(prefix) + std::to_string(slot));
+    return slots;
+}
+
+DanceSlots danceSlotsOf(World& world, int key) { return slotsOf<std::tuple_size_v<DanceSlots>>(world, key, "Dance"); }
+
+PangDances pangDancesOf(World& world, int key) {
+    return slotsOf<std::tuple_size_v<PangDances>>(world, key, "DancePang");
+}
+
+int danceCopies(World& world, int user, int dance) {
+    return world.db.integer("SELECT copies FROM dances WHERE user = ? AND dance = ?", user, dance).value_or(0);
+}
+
+bool isSpecialDance(const Character& character, int dance) {
+    return dance != kNoDance && base::contains(character.specialDances, dance);
+}
+
+int danceCopiesInUse(World& world, int user, int exceptKey, int dance) {
+    int uses = 0;
+    for (const int key : world.db.integers("SELECT id FROM characters WHERE user = ? AND id != ?", user, exceptKey)) {
+        if (isSpecialDance(ownedCharacter(world, user, key), dance)) continue;
+        uses += static_cast<int>(std::ranges::count(danceSlotsOf(world, key), dance));
+    }
+    return uses;
 }
 
 void setPangDances(World& world, int key, const PangDances& dances) {

@@ -24,6 +24,16 @@ void setMainCharacter(World& world, int user, int key);
 void setDanceSlots(World& world, int key, const DanceSlots& dances);
 void setPangDances(World& world, int key, const PangDances& dances);
 
+// The dance slots and the Pang deck stored for one of the user's characters.
+DanceSlots danceSlotsOf(World& world, int key);
+PangDances pangDancesOf(World& world, int key);
+
+// The copies of a dance that the user owns, and how many of them the slots of their other characters hold; a
+// character's special dance takes no copy.
+int danceCopies(World& world, int user, int dance);
+int danceCopiesInUse(World& world, int user, int exceptKey, int dance);
+bool isSpecialDance(const Character& character, int dance);
+
 // A random row of the character or the dance table, by the chances of a gacha table.
 int drawCharacter(World& world, int gachaTable);
 int drawDance(World& world, int gachaTable);

@@ -1,5 +1,7 @@
 // What players do with the characters and dances that they own.
 
+#include <algorithm>
+
 #include "backend/families/characters.h"
 #include "backend/families/events.h"
 #include "backend/families/wallet.h"
@@ -43,11 +45,23 @@ void chooseMainCharacter(Call& call) {
 }
 
 // Ownership is not asked for: special dances need no copy, and a sold dance stays in its slots.
+// As the game's dance list offers them: a dance fills no more slots than the copies that the other characters leave,
+// a special dance of the character one slot without a copy, and a dance already in the slots stays after its copy
+// is sold.
 void assignDances(Call& call) {
     const int key = call.request.integer("Character_Key");
-    ownedCharacter(call, call.user, key);
+    const Character& character = ownedCharacter(call, call.user, key);
     const DanceSlots dances = call.request.numbered<std::tuple_size_v<DanceSlots>>("Dance");
-    for (const int dance : dances) require(dance == kNoDance || call.tables.dances.has(dance));
+    const DanceSlots before = danceSlotsOf(call, key);
+    for (const int dance : dances) {
+        if (dance == kNoDance) continue;
+        require(call.tables.dances.has(dance));
+        const int uses = static_cast<int>(std::ranges::count(dances, dance));
+        if (uses <= std::ranges::count(before, dance)) continue;
+        require(isSpecialDance(character, dance)
+                    ? uses == 1
+                    : uses + danceCopiesInUse(call, call.user, key, dance) <= danceCopies(call, call.user, dance));
+    }
     setDanceSlots(call, key, dances);
 }
 

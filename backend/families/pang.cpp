@@ -7,6 +7,7 @@
 #include "backend/families/pang_score.h"
 #include "backend/families/party_state.h"
 #include "backend/families/wallet.h"
+#include "base/containers.h"
 
 namespace backend {
 namespace {
@@ -89,13 +90,17 @@ void reportRound(Call& call) {
     call.reply.set("Party_achieve", party.phase);
 }
 
-// Ownership is not asked for: special dances need no copy, and a sold dance stays in its slot.
+// The deck takes the character's special dances and the dances owned; one that is already in it stays after its copy
+// is sold. The deck bounds the round's score, so a dance not owned would raise the bound.
 void savePangDances(Call& call) {
     const int key = call.request.integer("Character_Key");
-    ownedCharacter(call, call.user, key);
+    const Character& character = ownedCharacter(call, call.user, key);
     const PangDances dances = call.request.numbered<std::tuple_size_v<PangDances>>("DancePang");
+    const PangDances before = pangDancesOf(call, key);
     for (auto dance = dances.begin(); dance != dances.end(); ++dance) {
         require(*dance == kNoDance || call.tables.dances.has(*dance));
+        require(*dance == kNoDance || isSpecialDance(character, *dance) || base::contains(before, *dance) ||
+                danceCopies(call, call.user, *dance) > 0);
         // A dance stands in one slot at most.
         require(*dance == kNoDance || std::find(dance + 1, dances.end(), *dance) == dances.end());
     }

@@ -45,6 +45,23 @@ public:
         return name == "veteran" || name == "full" ? client.signIn(account) : client.newPlayer(account);
     }
 
+    // The strongest dance that the player neither owns nor knows as their main character's special one.
+    int unownedDance(const Player& player) {
+        int best = kNoDance;
+        inWorld([&](World& world) {
+            const int main = *world.db.integer(
+                "SELECT character FROM characters JOIN users ON characters.id = main_character WHERE users.id = ?",
+                player.key);
+            for (const int dance : world.tables.dances.ids()) {
+                if (danceCopies(world, player.key, dance) > 0 || isSpecialDance(world.tables.characters[main], dance))
+                    continue;
+                if (best == kNoDance || world.tables.dances[dance].score > world.tables.dances[best].score)
+                    best = dance;
+            }
+        });
+        return best;
+    }
+
     // As the game counts it, and so claims it in an honest request.
     int fame(const Player& player) {
         int fame = 0;
@@ -623,6 +640,33 @@ const Cheat kCheats[] = {
             return {{"action", 9}, {"type", 1}};
         },
         .protocol = 275,
+    },
+
+    // Dances that are not owned: the dance slots and the Pang deck, whose dances bound a round's score.
+    {
+        .name = "ADanceSlotOfADanceNotOwned",
+        .account = "빈손댄서",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value main = test.client.send(player, 111)["Character"][0];
+            Fields fields{{"Character_Key", main["Character_Key"]}};
+            for (int slot = 0; slot < 10; ++slot)
+                fields.emplace_back("Dance" + std::to_string(slot), slot == 0 ? test.unownedDance(player) : kNoDance);
+            return fields;
+        },
+        .protocol = 156,
+    },
+    {
+        .name = "APangDeckOfADanceNotOwned",
+        .account = "빈손팡",
+        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
+            const Json::Value main = test.client.send(player, 111)["Character"][0];
+            Fields fields{{"Character_Key", main["Character_Key"]}};
+            for (int slot = 0; slot < 5; ++slot)
+                fields.emplace_back("DancePang" + std::to_string(slot),
+                                    slot == 0 ? test.unownedDance(player) : kNoDance);
+            return fields;
+        },
+        .protocol = 211,
     },
 
     // Rewards claimed again: attendance, the level event, gifts, packages, the subscription, parties and the ranking.

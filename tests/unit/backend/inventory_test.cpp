@@ -85,13 +85,30 @@ TEST_F(BackendInventoryTest, TheMainCharacterCanBeSoldOnceReplaced) {
     EXPECT_EQ(balances(player).gold, 10'100);
 }
 
-TEST_F(BackendInventoryTest, SlotsTakeAnyDanceOfTheTable) {
-    std::vector<int> dances(10, kNoDance);
-    dances[1] = 40;
-    EXPECT_EQ(result(156, numbered("Dance", dances, {{"Character_Key", mainKey}})), 0);
-    dances[1] = 999;
-    EXPECT_EQ(result(156, numbered("Dance", dances, {{"Character_Key", mainKey}})), 1);
+TEST_F(BackendInventoryTest, SlotsTakeTheCopiesThatTheOtherCharactersLeaveAndTheCharactersSpecialDances) {
+    const auto slots = [&](int key, std::vector<int> dances) {
+        dances.resize(10, kNoDance);
+        return result(156, numbered("Dance", dances, {{"Character_Key", key}}));
+    };
+    inWorld([&](World& world) { addDance(world, player.key, 40, 2); });
+    const int other = own(0);
+    EXPECT_EQ(slots(mainKey, {kNoDance, 40}), 0);
+    EXPECT_EQ(slots(other, {40}), 0);
+    EXPECT_EQ(slots(other, {40, 40}), kFailed) << "both copies are in use";
+    EXPECT_EQ(slots(mainKey, {999}), kFailed) << "not in the table";
     EXPECT_EQ(client.send(player, 111)["Character"][0]["Dance1"], 40);
+
+    // A sold copy leaves the dance in the slots that hold it; it cannot be put in another.
+    ASSERT_EQ(result(214, {{"DanceIndex", 40}, {"amount", 2}}), 0);
+    EXPECT_EQ(slots(mainKey, {40}), 0);
+    EXPECT_EQ(slots(mainKey, {40, 40}), kFailed);
+
+    const Character& character =
+        tables().characters[client.send(player, 111)["Character"][0]["Character_Index"].asInt()];
+    const int special = character.specialDances[0];
+    ASSERT_NE(special, kNoDance);
+    EXPECT_EQ(slots(mainKey, {special}), 0) << "a special dance takes no copy";
+    EXPECT_EQ(slots(mainKey, {special, special}), kFailed);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/families/characters.h"
 #include "backend/families/pang_score.h"
 #include "backend/families/party_state.h"
 #include "unit/backend/backend_fixture.h"
@@ -126,7 +127,10 @@ TEST_F(PangBackendTest, AnEndedPartyTakesNeitherScoreNorHearts) {
     EXPECT_EQ(balances(host).hearts, hearts);
 }
 
-TEST_F(PangBackendTest, DancesAreSetOnlyForOwnCharactersAndFromTheTableEachInOneSlot) {
+TEST_F(PangBackendTest, DancesAreSetOnlyForOwnCharactersFromTheOwnedOnesEachInOneSlot) {
+    inWorld([&](World& world) {
+        for (const int dance : {7, 8}) addDance(world, host.key, dance);
+    });
     const auto set = [&](const Player& owner, std::array<int, 5> dances) {
         Fields fields{{"Character_Key", client.gameData(owner)["mainCharacter"]}};
         for (int slot = 0; slot < 5; ++slot) fields.emplace_back("DancePang" + std::to_string(slot), dances[slot]);
@@ -137,6 +141,20 @@ TEST_F(PangBackendTest, DancesAreSetOnlyForOwnCharactersAndFromTheTableEachInOne
     EXPECT_EQ(set(host, {127, -1, -1, -1, -1}), kFailed);
     EXPECT_EQ(set(host, {7, -1, -1, 7, -1}), kFailed);
     EXPECT_EQ(set(guest, {7, -1, -1, -1, -1}), kFailed);
+    int unowned = kNoDance, copies = 0;
+    inWorld([&](World& world) {
+        const Character& main = world.tables.characters[pangDeckOf(world, host.key).character];
+        for (const int dance : world.tables.dances.ids()) {
+            if (unowned == kNoDance && danceCopies(world, host.key, dance) == 0 && !isSpecialDance(main, dance))
+                unowned = dance;
+        }
+        copies = danceCopies(world, host.key, 8);
+    });
+    EXPECT_EQ(set(host, {7, unowned, -1, -1, -1}), kFailed) << "a dance that is not owned";
+
+    // A sold dance stays in the deck that holds it.
+    ASSERT_EQ(client.send(host, 214, {{"DanceIndex", 8}, {"amount", copies}})["RESULT"], 0);
+    EXPECT_EQ(set(host, {7, 8, -1, -1, -1}), 0);
 }
 
 }  // namespace
