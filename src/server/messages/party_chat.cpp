@@ -62,10 +62,12 @@ void buildPartyTimeFail(Request& request) {
     request.add("userKey", xPlayer.userKey).add("Party_Key", xPartyTime.partyKey);
 }
 
+// Any refusal ends the game as RESULT 1 does, and keeps the connecting flag: with the clock at zero, the report
+// would otherwise go out again each tick.
 void recvPartyTimeFail(const Reply& reply) {
+    if (!reply.ok()) return showFatal(format("Recv(%d)실패\n", reply.result()));
     xWorldMap.connecting = false;
-    failOnRecvError(reply);
-    if (reply.ok()) readPhase(reply);
+    readPhase(reply);
 }
 
 void requestSetChatting(std::string_view line) { addNetEvent(NetEvent::SetChatting, xNetSetChatting, {line}); }

@@ -205,6 +205,18 @@ TEST_F(PartyTest, TheEndOfTheTimeIsReportedOnceAndLeadsToOneResultRequest) {
     EXPECT_TRUE(onScreen(Screen::PartyEnded));
 }
 
+TEST_F(PartyTest, ARefusedReportOfTheEndIsNotSentAgainEachTick) {
+    beInParty();
+    tick(183);
+    ASSERT_EQ(netEventCount(), 1);
+    exchange(Protocol::PartyTimeFail, R"("RESULT": 2)");
+    ASSERT_TRUE(isPopupOpen());
+    EXPECT_EQ(xPopup.type, Popup::Fatal);
+    EXPECT_EQ(xPopup.message.str(), "Recv(2)실패\n");
+    tick();
+    EXPECT_EQ(netEventCount(), 0) << "the game ends on the popup's answer";
+}
+
 TEST_F(PartyTest, WithNoResultToComeThePlayerReturnsToTheFloor) {
     for (const std::string& refresh : {endedWithMe(1), std::string(R"("RESULT": 5)")}) {
         beInParty();
