@@ -143,6 +143,14 @@ public:
         for (Transfer& transfer : transfers_) transfer.stalled = true;
     }
 
+    bool waitForEvery(std::chrono::milliseconds patience) {
+        std::unique_lock lock(mutex_);
+        return finishing_.wait_for(lock, patience, [&] {
+            return std::ranges::all_of(transfers_,
+                                       [](const Transfer& each) { return each.state == Transfer::State::Finished; });
+        });
+    }
+
     bool idle() {
         const std::lock_guard lock(mutex_);
         return transfers_.empty();
@@ -223,6 +231,10 @@ void HttpClient::deliverCompletions(const std::function<void()>& first) {
 }
 
 void HttpClient::waitForTransfers(int patienceMillis) { worker_->wait(std::chrono::milliseconds(patienceMillis)); }
+
+bool HttpClient::waitForEveryTransfer(int patienceMillis) {
+    return worker_->waitForEvery(std::chrono::milliseconds(patienceMillis));
+}
 
 bool HttpClient::idle() const { return worker_->idle(); }
 

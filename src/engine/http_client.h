@@ -51,6 +51,10 @@ public:
     // again.
     void waitForTransfers(int patienceMillis);
 
+    // Blocks until every transfer has finished, stalled ones too, for a test that has let go what it held.
+    // False when `patienceMillis` of real time passed first.
+    bool waitForEveryTransfer(int patienceMillis);
+
     // Whether every transfer, stalled or not, has been delivered.
     bool idle() const;
 

@@ -158,4 +158,5 @@ void resetAccount() {
     const bool configured = xVanto.configured;
     base::resetRecords({base::Lifetime::Account});
     xVanto.configured = configured;
+    dropSentRequests();
 }

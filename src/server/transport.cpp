@@ -69,7 +69,15 @@ void netSend(Protocol protocol, Route route) {
                                 .body = requestBody(protocol)};
     if (!xNet.accessToken.empty()) request.headers.push_back("Authorization: Bearer " + xNet.accessToken.str());
     engine::director().http().send(std::move(request),
-                                   [route](const engine::HttpResponse& response) { setRecv(response.body, route); });
+                                   [route, sender = xNet.accountsLeft](const engine::HttpResponse& response) {
+                                       if (sender == xNet.accountsLeft) setRecv(response.body, route);
+                                   });
+}
+
+void dropSentRequests() {
+    ++xNet.accountsLeft;
+    xNet.inFlight = false;
+    xNet.wait = 0;
 }
 
 void setRecv(std::string_view body, Route route) {

@@ -27,6 +27,9 @@ struct XNET {
     // From a logout or withdrawal to the next login: the token has ended, so what the club still sends is refused.
     bool signingOut = false;
 
+    // Advanced whenever an account is left: a reply to what an earlier one sent must not be taken for the next one's.
+    int accountsLeft = 0;
+
     // The login's, which every request carries in its "Authorization" header from the login on.
     Text<256> accessToken;
 
@@ -48,6 +51,9 @@ enum class Route { Direct, Queued };
 std::string requestBody(Protocol protocol);
 
 void netSend(Protocol protocol, Route route = Route::Direct);
+
+// The account is left: the replies to what it has sent are dropped when they come.
+void dropSentRequests();
 
 // Handles a finished exchange; a failed one has an empty body.
 void setRecv(std::string_view body, Route route);

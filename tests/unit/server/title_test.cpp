@@ -2,6 +2,9 @@
 
 #include "server/title.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/http_client.h"
 #include "runtime/application.h"
 #include "runtime/bridge.h"
@@ -145,4 +148,39 @@ TEST_F(TitleTest, AfterAWithdrawalTheCharacterIsGone) {
 
     logIn();
     runUntilTitle(TitleState::CharacterCreation);
+}
+
+// A request that is out when the player logs out is answered, refused for its ended token, after the next login. The
+// backend holds both requests, and the test alone decides when frames run, so that no game time passes while they are
+// out whatever the machine's speed.
+TEST_F(TitleTest, AReplyToTheLastLoginsRequestIsNotTakenForTheNextOnes) {
+    const auto sendHeld = [&](std::string_view talk, int held) {
+        runUntil([] { return netEventCount() == 0 && !xNet.inFlight; });
+        requestWordOfTheDay(talk);
+        prcNetEvent();
+        for (int tries = 0; server.stalledRequests() < held; ++tries) {
+            ASSERT_LT(tries, 6000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // Taken for stalled at once, so that the frames after it wait only for the others.
+        director.http().waitForTransfers(0);
+    };
+    loadNewPlayer();
+    runUntil([] { return xLoading.state == GameState::Club; });
+    server.stall(toInt(Protocol::Today));
+    sendHeld("지난 한마디", 1);
+    vantoLogout();
+    runUntilTitle(TitleState::LoginButton);
+
+    logIn();
+    runUntil([] { return xLoading.state == GameState::Club; });
+    sendHeld("새 한마디", 2);
+    server.resume();
+    ASSERT_TRUE(director.http().waitForEveryTransfer(60'000));
+    runFrames(1);  // both replies, in the order of their sending
+    settle();
+
+    EXPECT_FALSE(isPopupOpen()) << xPopup.message.view();
+    const support::BackendClient client(server.url());
+    EXPECT_EQ(client.gameData(client.signIn("tester"))["strTalk"], "새 한마디");
 }
