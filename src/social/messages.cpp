@@ -17,7 +17,7 @@ constexpr XTOUCH kListArea{cx - 510, cy - 185, 1020, 485};
 constexpr XTOUCH kDetailConfirm = XTOUCH::centered(cx, cy + 122, 180, 80);
 constexpr Color kAnswerOutline{24, 78, 160};
 
-constexpr XTOUCH kSendClose = XTOUCH::centered(cx + 236, cy - 166, 80, 80);
+constexpr XTOUCH kSendClose = XTOUCH::centered(cx + 236, cy - 134, 80, 80);
 constexpr XTOUCH kSendButton = XTOUCH::centered(cx, cy + 140, 150, 80);
 constexpr XTOUCH kTextBox = XTOUCH::centered(cx, cy + 14, 400, 160);
 
@@ -137,7 +137,7 @@ void drawMessage() {
     xMessage.newMessage = {};
     drawPopupBg();
     drawImg(imgMessageWindow, cx, cy);
-    setCloseArea(box.close, XTOUCH::centered(cx + 490, cy - 280, 100, 100));
+    setCloseArea(box.close, XTOUCH::centered(cx + 490, cy - 240, 100, 100));
     drawRows();
     if (box.showsDetail) drawMessagePreText();
 }

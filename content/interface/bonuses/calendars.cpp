@@ -42,7 +42,7 @@ void drawEventCalendar(Canvas& canvas) {
     constexpr std::array<Point, 6> kDays{{{-210, 10}, {-40, 10}, {130, 10}, {-120, 140}, {50, 140}, {220, 140}}};
     poster(canvas, {-560, -310, 1120, 640}, kPink);
     confetti(canvas, {-530, -290, 1060, 170}, 40);
-    headline(canvas, "7일간의 특별 출석", {60, -215}, 76);
+    headline(canvas, "7일간의 특별 출석", {60, -188}, 76);  // midway between the poster's top and the days
     presenter(canvas, 20, "wave", {-416, 220}, 1.85);
 
     for (int day = 0; day < base::countOf(kDays); ++day) {

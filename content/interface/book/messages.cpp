@@ -6,8 +6,9 @@ namespace {
 
 void drawWindow(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, Rect::around({0, 0}, 1080, 648), "메시지함", kCyan, 84);
-    closeButton(canvas, {490, -280});
+    // The list begins 185 pixels above the middle, and the title bar just above it.
+    panel(canvas, {-540, -284, 1080, 608}, "메시지함", kCyan, 84);
+    closeButton(canvas, {490, -240});
     well(canvas, {-514, -188, 1028, 491});
 }
 
@@ -28,8 +29,9 @@ void drawDetailPage(Canvas& canvas) {
 
 void drawSendOverlay(Canvas& canvas) {
     canvas.translate(canvas.center());
-    panel(canvas, Rect::around({0, 0}, 560, 404), "메시지 보내기", kCyan, 72);
-    closeButton(canvas, {236, -166}, 27);
+    // The title bar sits just above the text box.
+    panel(canvas, {-280, -170, 560, 372}, "메시지 보내기", kCyan, 72);
+    closeButton(canvas, {236, -134}, 27);
     canvas.outlined(rounded(Rect::around({0, 14}, 492, 160), 14), kWhite, kTan, 2);
     glyph(canvas, pencilGlyph, {224, 72}, 28);
 }

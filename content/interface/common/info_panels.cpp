@@ -7,10 +7,12 @@ namespace {
 
 constexpr Color kValueColor = rgb(124, 118, 82);
 
-// The card reaches `left` and `right` pixels from the middle.
-void infoPanel(std::string_view name, int left, int right, int height, Color accent, const Drawing& drawContents) {
-    picture(name, 2 * std::max(left, right), height, [&](Canvas& canvas) {
-        const Rect area = Rect{canvas.center().x - left, 0, left + right, height}.inset(kCardMargin + 2);
+// The card reaches `left`, `right`, `up` and `down` pixels from the middle, where the game centres the picture.
+void infoPanel(std::string_view name, int left, int right, int up, int down, Color accent,
+               const Drawing& drawContents) {
+    picture(name, 2 * std::max(left, right), 2 * std::max(up, down), [&](Canvas& canvas) {
+        const Point middle = canvas.center();
+        const Rect area = Rect{middle.x - left, middle.y - up, left + right, up + down}.inset(kCardMargin + 2);
         canvas.shadow(rounded(area, 18), kCardMargin, 2);
         canvas.outlined(rounded(area, 18), shaded(accent), kInk, 2);
         canvas.fill(rounded(area.inset(4), 14), downward(kPaper, kCream));
@@ -60,9 +62,10 @@ void drawGuestGrades(Canvas& canvas) {
 }
 
 void makeInfoPanels() {
-    infoPanel("uiinfo0.png", 140, 140, 236, kOrange, drawExcitement);
-    infoPanel("uiinfo1.png", 140, 190, 216, kViolet, drawLevelAndFame);
-    infoPanel("uiinfo3.png", 136, 100, 244, kBlue, drawGuestGrades);
+    // A card ends as far below its last line as it begins above its first.
+    infoPanel("uiinfo0.png", 140, 140, 118, 90, kOrange, drawExcitement);
+    infoPanel("uiinfo1.png", 140, 190, 108, 82, kViolet, drawLevelAndFame);
+    infoPanel("uiinfo3.png", 136, 100, 122, 122, kBlue, drawGuestGrades);
 
     picture("follow0.png", 76, 26, [](Canvas& canvas) {
         canvas.outlined(pill(canvas.bounds().inset(2)), downward(kWhite, kLime.lighter(0.7)), kGreen.darker(0.5), 1.8);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kCardWidth = 256;
 constexpr int kCardHeight = 424;
+constexpr int kThemePictureHeight = 292;
 
 void drawBackground(Canvas& canvas) {
     nightBackdrop(canvas, canvas.bounds(), kBlue, 16);
@@ -33,10 +34,11 @@ void drawTab(Canvas& cell, int index) {
     button(cell, cell.bounds(), lit ? kPink : kDusk, kNames[index % 3], kGlyphs[index % 3]);
 }
 
-// Leaves the origin at the card's centre.
-void drawCardBase(Canvas& canvas, Color color) {
+// Leaves the origin at the card's centre; the card reaches `down` pixels below it.
+void drawCardBase(Canvas& canvas, Color color, double down = kCardHeight / 2.0) {
     canvas.translate(canvas.center());
-    const Rect area = Rect::around({0, 0}, kCardWidth, kCardHeight).inset(kCardMargin);
+    const Rect area =
+        Rect{-kCardWidth / 2.0, -kCardHeight / 2.0, kCardWidth, kCardHeight / 2.0 + down}.inset(kCardMargin);
     canvas.outlined(rounded(area, 18), shaded(color), kInk, 2);
     gloss(canvas, rounded(area.inset(3).topPart(40), 15), 0.25);
     canvas.outlined(rounded(area.inset(4).bottomPart(area.h - 48), 14), downward(kPaper, kCream), color.darker(0.5), 1);
@@ -62,7 +64,8 @@ void drawOperatorCard(Canvas& canvas) {
     tag(canvas, Rect::around(canvas.center() + Point{92, -86}, 54, 26), kViolet, "운영자");
 }
 
-void drawThemeCard(Canvas& canvas) { drawCardBase(canvas, kViolet); }
+// The club's picture, drawn 10 pixels above the card's centre, fills the card below its name.
+void drawThemeCard(Canvas& canvas) { drawCardBase(canvas, kViolet, kThemePictureHeight / 2.0 - 10 + 16); }
 
 void drawCoffeeShop(Canvas& canvas) {
     const Rect area = canvas.bounds();
@@ -129,7 +132,7 @@ void makeCards() {
     frame(12011, kCardWidth, kCardHeight, [](Canvas& canvas) { drawUserCard(canvas, kPink); });
     frame(12012, kCardWidth, kCardHeight, [](Canvas& canvas) { drawUserCard(canvas, kBlue); });
     frame(12013, kCardWidth, kCardHeight, drawThemeCard);
-    picture("themefriendicon0.chs", 228, 292, drawCoffeeShop);
+    picture("themefriendicon0.chs", 228, kThemePictureHeight, drawCoffeeShop);
 
     saveFrame(12014, cardButton(kBlue, mailGlyph));
     savePicture("rose4.png", cardButton(kPink.lighter(0.55), roseGlyph));

@@ -103,9 +103,10 @@ void drawPortraitRim(Canvas& cell, int side) { photoFrame(cell, cell.bounds(), k
 void drawRewardPanel(Canvas& canvas) {
     panel(canvas, {-260, -250, 520, 566}, "스테이지 클리어!", kGold, 80);
     canvas.fill(pill(Rect::around({0, -137}, 240, 40)), kSand);
-    darkWell(canvas, {-226, -104, 452, 248}, 20);
+    // The well reaches down to the button; the reward and its amount sit in its upper middle.
+    darkWell(canvas, {-226, -104, 452, 280}, 20);
     halo(canvas, {0, 20}, 120, kGold.alpha(0.45));
-    sparkles(canvas, {-210, -90, 420, 220}, 12, 10);
+    sparkles(canvas, {-210, -90, 420, 252}, 12, 10);
     button(canvas, Rect::around({0, 253}, 310, 84), kConfirmColor, "확인");
 }
 

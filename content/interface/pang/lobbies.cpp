@@ -109,8 +109,9 @@ void drawSetting(Canvas& canvas) {
     roundButton(canvas, {592, -300}, 34, kConfirmColor, checkGlyph);
     for (int color = 0; color < base::countOf(kBlocks); ++color) {
         const Point slot{218 + 84 * color, -84};
-        canvas.fill(rounded({slot.x - 41, -184, 82, 143}, 14), shaded(kBlocks[color].color));
-        drawBlock(canvas, {slot.x, -154}, 25, kBlocks[color]);
+        // The column rises to just below the title bar, its block above the arrows that bounce onto the slot.
+        canvas.fill(rounded({slot.x - 41, -238, 82, 197}, 14), shaded(kBlocks[color].color));
+        drawBlock(canvas, {slot.x, -204}, 25, kBlocks[color]);
         darkWell(canvas, Rect::around(slot, 74, 74), 12);
     }
     text(canvas, "보유 댄스", {180, -22}, {.size = 20, .paint = kBrown, .align = Align::Left});
