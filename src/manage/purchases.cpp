@@ -132,6 +132,7 @@ void buyExtension() {
 
 void setShopSize(int size) {
     const int growth = size - xMap.w;
+    // A floor never shrinks: its cells would be copied over ones not yet read, and items lost.
     if (growth <= 0 || size > kLargestFloor) return;
     const Tile step{-growth, -growth};
     shiftCells(size, step);

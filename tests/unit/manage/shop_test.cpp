@@ -130,6 +130,14 @@ TEST_F(ShopTest, AnExtensionKeepsEverythingInItsPlaceFromTheFarCorner) {
     EXPECT_EQ(xDoor.tile, at(10, 2));
     setShopSize(19);
     EXPECT_EQ(xMap.w, 10);
+
+    // The floor never shrinks, so nothing on it is copied over or lost.
+    for (const int size : {10, 9}) {
+        setShopSize(size);
+        EXPECT_EQ(xMap.w, 10);
+        EXPECT_EQ(placedAt(Layer::Object, at(7, 7))->key, 5);
+        EXPECT_EQ(xStage[0].tile, at(7, 7));
+    }
 }
 
 // The screen itself, on the game's own tables.

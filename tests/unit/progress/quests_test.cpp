@@ -101,6 +101,28 @@ TEST_F(QuestTest, EachCodeCountsByItsRule) {
     }
 }
 
+// Gold counts as earned when it comes in, and not while the quest result that pays it is open.
+TEST_F(QuestTest, GoldCountsAsEarnedOutsideTheQuestResultAlone) {
+    runMainStep(stepOf({EarnGold, kNone, 100}));
+    xPlayer.gold = 10;
+    setGold(-5);
+    playState = PlayState::QuestResult;
+    setGold(7);
+    EXPECT_EQ(main.progress[0], 0);
+    playState = PlayState::None;
+    setGold(7);
+    EXPECT_EQ(main.progress[0], 7);
+    EXPECT_EQ(xPlayer.gold, 19);
+
+    // A balance at the end of int stays there: wrapping would hand a rich player a debt.
+    xPlayer.gold = INT_MAX;
+    setGold(1);
+    EXPECT_EQ(xPlayer.gold, INT_MAX);
+    xPlayer.pop = INT_MIN + 1;
+    setPop(-2);
+    EXPECT_EQ(xPlayer.pop, INT_MIN);
+}
+
 TEST_F(QuestTest, OneReportReachesEveryOpenLine) {
     const XQUESTSTEP step = stepOf({EarnGold, kNone, 8});
     xQuestData[0].steps[0] = xQuestData[3].steps[0] = xQuestData[5].steps[0] = xEventQuestData[31].steps[0] = step;
