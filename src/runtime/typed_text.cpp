@@ -61,7 +61,7 @@ constexpr Checks kPartyName = only(hasCharacters<15>, "한글영문(15자이내)
 constexpr Checks kSearchedNickname = only(hasCharacters<6>, "한글영문(6자이내)");
 
 constexpr auto kRules = std::to_array<Rule>({
-    {TextInput::PartyChat, 64, only(hasCharacters<64>, "한글영문(64자이내)"), sendChatLine},
+    {TextInput::PartyChat, 64, only(hasCharacters<69>, "한글영문(64자이내)"), sendChatLine},
     {TextInput::WordOfTheDay, 60, only(hasCharacters<60>, "60자를 초과하였습니다."), changeWordOfTheDay},
     {TextInput::GuestBookEntry, 100, only(hasCharacters<100>, "문장의 길이가 길어\n전송에 실패하였습니다"),
      setMailEntryText},

@@ -71,7 +71,7 @@ TEST_F(TextInputTest, TextThatBreaksItsRuleOpensTheNotice) {
         std::string text;
         const char* notice;
     } cases[] = {
-        {TextInput::PartyChat, repeated("가", 65), "한글영문(64자이내)"},
+        {TextInput::PartyChat, repeated("가", 70), "한글영문(64자이내)"},  // the input's own limit is 69
         {TextInput::WordOfTheDay, repeated("a", 61), "60자를 초과하였습니다."},
         {TextInput::GuestBookEntry, repeated("가", 101), "문장의 길이가 길어\n전송에 실패하였습니다"},
         {TextInput::NewAccountEmail, "가", "한글은 입력하실수 없습니다."},
@@ -103,7 +103,7 @@ TEST_F(TextInputTest, TextsAtTheLimitPassAndAnAmountFailsInSilence) {
     submitTypedText(TextInput::Nickname, "가나");
     submitTypedText(TextInput::PartyPassword, "1234");
     submitTypedText(TextInput::GuestBookEntry, repeated("가", 100));
-    submitTypedText(TextInput::PartyChat, repeated("가", 64));
+    submitTypedText(TextInput::PartyChat, repeated("가", 69));
     submitTypedText(TextInput::CheatAmount, "250");
     submitTypedText(TextInput::CheatAmount, "");
     submitTypedText(TextInput::CheatAmount, repeated("1", 64));
