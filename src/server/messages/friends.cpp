@@ -136,11 +136,13 @@ void readHelpMarks(const Reply& reply) {
     }
 }
 
-// One who is no longer a friend is helped no more, nor asked for a song, though the counts of the last list stay with
-// their record; the next list gives their counts again.
+// One who is no longer a friend is helped no more, nor asked for a song, nor invited to a party, though the counts and
+// the candidates of the last list stay; the next list gives them again.
 void endFavours(int userKey) {
     XUSERDATA& user = addUser(userKey);
     user.socialHeart = user.socialPop = user.socialHelp = user.socialSong = 0;
+    const int candidate = findIndex(xInvite.candidates, [&](const FriendEntry& row) { return row.userKey == userKey; });
+    if (candidate != kNone) xInvite.candidates.remove(candidate);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "social/friends/accuse.h"
 #include "social/friends/block_list.h"
 #include "social/guest_book.h"
+#include "social/invitations.h"
 #include "social/profiles.h"
 #include "social/profiles/common.h"
 #include "social/rose.h"
@@ -192,7 +193,7 @@ TEST_F(FriendsTest, TheFriendMarkStaysOnlyWhileTheServerAgrees) {
 
 // The backend takes help and song requests from friends only; the counts of the list before the change must not
 // offer them at that club, wherever the player visits it from.
-TEST_F(FriendsTest, OneWhomThePlayerBlocksDeletesOrReportsIsOfferedNoHelpUntilTheNextList) {
+TEST_F(FriendsTest, OneWhomThePlayerBlocksDeletesOrReportsIsOfferedNoHelpNorInvitationUntilTheNextList) {
     const auto listCounts = [] {
         initFriendList();
         answer(R"("FriendlyList": [{"friend_userKey": 7, "social_Heart": 1, "social_Pop": 1, "social_Help": 3,
@@ -213,8 +214,11 @@ TEST_F(FriendsTest, OneWhomThePlayerBlocksDeletesOrReportsIsOfferedNoHelpUntilTh
     for (const auto& change : changes) {
         listCounts();
         ASSERT_EQ(barHelp(), Bubble::BarHelp);
+        const auto invitable = [] { return std::ranges::count(xInvite.candidates, kOther, &FriendEntry::userKey); };
+        ASSERT_EQ(invitable(), 1);
         change();
         EXPECT_EQ(barHelp(), Bubble::None);
+        EXPECT_EQ(invitable(), 0) << "the backend takes invitations only to friends";
         const XUSERDATA& user = userOf(kOther);
         EXPECT_THAT((std::array{user.socialHeart, user.socialPop, user.socialHelp, user.socialSong}),
                     ElementsAre(0, 0, 0, 0));
