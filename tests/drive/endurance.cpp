@@ -102,6 +102,9 @@ void goHome(Player& player) {
                           xPlayer.gold, xPlayer.exp, xPang.state, xPang.secondsLeft);
     };
     std::set<Popup> refused;
+    // The back key and "확인" take turns. Where the back key reaches no screen, it opens the exit question, whose
+    // answer takes a step but no turn, or "확인" would never come round.
+    int turn = 0;
     for (int step = 0, idle = 0; !isAtHome() && !xTuto.active; ++step) {
         if (idle == kMostIdleStepsHome || step == kMostStepsHome) throw Failure("the floor cannot be reached any more");
         player.refuseFatalPopup();
@@ -117,9 +120,11 @@ void goHome(Player& player) {
             player.tap(xTouchOk.center());  // the back key does not close a popup with one button
         } else if (isPopupOpen() && refused.contains(xPopup.type) && !leavesTheGame(xPopup.type)) {
             player.tap(xTouchOk.center());  // asked again: "leave without saving?" wants a yes
-        } else if (idle % 2 == 1 && confirm) {
+        } else if (turn % 2 == 1 && confirm) {
+            ++turn;
             player.tap(*confirm);  // nor some results that have only this button
         } else if (!xWorldMap.connecting) {
+            ++turn;
             if (isPopupOpen()) refused.insert(xPopup.type);
             player.pressKey(engine::Key::Back);  // also a popup's no
         }
