@@ -2,7 +2,10 @@
 #include <json/value.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "backend/families/characters.h"
 #include "backend/families/floor.h"
@@ -60,6 +63,14 @@ public:
             }
         });
         return best;
+    }
+
+    // The main character's slots of `prefix`, the first holding a dance that is not the player's, the others empty.
+    Fields slotsWithAnUnownedDance(const Player& player, const char* prefix, int slots) {
+        Fields fields{{"Character_Key", client.send(player, 111)["Character"][0]["Character_Key"]}};
+        for (int slot = 0; slot < slots; ++slot)
+            fields.emplace_back(prefix + std::to_string(slot), slot == 0 ? unownedDance(player) : kNoDance);
+        return fields;
     }
 
     // As the game counts it, and so claims it in an honest request.
@@ -214,6 +225,14 @@ int missionProgress(BackendCheats& test, const Player& player, int line) {
 constexpr int kNotesMission = 1;      // "4011 - 200", which the backend has to believe
 constexpr int kCharacterMission = 6;  // "5000 0 15"
 constexpr int kDailyHelp = 6;         // "3016 - 3"
+
+// Claims once, as the game does, and returns the same claim to be made again.
+std::function<Fields(BackendCheats&, const Player&)> claimedOnce(int protocol, Fields fields = {}) {
+    return [protocol, fields](BackendCheats& test, const Player& player) {
+        EXPECT_EQ(test.client.send(player, protocol, fields)["RESULT"], 0);
+        return fields;
+    };
+}
 
 const Cheat kCheats[] = {
     {
@@ -647,11 +666,7 @@ const Cheat kCheats[] = {
         .name = "ADanceSlotOfADanceNotOwned",
         .account = "빈손댄서",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            const Json::Value main = test.client.send(player, 111)["Character"][0];
-            Fields fields{{"Character_Key", main["Character_Key"]}};
-            for (int slot = 0; slot < 10; ++slot)
-                fields.emplace_back("Dance" + std::to_string(slot), slot == 0 ? test.unownedDance(player) : kNoDance);
-            return fields;
+            return test.slotsWithAnUnownedDance(player, "Dance", std::tuple_size_v<DanceSlots>);
         },
         .protocol = 156,
     },
@@ -659,12 +674,7 @@ const Cheat kCheats[] = {
         .name = "APangDeckOfADanceNotOwned",
         .account = "빈손팡",
         .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            const Json::Value main = test.client.send(player, 111)["Character"][0];
-            Fields fields{{"Character_Key", main["Character_Key"]}};
-            for (int slot = 0; slot < 5; ++slot)
-                fields.emplace_back("DancePang" + std::to_string(slot),
-                                    slot == 0 ? test.unownedDance(player) : kNoDance);
-            return fields;
+            return test.slotsWithAnUnownedDance(player, "DancePang", std::tuple_size_v<PangDances>);
         },
         .protocol = 211,
     },
@@ -673,20 +683,14 @@ const Cheat kCheats[] = {
     {
         .name = "AnAttendanceDayClaimedTwice",
         .account = "두번출석",
-        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            EXPECT_EQ(test.client.send(player, 140)["RESULT"], 0);
-            return {};
-        },
+        .arrange = claimedOnce(140),
         .protocol = 140,
         .refusal = 2,
     },
     {
         .name = "AnEventAttendanceDayClaimedTwice",
         .account = "특별두번",
-        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            EXPECT_EQ(test.client.send(player, 263, {{"type", 0}})["RESULT"], 0);
-            return {{"type", 0}};
-        },
+        .arrange = claimedOnce(263, {{"type", 0}}),
         .protocol = 263,
     },
     {
@@ -762,10 +766,7 @@ const Cheat kCheats[] = {
     {
         .name = "TheRankingRewardClaimedTwice",
         .account = "veteran",
-        .arrange = [](BackendCheats& test, const Player& player) -> Fields {
-            EXPECT_EQ(test.client.send(player, 295)["RESULT"], 0);
-            return {};
-        },
+        .arrange = claimedOnce(295),
         .protocol = 295,
         .refusal = 2,
     },
